@@ -1,0 +1,32 @@
+#include "ClassTable.h"
+
+#include "../text/Text.h"
+#include "DrugDatabase.h"
+
+namespace qv {
+
+ClassTable::ClassTable() : bytes_(static_cast<std::size_t>(kClassSlots + 1) * kClassRecordSize, ' ') {}
+
+std::string_view ClassTable::ListText(int slot, int k) const {
+  const std::size_t start = static_cast<std::size_t>(slot) * kClassRecordSize + (k - 1) * kClassTextWidth;
+  return {bytes_.data() + start, kClassTextWidth};
+}
+
+std::string_view ClassTable::ClassText(int slot) const { return Trim(ListText(slot, kClassListText)); }
+
+char* ClassTable::MutableRecord(int slot) {
+  return bytes_.data() + static_cast<std::size_t>(slot) * kClassRecordSize;
+}
+
+std::optional<FileError> LoadClassList(const std::filesystem::path& path, ClassTable& table) {
+  table = ClassTable();
+  std::size_t bytesRead = 0;
+  if (auto error = ReadFilePrefix(path, table.MutableRecord(1),
+                                  static_cast<std::size_t>(kClassSlots) * kClassRecordSize, bytesRead)) {
+    table = ClassTable();
+    return error;
+  }
+  return std::nullopt;
+}
+
+}  // namespace qv

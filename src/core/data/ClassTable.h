@@ -1,0 +1,44 @@
+#pragma once
+// The class list file, QorLists.5F100
+// ====================================
+// No header. Records of 600 bytes; record n (n = 1..2000) starts at byte
+// (n - 1) * 600 and holds six blank-filled code page 1256 texts of 100 bytes.
+// Only list text 5 (bytes 400..499) is used: a pharmacological class written
+// as a path of levels separated by ".". A blank list text 5 holds no class.
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "FileError.h"
+
+namespace qv {
+
+inline constexpr int kClassSlots = 2000;
+inline constexpr int kClassRecordSize = 600;
+inline constexpr int kClassTextWidth = 100;
+inline constexpr int kClassTextsPerRecord = 6;
+inline constexpr int kClassListText = 5;
+
+class ClassTable {
+ public:
+  ClassTable();  // slots 1..2000, every text blank
+
+  // List text k (1..6) of slot n (1..2000), full width.
+  std::string_view ListText(int slot, int k) const;
+  // List text 5 of slot n, trimmed: the class, or empty for none.
+  std::string_view ClassText(int slot) const;
+
+  char* MutableRecord(int slot);  // slot 1..2000
+
+ private:
+  std::vector<char> bytes_;  // slot 0 unused
+};
+
+// Reads records 1..2000; a short file leaves the rest without class. A file
+// that cannot be opened or read gives an error naming it and the reason, and
+// leaves every slot without class.
+std::optional<FileError> LoadClassList(const std::filesystem::path& path, ClassTable& table);
+
+}  // namespace qv

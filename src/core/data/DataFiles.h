@@ -1,0 +1,17 @@
+#pragma once
+// Where the data files live and how they are named.
+
+#include <filesystem>
+
+namespace qv {
+
+inline constexpr const char* kDrugFileName = "QVB.Dll";
+inline constexpr const char* kClassFileName = "QorLists.5F100";
+inline constexpr const char* kSettingsFileName = "QV1408.Naf";
+
+// The data folder under a program folder: <folder>/Files/DBI.
+inline std::filesystem::path DataFolderUnder(const std::filesystem::path& programFolder) {
+  return programFolder / "Files" / "DBI";
+}
+
+}  // namespace qv

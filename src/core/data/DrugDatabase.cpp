@@ -1,0 +1,46 @@
+#include "DrugDatabase.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <system_error>
+
+namespace qv {
+
+std::optional<FileError> ReadFilePrefix(const std::filesystem::path& path, char* into, std::size_t limit,
+                                        std::size_t& bytesRead) {
+  bytesRead = 0;
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return FileError{path.string(), "is a folder, not a file"};
+  errno = 0;
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.string().c_str(), "rb"), &std::fclose);
+  if (!file) {
+    const int err = errno;
+    return FileError{path.string(), err ? std::strerror(err) : "cannot be opened"};
+  }
+  while (bytesRead < limit) {
+    const std::size_t got = std::fread(into + bytesRead, 1, limit - bytesRead, file.get());
+    bytesRead += got;
+    if (got == 0) break;
+  }
+  if (std::ferror(file.get())) {
+    const int err = errno;
+    return FileError{path.string(), std::string("cannot be read: ") + (err ? std::strerror(err) : "read error")};
+  }
+  return std::nullopt;
+}
+
+std::optional<FileError> LoadDrugDatabase(const std::filesystem::path& path, DrugTable& table) {
+  table = DrugTable(kFileSlots);
+  std::size_t bytesRead = 0;
+  const std::size_t limit = static_cast<std::size_t>(kFileSlots) * kRecordSize;
+  if (auto error = ReadFilePrefix(path, table.MutableBytesFrom(1), limit, bytesRead)) {
+    table = DrugTable(kFileSlots);
+    return error;
+  }
+  table.Restore();
+  return std::nullopt;
+}
+
+}  // namespace qv

@@ -1,0 +1,24 @@
+#pragma once
+// Reading the drug database file into a drug table (layout in DrugRecord.h).
+
+#include <filesystem>
+#include <optional>
+
+#include "DrugTable.h"
+#include "FileError.h"
+
+namespace qv {
+
+// Fills slots 1..12000 of `table` from the file in one read, restores the
+// prices and sets DbVersionOk. A file shorter than 12000 records leaves the
+// slots past its end empty (a record cut in the middle keeps what was read);
+// a longer file is read up to its 12000th record. A file that cannot be
+// opened or read gives an error naming it and the reason; `table` then holds
+// empty records only.
+std::optional<FileError> LoadDrugDatabase(const std::filesystem::path& path, DrugTable& table);
+
+// Reads at most `limit` bytes of a file; used by the loaders of the data files.
+std::optional<FileError> ReadFilePrefix(const std::filesystem::path& path, char* into, std::size_t limit,
+                                        std::size_t& bytesRead);
+
+}  // namespace qv

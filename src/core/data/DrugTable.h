@@ -1,0 +1,79 @@
+#pragma once
+// The drug table: slots 0..N of drug records, slot n holding record n of the
+// file. Slot 0 is never loaded and stays an empty record. Text fields are kept
+// at full width, as stored; Price is held restored (the file's offset taken
+// off). The table is filled once and then only read.
+//
+// For the searches the table also keeps, built on first use, a letter-case
+// folded copy of every searched text field (one contiguous column per field,
+// so a search runs over plain memory) and each slot's rank in the result
+// list's order, so that sorting a result is sorting integers.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "DrugRecord.h"
+
+namespace qv {
+
+class DrugTable {
+ public:
+  // Slots 0..slotCount, every one an empty record (blank texts, zero numbers).
+  explicit DrugTable(int slotCount = kFileSlots);
+  ~DrugTable();
+  DrugTable(DrugTable&&) noexcept;
+  DrugTable& operator=(DrugTable&&) noexcept;
+
+  int SlotCount() const { return slotCount_; }
+  bool HasSlot(int slot) const { return slot >= 0 && slot <= slotCount_; }
+
+  // The record's bytes as stored in the file (Price in its stored form).
+  std::string_view Record(int slot) const;
+  std::string_view Text(int slot, Field field) const;  // full width
+  std::string_view Trimmed(int slot, Field field) const;
+  std::int16_t Int16(int slot, Field field) const;
+  std::int64_t Raw64(int slot, Field field) const;
+  float Price(int slot) const { return prices_[slot]; }  // restored
+  float Concentration(int slot) const;
+  double PriceValue(int slot) const;
+
+  // Set by the loader when the version record holds 1411.
+  bool DbVersionOk() const { return versionOk_; }
+
+  // Filling: write record bytes (stored form), then call Restore() once.
+  char* MutableRecord(int slot);
+  char* MutableBytesFrom(int slot);  // contiguous bytes of slots slot..N
+  // Restores every price from its stored form and sets DbVersionOk.
+  void Restore();
+
+  // Search support, built on first use.
+  struct SearchIndex;
+  const SearchIndex& Index() const;
+
+ private:
+  int slotCount_;
+  std::vector<char> bytes_;
+  std::vector<float> prices_;
+  bool versionOk_ = false;
+  mutable std::unique_ptr<SearchIndex> index_;
+};
+
+// Folded copies of the searched fields and the list ranks.
+struct DrugTable::SearchIndex {
+  static constexpr std::array<Field, 7> kFoldedFields = {
+      Field::TradeName, Field::GenericName, Field::Company, Field::SecondCompany,
+      Field::PharmClass, Field::InfoText, Field::DosageForm};
+
+  std::array<std::vector<char>, kFoldedFields.size()> folded;  // (N+1) * width each
+  std::vector<int> rank;         // rank[slot]: place of the trimmed trade name in list order
+  std::vector<double> priceValue;  // priceValue[slot]
+
+  // The folded column of a field (slot 0 first); null for a field not folded.
+  const char* Column(Field field) const;
+  std::string_view Folded(Field field, int slot) const;
+};
+
+}  // namespace qv

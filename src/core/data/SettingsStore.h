@@ -1,0 +1,55 @@
+#pragma once
+// The settings file, QV1408.Naf
+// ==============================
+// 100 records of 128 bytes, no header; record n holds settings slot n. A
+// record is a 16-bit unsigned little-endian length L followed by L bytes of
+// code page 1256 text; the rest of the record means nothing. So a text holds
+// at most 126 bytes. Only slot 20 is used: the name of the current skin.
+//
+// Loading and saving never stop the program and report nothing to the user.
+// A length word over 126 reads as an empty slot (we never read past the
+// record). Saving writes a new file beside the old one and renames it over
+// it, so a crash or a full disk never leaves a half-written settings file; a
+// slot longer than 126 bytes keeps that record's bytes from the old file.
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "AtomicFile.h"
+
+namespace qv {
+
+inline constexpr int kSettingsSlots = 100;
+inline constexpr int kSettingsRecordSize = 128;
+inline constexpr int kSettingsTextMax = 126;
+inline constexpr int kSkinSlot = 20;
+
+class SettingsStore {
+ public:
+  // Slot n (1..100); an empty text for any other n.
+  const std::string& Get(int slot) const;
+  // Sets slot n (1..100); other numbers are ignored.
+  void Set(int slot, std::string text);
+
+ private:
+  std::array<std::string, kSettingsSlots + 1> slots_;
+};
+
+// Reads records 1..100 into a fresh store. A missing or unreadable file gives
+// an empty store; a record past the end of the file leaves its slot empty.
+SettingsStore LoadSettings(const std::filesystem::path& path);
+
+// Writes slots 1..100 atomically. Returns the reason when nothing could be
+// written (the caller carries on either way; the old file stays whole).
+std::optional<std::string> SaveSettings(const std::filesystem::path& path, const SettingsStore& store,
+                                        FileSystemOps& fs = RealFileSystem());
+
+// Where the settings file lives: "C:\QV1408.Naf" on Windows; elsewhere
+// $XDG_CONFIG_HOME/qorvanta/QV1408.Naf, or ~/.config/qorvanta/QV1408.Naf.
+// Empty when there is no home folder to put it in.
+std::filesystem::path DefaultSettingsPath();
+
+}  // namespace qv

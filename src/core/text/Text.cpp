@@ -1,0 +1,160 @@
+#include "Text.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "Cp1256.h"
+
+namespace qv {
+namespace {
+
+constexpr std::array<unsigned char, 256> MakeFoldTable() {
+  std::array<unsigned char, 256> table{};
+  for (int b = 0; b < 256; ++b) table[b] = static_cast<unsigned char>(b);
+  for (int b = 'A'; b <= 'Z'; ++b) table[b] = static_cast<unsigned char>(b - 'A' + 'a');
+  table[0x8C] = 0x9C;  // OE ligature, the one non-ASCII Latin capital of the code page
+  return table;
+}
+constexpr auto kFold = MakeFoldTable();
+
+bool IsSkipped(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+std::string_view Trim(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(' ');
+  return text.substr(first, last - first + 1);
+}
+
+unsigned char FoldByte(unsigned char byte) { return kFold[byte]; }
+
+void FoldInPlace(char* bytes, std::size_t size) {
+  for (std::size_t i = 0; i < size; ++i) {
+    bytes[i] = static_cast<char>(kFold[static_cast<unsigned char>(bytes[i])]);
+  }
+}
+
+std::string Fold(std::string_view text) {
+  std::string out(text);
+  FoldInPlace(out.data(), out.size());
+  return out;
+}
+
+int CompareShown(std::string_view a, std::string_view b) {
+  const std::size_t n = a.size() < b.size() ? a.size() : b.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const char32_t ca = Cp1256ToUnicode(kFold[static_cast<unsigned char>(a[i])]);
+    const char32_t cb = Cp1256ToUnicode(kFold[static_cast<unsigned char>(b[i])]);
+    if (ca != cb) return ca < cb ? -1 : 1;
+  }
+  if (a.size() == b.size()) return 0;
+  return a.size() < b.size() ? -1 : 1;
+}
+
+double NumberValue(std::string_view text) {
+  // Gather the characters that count (skipped ones removed), then read the
+  // longest leading part of the form [sign] digits [. digits] [e [sign] digits].
+  std::string kept;
+  kept.reserve(text.size() < 400 ? text.size() : 400);
+  for (char c : text) {
+    if (!IsSkipped(c)) kept += c;
+    if (kept.size() >= 400) break;  // no number is longer; keeps hostile input cheap
+  }
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < kept.size() && (kept[i] == '+' || kept[i] == '-')) negative = kept[i++] == '-';
+  const std::size_t mantissaStart = i;
+  std::size_t digits = 0;
+  while (i < kept.size() && IsDigit(kept[i])) ++i, ++digits;
+  if (i < kept.size() && kept[i] == '.') {
+    ++i;
+    while (i < kept.size() && IsDigit(kept[i])) ++i, ++digits;
+  }
+  if (digits == 0) return 0.0;
+  std::size_t end = i;
+  if (i < kept.size() && (kept[i] == 'e' || kept[i] == 'E')) {
+    std::size_t j = i + 1;
+    if (j < kept.size() && (kept[j] == '+' || kept[j] == '-')) ++j;
+    if (j < kept.size() && IsDigit(kept[j])) {
+      while (j < kept.size() && IsDigit(kept[j])) ++j;
+      end = j;
+    }
+  }
+  double value = 0.0;
+  const char* first = kept.data() + mantissaStart;
+  const char* last = kept.data() + end;
+  const auto result = std::from_chars(first, last, value, std::chars_format::general);
+  if (result.ec == std::errc::result_out_of_range) {
+    // Either too large (infinite) or too small (zero): tell them apart by the exponent.
+    const auto ePos = std::string_view(first, last - first).find_first_of("eE");
+    const bool tiny = ePos != std::string_view::npos && first[ePos + 1] == '-';
+    value = tiny ? 0.0 : HUGE_VAL;
+  }
+  return negative ? -value : value;
+}
+
+std::string FormatInt16(std::int16_t value) { return std::to_string(value); }
+
+std::string FormatSingle(float value) {
+  if (std::isnan(value)) return "NaN";
+  if (std::isinf(value)) return value < 0 ? "-Inf" : "Inf";
+  if (value == 0.0f) return "0";
+  // Seven significant digits in scientific form, then laid out without exponent.
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.6e", static_cast<double>(value));
+  std::string_view sci(buf);
+  const bool negative = sci.front() == '-';
+  if (negative) sci.remove_prefix(1);
+  std::string digits;
+  digits += sci[0];
+  const auto ePos = sci.find('e');
+  digits += sci.substr(2, ePos - 2);
+  int exponent = 0;
+  std::from_chars(sci.data() + ePos + 1 + (sci[ePos + 1] == '+' ? 1 : 0), sci.data() + sci.size(), exponent);
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+
+  std::string out = negative ? "-" : "";
+  const int pointAfter = exponent + 1;  // digits before the decimal point
+  if (pointAfter <= 0) {
+    out += "0.";
+    out.append(static_cast<std::size_t>(-pointAfter), '0');
+    out += digits;
+  } else if (static_cast<std::size_t>(pointAfter) >= digits.size()) {
+    out += digits;
+    out.append(pointAfter - digits.size(), '0');
+  } else {
+    out += digits.substr(0, pointAfter);
+    out += '.';
+    out += digits.substr(pointAfter);
+  }
+  return out;
+}
+
+double PriceValue(float price) {
+  if (!std::isfinite(price)) return std::isnan(price) ? std::nan("") : static_cast<double>(price);
+  return NumberValue(FormatSingle(price));
+}
+
+TypedText TypedText::FromUtf8(std::string_view utf8) {
+  TypedText typed;
+  const auto chars = DecodeUtf8(utf8);
+  if (!chars) {
+    typed.representable = false;
+    typed.length = static_cast<int>(utf8.size());
+    return typed;
+  }
+  for (char32_t ch : *chars) typed.length += ch >= 0x10000 ? 2 : 1;
+  if (auto bytes = Utf8ToCp1256(utf8)) {
+    typed.bytes = std::move(*bytes);
+  } else {
+    typed.representable = false;
+  }
+  return typed;
+}
+
+}  // namespace qv
