@@ -1,0 +1,39 @@
+#pragma once
+// The drug card: nine lines of the label array LLL composed from one record.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "../data/DrugTable.h"
+
+namespace qv {
+
+// The card lines, top to bottom.
+inline constexpr std::array<int, 9> kCardLines = {3, 4, 0, 8, 9, 11, 13, 15, 16};
+inline constexpr int kCardIndexLimit = 30;  // LLL indexes walked by the card's loops: 0..30
+inline constexpr int kInfoLine = 16;
+
+inline constexpr std::string_view kShowDrugInformation = "Show drug information";
+inline constexpr std::string_view kNoGenericName = "We Will Update in next version";
+std::string NoDataText();  // "We Will Complete in next versions,Visit our website " + maker address
+
+// Captions of LLL(0..30), code page 1256; only the nine card lines are used.
+struct Card {
+  std::array<std::string, kCardIndexLimit + 1> line;
+};
+
+// DrugShow: the card for slot xDNI, composed over `previous` (a line whose
+// step cannot run, because xDNI names no slot, keeps its previous caption).
+Card ComposeCard(const DrugTable& table, int xDNI, const Card& previous = {});
+
+// The font size that fits a caption of `length` characters: 12, 10 or 8; none
+// (keep the size) for 0 or more than 1000 characters.
+std::optional<double> FittedFontSize(int length);
+
+// The text the drug information opens with: LLL(4), CR LF, CR LF, then the
+// trimmed information sheet of xDNI or the no-data text.
+std::string DrugInformationText(const DrugTable& table, int xDNI, std::string_view line4);
+
+}  // namespace qv
