@@ -1,6 +1,7 @@
 #include "ClassTable.h"
 
 #include "../text/Text.h"
+#include "AtomicFile.h"
 #include "DrugDatabase.h"
 
 namespace qv {
@@ -26,6 +27,12 @@ std::optional<FileError> LoadClassList(const std::filesystem::path& path, ClassT
     table = ClassTable();
     return error;
   }
+  return std::nullopt;
+}
+
+std::optional<FileError> SaveClassList(const std::filesystem::path& path, const ClassTable& table) {
+  const std::string_view bytes(table.ListText(1, 1).data(), static_cast<std::size_t>(kClassSlots) * kClassRecordSize);
+  if (auto reason = WriteFileAtomically(path, bytes)) return FileError{path.string(), *reason};
   return std::nullopt;
 }
 

@@ -39,6 +39,9 @@ class ClassTable {
 // Reads records 1..2000; a short file leaves the rest without class. A file
 // that cannot be opened or read gives an error naming it and the reason, and
 // leaves every slot without class.
+// Writes records 1..2000 atomically.
+std::optional<FileError> SaveClassList(const std::filesystem::path& path, const ClassTable& table);
+
 std::optional<FileError> LoadClassList(const std::filesystem::path& path, ClassTable& table);
 
 }  // namespace qv

@@ -6,6 +6,8 @@
 #include <memory>
 #include <system_error>
 
+#include "AtomicFile.h"
+
 namespace qv {
 
 std::optional<FileError> ReadFilePrefix(const std::filesystem::path& path, char* into, std::size_t limit,
@@ -40,6 +42,18 @@ std::optional<FileError> LoadDrugDatabase(const std::filesystem::path& path, Dru
     return error;
   }
   table.Restore();
+  return std::nullopt;
+}
+
+std::string DrugDatabaseBytes(const DrugTable& table) {
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(kFileSlots) * kRecordSize);
+  for (int slot = 1; slot <= kFileSlots && slot <= table.SlotCount(); ++slot) bytes += table.Record(slot);
+  return bytes;
+}
+
+std::optional<FileError> SaveDrugDatabase(const std::filesystem::path& path, const DrugTable& table) {
+  if (auto reason = WriteFileAtomically(path, DrugDatabaseBytes(table))) return FileError{path.string(), *reason};
   return std::nullopt;
 }
 

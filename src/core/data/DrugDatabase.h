@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "DrugTable.h"
 #include "FileError.h"
@@ -16,6 +17,11 @@ namespace qv {
 // opened or read gives an error naming it and the reason; `table` then holds
 // empty records only.
 std::optional<FileError> LoadDrugDatabase(const std::filesystem::path& path, DrugTable& table);
+
+// The bytes of a complete file (records 1..12000, prices in stored form), and
+// writing them atomically.
+std::string DrugDatabaseBytes(const DrugTable& table);
+std::optional<FileError> SaveDrugDatabase(const std::filesystem::path& path, const DrugTable& table);
 
 // Reads at most `limit` bytes of a file; used by the loaders of the data files.
 std::optional<FileError> ReadFilePrefix(const std::filesystem::path& path, char* into, std::size_t limit,

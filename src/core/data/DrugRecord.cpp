@@ -34,4 +34,12 @@ void WriteFloat32(char* bytes, float value) { ToLittleEndian<float, std::uint32_
 void WriteInt16(char* bytes, std::int16_t value) { ToLittleEndian<std::int16_t, std::uint16_t>(bytes, value); }
 void WriteRaw64(char* bytes, std::int64_t value) { ToLittleEndian<std::int64_t, std::uint64_t>(bytes, value); }
 
+bool WriteTextField(char* record, Field field, std::string_view text) {
+  const auto& f = Info(field);
+  if (f.type != FieldType::Text || text.size() > static_cast<std::size_t>(f.width)) return false;
+  std::memcpy(record + f.offset, text.data(), text.size());
+  std::memset(record + f.offset + text.size(), ' ', f.width - text.size());
+  return true;
+}
+
 }  // namespace qv

@@ -87,4 +87,8 @@ void WriteFloat32(char* bytes, float value);
 void WriteInt16(char* bytes, std::int16_t value);
 void WriteRaw64(char* bytes, std::int64_t value);
 
+// Writes a code page 1256 text into a text field of a record, blank-filled on
+// the right. False (and nothing written) when it does not fit the field.
+bool WriteTextField(char* record, Field field, std::string_view text);
+
 }  // namespace qv
