@@ -1,0 +1,12 @@
+#pragma once
+// The contact window FormPersons, shown modally; returns when it has closed.
+
+class QWidget;
+
+namespace qv {
+
+class UrlOpener;
+
+void ShowContactWindow(QWidget* parent, UrlOpener& opener);
+
+}  // namespace qv
