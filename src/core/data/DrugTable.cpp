@@ -94,6 +94,9 @@ const DrugTable::SearchIndex& DrugTable::Index() const {
                    [&](int a, int b) { return CompareShown(names[a], names[b]) < 0; });
   index->rank.resize(slots);
   for (std::size_t i = 0; i < slots; ++i) index->rank[order[i]] = static_cast<int>(i);
+  index->slotAtRank = std::move(order);
+  index->lastSlotOfName.reserve(slots);
+  for (std::size_t slot = 1; slot < slots; ++slot) index->lastSlotOfName[names[slot]] = static_cast<int>(slot);
   index->priceValue.resize(slots);
   for (std::size_t slot = 0; slot < slots; ++slot) index->priceValue[slot] = qv::PriceValue(prices_[slot]);
   index_ = std::move(index);

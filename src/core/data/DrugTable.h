@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "DrugRecord.h"
@@ -69,6 +70,8 @@ struct DrugTable::SearchIndex {
 
   std::array<std::vector<char>, kFoldedFields.size()> folded;  // (N+1) * width each
   std::vector<int> rank;         // rank[slot]: place of the trimmed trade name in list order
+  std::vector<int> slotAtRank;   // the inverse of rank
+  std::unordered_map<std::string_view, int> lastSlotOfName;  // trimmed trade name -> highest slot
   std::vector<double> priceValue;  // priceValue[slot]
 
   // The folded column of a field (slot 0 first); null for a field not folded.

@@ -1,0 +1,66 @@
+#include <array>
+#include <cstring>
+
+#include "../text/Text.h"
+#include "Alternatives.h"
+
+namespace qv {
+namespace {
+
+struct FamilyRow {
+  std::string_view keyword;
+  std::string_view alsoKeyword;  // empty: one keyword is enough
+  std::string_view family;
+};
+
+// Tested in order; every row that holds replaces the family, so later rows win.
+// Keywords are folded (small letters) and found anywhere in the dosage form.
+//
+// The "rectal" and "suppositor" rows are a rule of ours: without them no form
+// could ever be "Rectal" and its button would list nothing. They stand before
+// "vagin" so that "Vaginal suppositories" stays "Vaginal".
+constexpr std::array<FamilyRow, 18> kFamilyRows = {{
+    {"tablet", "", "Oral Solid"},
+    {"capsule", "", "Oral Solid"},
+    {"caplet", "", "Oral Solid"},
+    {"susp", "", "Oral Liquid"},
+    {"syrup", "", "Oral Liquid"},
+    {"oral drop", "", "Oral Liquid"},
+    {"inject", "", "Injection"},
+    {"infus", "", "Injection"},
+    {"topical", "", "Topical"},
+    {"scalp", "", "Topical"},
+    {"eye", "", "Eye"},
+    {"ophth", "", "Eye"},
+    {"ear", "", "Ear"},
+    {"granule", "", "Granules"},
+    {"rectal", "", "Rectal"},
+    {"suppositor", "", "Rectal"},
+    {"vagin", "", "Vaginal"},
+    {"granule", "susp", "Oral Liquid"},
+}};
+
+bool FormHas(const DrugTable& table, int slot, std::string_view keyword) {
+  const auto form = table.Index().Folded(Field::DosageForm, slot);
+  return memmem(form.data(), form.size(), keyword.data(), keyword.size()) != nullptr;
+}
+
+}  // namespace
+
+std::string_view DosageFamily(const DrugTable& table, int slot) {
+  std::string_view family;
+  for (const auto& row : kFamilyRows) {
+    if (FormHas(table, slot, row.keyword) && (row.alsoKeyword.empty() || FormHas(table, slot, row.alsoKeyword))) {
+      family = row.family;
+    }
+  }
+  return family;
+}
+
+bool IsEarDosage(const DrugTable& table, int slot) { return FormHas(table, slot, "ear"); }
+
+bool IsEyeDosage(const DrugTable& table, int slot) {
+  return FormHas(table, slot, "eye") || FormHas(table, slot, "ophth");
+}
+
+}  // namespace qv

@@ -1,0 +1,69 @@
+#include "Card.h"
+
+#include "../Maker.h"
+#include "../text/Text.h"
+
+namespace qv {
+namespace {
+
+std::string Str(std::string_view view) { return std::string(view); }
+
+// Replaces every occurrence, left to right, without looking into replaced text.
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+  std::string out;
+  std::size_t pos = 0;
+  for (std::size_t hit; (hit = text.find(from, pos)) != std::string::npos; pos = hit + from.size()) {
+    out.append(text, pos, hit - pos);
+    out += to;
+  }
+  out.append(text, pos);
+  text = std::move(out);
+}
+
+constexpr std::string_view kMultiCombination = "Multi Combination ";
+
+}  // namespace
+
+std::string NoDataText() { return "We Will Complete in next versions,Visit our website " + Str(maker::kHost); }
+
+Card ComposeCard(const DrugTable& table, int xDNI, const Card& previous) {
+  Card card = previous;
+  auto& line = card.line;
+  const bool known = table.HasSlot(xDNI);
+  if (known) {
+    auto trim = [&](Field field) { return Str(table.Trimmed(xDNI, field)); };
+    line[3] = trim(Field::TradeName);
+    line[4] = trim(Field::GenericName);
+    line[15] = trim(Field::PharmClass);
+    line[0] = "Reg.No= " + trim(Field::RegNo) + "     " + FormatInt16(table.Int16(xDNI, Field::RegDetailNumber)) +
+              "     " + trim(Field::RegDetailText);
+    line[8] = FormatSingle(table.Price(xDNI)) + "   LE   for   " +
+              FormatInt16(table.Int16(xDNI, Field::PackCount)) + " " + trim(Field::PackUnit);
+    line[9] = FormatSingle(table.Concentration(xDNI)) + trim(Field::ConcUnit) + " " + trim(Field::DosageForm);
+    line[11] = trim(Field::Company) + " , " + trim(Field::CompanyNote);
+    line[13] = trim(Field::SecondCompany) + " , " + trim(Field::SecondCompanyNote);
+  }
+  if (line[15].empty()) line[15] = NoDataText();
+  const bool hasInfo = known && !table.Trimmed(xDNI, Field::InfoText).empty();
+  line[kInfoLine] = hasInfo ? Str(kShowDrugInformation) : NoDataText();
+  if (Trim(line[4]).empty()) line[4] = Str(kNoGenericName);
+  ReplaceAll(line[9], "0comb", kMultiCombination);
+  ReplaceAll(line[9], "0comp", kMultiCombination);
+  ReplaceAll(line[9], "0COMB", kMultiCombination);
+  return card;
+}
+
+std::optional<double> FittedFontSize(int length) {
+  if (length <= 0 || length > 1000) return std::nullopt;
+  if (length <= 50) return 12.0;
+  if (length <= 60) return 10.0;
+  return 8.0;
+}
+
+std::string DrugInformationText(const DrugTable& table, int xDNI, std::string_view line4) {
+  std::string content = table.HasSlot(xDNI) ? Str(table.Trimmed(xDNI, Field::InfoText)) : std::string();
+  if (content.empty()) content = NoDataText();
+  return Str(line4) + "\r\n\r\n" + content;
+}
+
+}  // namespace qv

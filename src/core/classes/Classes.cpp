@@ -1,0 +1,52 @@
+#include "Classes.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "../text/Text.h"
+
+namespace qv {
+
+std::vector<std::string> ClassBrowserList(const ClassTable& classes) {
+  std::vector<std::string> list;
+  for (int slot = 1; slot <= kClassSlots; ++slot) {
+    const auto text = classes.ClassText(slot);
+    if (!text.empty()) list.emplace_back(text);
+  }
+  std::stable_sort(list.begin(), list.end(),
+                   [](const std::string& a, const std::string& b) { return CompareShown(a, b) < 0; });
+  return list;
+}
+
+std::array<std::string, 3> SplitClassLevels(std::string_view classText) {
+  const auto text = Trim(classText);
+  const auto p1 = text.find('.');
+  if (p1 == std::string_view::npos) return {std::string(text), "", ""};
+  const auto p2 = text.find('.', p1 + 1);
+  if (p2 == std::string_view::npos) return {std::string(text.substr(0, p1)), std::string(text.substr(p1 + 1)), ""};
+  return {std::string(text.substr(0, p1)), std::string(text.substr(p1 + 1, p2 - p1 - 1)),
+          std::string(text.substr(p2 + 1))};
+}
+
+std::string ClassKey(const std::array<std::string, 3>& levels, int k) {
+  std::string key = levels[0];
+  if (k >= 2) key += "." + levels[1];
+  if (k >= 3) key += "." + levels[2];
+  return key;
+}
+
+void ClassResultTable::LevelClick(const DrugTable& table, const std::array<std::string, 3>& levels, int k) {
+  slots_.clear();
+  if (k < 1 || k > 3 || levels[k - 1].empty()) return;
+  const std::string key = Fold(ClassKey(levels, k));
+  const auto& index = table.Index();
+  for (int slot = 1; slot <= table.SlotCount(); ++slot) {
+    const auto pharmClass = Trim(index.Folded(Field::PharmClass, slot));
+    if (memmem(pharmClass.data(), pharmClass.size(), key.data(), key.size()) == nullptr) continue;
+    if (!table.Trimmed(slot, Field::TradeName).empty()) slots_.push_back(slot);
+  }
+}
+
+ResultList ClassResultTable::ToResultList(const DrugTable& table) const { return ResultList::FromScan(table, slots_); }
+
+}  // namespace qv

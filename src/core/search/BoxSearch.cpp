@@ -1,0 +1,184 @@
+#include "BoxSearch.h"
+
+#include <set>
+#include <vector>
+
+#include "../text/Text.h"
+#include "Scan.h"
+
+namespace qv {
+namespace {
+
+constexpr std::array<std::string_view, kBoxCount> kBoxNames = {
+    "Text1", "Text4", "TTTgeneric", "Text5", "Text3", "Text15", "Text9", "Text16", "Text10",
+    "Text8", "Text7", "Text2", "Text6", "Text12", "Text11", "Text13", "Text14"};
+
+// A text as typed, ready for a test: its characters counted and its bytes in
+// the code page. A character outside the code page makes a test that nothing passes.
+struct Typed {
+  TypedText text;
+  explicit Typed(const std::string& utf8) : text(TypedText::FromUtf8(utf8)) {}
+  bool AtLeastTwo() const { return text.length >= 2; }
+};
+
+// One field test per typed text; nothing when a text cannot match anything.
+class Tests {
+ public:
+  Tests& Contains(Field field, const Typed& typed) { return Add(field, typed, false); }
+  Tests& Test(Field field, const Typed& typed, bool beginsWith) { return Add(field, typed, beginsWith); }
+  ResultList Run(const DrugTable& table) const {
+    if (impossible_) return {};
+    return ResultList::FromScan(table, ScanSlots(table, tests_));
+  }
+
+ private:
+  Tests& Add(Field field, const Typed& typed, bool beginsWith) {
+    if (!typed.text.representable) impossible_ = true;
+    tests_.push_back(MakeTest(field, typed.text.bytes, beginsWith));
+    return *this;
+  }
+  std::vector<FieldTest> tests_;
+  bool impossible_ = false;
+};
+
+// Company first, then the second company, whose matches are added only when no
+// entry of the list so far begins with their trade name (letter case ignored).
+ResultList SearchCompany(const DrugTable& table, const Typed& typed) {
+  if (!typed.text.representable) return {};
+  const FieldTest first = MakeTest(Field::Company, typed.text.bytes);
+  const FieldTest second = MakeTest(Field::SecondCompany, typed.text.bytes);
+  const auto& index = table.Index();
+  std::vector<int> added;
+  std::set<std::string_view> foldedNames;  // the list so far, as folded trimmed names
+  auto beginsAnEntry = [&](std::string_view prefix) {
+    const auto next = foldedNames.lower_bound(prefix);
+    return next != foldedNames.end() && next->substr(0, prefix.size()) == prefix;
+  };
+  for (int slot = 1; slot <= table.SlotCount(); ++slot) {
+    const auto name = Trim(index.Folded(Field::TradeName, slot));
+    if (Passes(index, slot, first)) {
+      added.push_back(slot);
+      foldedNames.insert(name);
+    }
+    if (Passes(index, slot, second) && !beginsAnEntry(name)) {
+      added.push_back(slot);
+      foldedNames.insert(name);
+    }
+  }
+  return ResultList::FromScan(table, std::move(added));
+}
+
+ResultList SearchPrice(const DrugTable& table, const std::string& text) {
+  if (text.empty()) return {};
+  const double wanted = NumberValue(text);
+  if (wanted == 0) return {};
+  std::vector<int> slots;
+  for (int slot = 1; slot <= table.SlotCount(); ++slot) {
+    if (table.PriceValue(slot) == wanted) slots.push_back(slot);
+  }
+  return ResultList::FromScan(table, std::move(slots));
+}
+
+}  // namespace
+
+std::string_view BoxName(Box box) { return kBoxNames[static_cast<int>(box)]; }
+
+std::optional<Box> BoxFromName(std::string_view name) {
+  for (int i = 0; i < kBoxCount; ++i) {
+    if (kBoxNames[i] == name) return static_cast<Box>(i);
+  }
+  return std::nullopt;
+}
+
+std::optional<Box> LeadOf(Box box) {
+  switch (box) {
+    case Box::Text4: return Box::Text1;
+    case Box::Text5: return Box::TTTgeneric;
+    case Box::Text9: return Box::Text15;
+    case Box::Text7: return Box::Text8;
+    case Box::Text6: return Box::Text2;
+    case Box::Text11: return Box::Text12;
+    case Box::Text14: return Box::Text13;
+    default: return std::nullopt;
+  }
+}
+
+bool IsLeadBox(Box box) { return !LeadOf(box).has_value(); }
+
+SearchMode ModeFromCaption(std::string_view caption) {
+  return caption == kFirstLetter ? SearchMode::FirstLetter : SearchMode::AnyLetter;
+}
+
+std::string_view ToggledModeCaption(std::string_view caption) {
+  return caption == kFirstLetter ? kAnyLetter : kFirstLetter;
+}
+
+ResultList SearchBox(const DrugTable& table, Box changed, const BoxTexts& texts, SearchMode mode) {
+  const Typed own(texts[changed]);
+  const bool firstLetter = mode == SearchMode::FirstLetter;
+  auto lead = [&](Box box) { return Typed(texts[box]); };
+  switch (changed) {
+    case Box::Text1:
+      if (!own.AtLeastTwo()) return {};
+      return Tests().Test(Field::TradeName, own, firstLetter).Run(table);
+    case Box::Text4:
+      if (!own.AtLeastTwo()) return {};
+      return Tests().Contains(Field::TradeName, own).Test(Field::TradeName, lead(Box::Text1), firstLetter).Run(table);
+    case Box::TTTgeneric:
+    case Box::Text12:
+    case Box::Text13:
+      if (!own.AtLeastTwo()) return {};
+      return Tests().Contains(Field::GenericName, own).Run(table);
+    case Box::Text5:
+      if (!own.AtLeastTwo()) return {};
+      return Tests().Contains(Field::GenericName, own).Contains(Field::GenericName, lead(Box::TTTgeneric)).Run(table);
+    case Box::Text3:
+      return SearchPrice(table, texts[changed]);
+    case Box::Text15:
+      if (!own.AtLeastTwo()) return {};
+      return Tests().Contains(Field::PharmClass, own).Run(table);
+    case Box::Text9: {
+      // Runs on the length of the class box, not of its own text.
+      const Typed classText = lead(Box::Text15);
+      if (!classText.AtLeastTwo()) return {};
+      return Tests().Contains(Field::PharmClass, classText).Contains(Field::PharmClass, own).Run(table);
+    }
+    case Box::Text16:
+      if (!own.AtLeastTwo()) return {};
+      return Tests().Contains(Field::InfoText, own).Run(table);
+    case Box::Text10:
+      if (!own.AtLeastTwo()) return {};
+      return SearchCompany(table, own);
+    case Box::Text8:
+    case Box::Text2:
+      if (!own.AtLeastTwo()) return {};
+      return Tests().Contains(Field::TradeName, own).Run(table);
+    case Box::Text7:
+      if (!own.AtLeastTwo()) return {};
+      return Tests().Contains(Field::DosageForm, own).Contains(Field::TradeName, lead(Box::Text8)).Run(table);
+    case Box::Text6:
+      if (!own.AtLeastTwo()) return {};
+      return Tests().Contains(Field::TradeName, own).Contains(Field::TradeName, lead(Box::Text2)).Run(table);
+    case Box::Text11:
+      if (!own.AtLeastTwo()) return {};
+      return Tests().Contains(Field::TradeName, own).Contains(Field::GenericName, lead(Box::Text12)).Run(table);
+    case Box::Text14:
+      if (!own.AtLeastTwo()) return {};
+      return Tests().Contains(Field::DosageForm, own).Contains(Field::GenericName, lead(Box::Text13)).Run(table);
+  }
+  return {};
+}
+
+ResultList SearchPriceRange(const DrugTable& table, std::string_view fromText, std::string_view toText) {
+  const double from = NumberValue(fromText);
+  const double to = NumberValue(toText);
+  if (from + to == 0) return {};
+  std::vector<int> slots;
+  for (int slot = 1; slot <= table.SlotCount(); ++slot) {
+    const double value = table.PriceValue(slot);
+    if (from <= value && value <= to) slots.push_back(slot);
+  }
+  return ResultList::FromScan(table, std::move(slots));
+}
+
+}  // namespace qv
