@@ -11,14 +11,14 @@ namespace qv::test {
 // One record; texts are code page 1256 bytes (ASCII in most tests).
 struct FixtureDrug {
   int slot = 0;
-  std::string trade, generic, company, companyNote, secondCompany, secondCompanyNote;
+  std::string trade{}, generic{}, company{}, companyNote{}, secondCompany{}, secondCompanyNote{};
   float price = 0;  // the restored price the table should hold
   std::int16_t regDetailNumber = 0;
-  std::string regDetailText;
+  std::string regDetailText{};
   std::int16_t packCount = 0;
-  std::string info, packUnit, form;
+  std::string info{}, packUnit{}, form{};
   float concentration = 0;
-  std::string regNo, concUnit, pharmClass;
+  std::string regNo{}, concUnit{}, pharmClass{};
 };
 
 // A table of `slots` slots holding the given records (stored with the price
