@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "core/card/Card.h"
+#include "support/Fixture.h"
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+const std::string kNoData = "We Will Complete in next versions,Visit our website qorvanta.example";
+
+std::array<std::string, 9> Lines(const Card& card) {
+  std::array<std::string, 9> lines;
+  for (std::size_t i = 0; i < kCardLines.size(); ++i) lines[i] = card.line[kCardLines[i]];
+  return lines;
+}
+
+}  // namespace
+
+TEST(Card, ComposesEveryLine) {
+  const DrugTable table = MakeTable({{.slot = 1664, .trade = " Augmentin 1g ", .generic = "Amoxicillin",
+                                      .company = "GSK", .companyNote = "UK", .secondCompany = "Pharco",
+                                      .secondCompanyNote = "\xE3\xD5\xD1", .price = 25.5f, .regDetailNumber = 7,
+                                      .regDetailText = "2014", .packCount = 20, .info = "  Sheet  ",
+                                      .packUnit = "tablet", .form = "Film coated tablets", .concentration = 1000,
+                                      .regNo = "12345", .concUnit = "mg", .pharmClass = "Antibiotics"}});
+  const std::array<std::string, 9> expected = {
+      "Augmentin 1g", "Amoxicillin", "Reg.No= 12345     7     2014", "25.5   LE   for   20 tablet",
+      "1000mg Film coated tablets", "GSK , UK", "Pharco , \xE3\xD5\xD1", "Antibiotics", "Show drug information"};
+  EXPECT_EQ(Lines(ComposeCard(table, 1664)), expected);
+}
+
+TEST(Card, EmptyRecordAndFallbacks) {
+  const DrugTable table = MakeTable({}, 20);
+  const std::array<std::string, 9> expected = {
+      "", "We Will Update in next version", "Reg.No=      0     ", "0   LE   for   0 ", "0 ", " , ", " , ",
+      kNoData, kNoData};
+  EXPECT_EQ(Lines(ComposeCard(table, 0)), expected);
+}
+
+TEST(Card, CombinationReplacements) {
+  struct Case {
+    float concentration;
+    const char* unit;
+    const char* line;
+  };
+  const Case cases[] = {
+      {0, "comb", "Multi Combination  tablet"},
+      {10, "comb", "1Multi Combination  tablet"},
+      {0, "comp", "Multi Combination  tablet"},
+      {0, "COMB", "Multi Combination  tablet"},
+      {0, "Comb", "0Comb tablet"},
+      {100, "comb0comb", "10Multi Combination Multi Combination  tablet"},
+  };
+  for (const auto& c : cases) {
+    const DrugTable table = MakeTable({{.slot = 1, .form = "tablet", .concentration = c.concentration, .concUnit = c.unit}}, 5);
+    EXPECT_EQ(ComposeCard(table, 1).line[9], c.line) << c.unit;
+  }
+}
+
+TEST(Card, SecondDrugReplacesEveryLineAndUnknownSlotKeepsThem) {
+  const DrugTable table = MakeTable({{.slot = 1, .trade = "First", .pharmClass = ""},
+                                     {.slot = 2, .trade = "Second", .generic = "G", .info = "i", .pharmClass = "C"}}, 5);
+  const Card first = ComposeCard(table, 1);
+  EXPECT_EQ(first.line[15], kNoData);
+  const Card second = ComposeCard(table, 2, first);
+  EXPECT_EQ(second.line[15], "C");
+  EXPECT_EQ(second.line[16], "Show drug information");
+  const Card unknown = ComposeCard(table, 99, second);  // names no slot
+  EXPECT_EQ(unknown.line[3], "Second");
+  EXPECT_EQ(unknown.line[16], kNoData);
+}
+
+TEST(Card, FittedFontSizes) {
+  const std::pair<int, std::optional<double>> cases[] = {
+      {0, std::nullopt}, {1, 12}, {50, 12}, {51, 10}, {60, 10}, {61, 8}, {1000, 8}, {1001, std::nullopt}};
+  for (auto [length, size] : cases) EXPECT_EQ(FittedFontSize(length), size) << length;
+  EXPECT_EQ(FittedFontSize(static_cast<int>(kNoData.size())), 8);  // the address is longer than 8 characters
+}
+
+TEST(Card, DrugInformationText) {
+  const DrugTable table = MakeTable({{.slot = 1, .info = "  line one\r\nline two  "}, {.slot = 2}}, 5);
+  EXPECT_EQ(DrugInformationText(table, 1, "Amoxicillin"), "Amoxicillin\r\n\r\nline one\r\nline two");
+  EXPECT_EQ(DrugInformationText(table, 2, "We Will Update in next version"),
+            "We Will Update in next version\r\n\r\n" + kNoData);
+}
