@@ -9,7 +9,7 @@ ifeq ($(CI),true)
   CMAKE_FLAGS += -DQORVANTA_WERROR=ON
 endif
 
-.PHONY: all deps configure build run test bench fuzz sanitize package clean
+.PHONY: all deps configure build run test package clean
 
 all: build
 
@@ -29,6 +29,10 @@ run: build
 # Builds everything and runs every test (core, CLI and the offscreen widget tests).
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# A Debian package of the program, its command line and the sample database.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD) build-*
