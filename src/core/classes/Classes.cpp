@@ -42,6 +42,9 @@ void ClassResultTable::LevelClick(const DrugTable& table, const std::array<std::
   const auto& index = table.Index();
   for (int slot = 1; slot <= table.SlotCount(); ++slot) {
     const auto pharmClass = Trim(index.Folded(Field::PharmClass, slot));
+    // A blank class cannot hold the (never empty) key; its view may also have
+    // no data pointer, which memmem must not be given.
+    if (pharmClass.empty()) continue;
     if (memmem(pharmClass.data(), pharmClass.size(), key.data(), key.size()) == nullptr) continue;
     if (!table.Trimmed(slot, Field::TradeName).empty()) slots_.push_back(slot);
   }
