@@ -1,0 +1,21 @@
+#pragma once
+// The options of the qorvanta program.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+struct CommandLine {
+  std::optional<std::string> dbDir;       // --db-dir DIR
+  std::optional<std::string> screenshot;  // --screenshot FILE
+  bool help = false;
+  bool version = false;
+  std::string error;  // not empty: the options could not be read
+};
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args);  // without the program name
+std::string UsageText();
+
+}  // namespace qv

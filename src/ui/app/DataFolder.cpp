@@ -1,0 +1,20 @@
+#include "DataFolder.h"
+
+#include <system_error>
+
+#include "core/data/DataFiles.h"
+
+namespace qv {
+
+std::filesystem::path DefaultDataFolder(const std::filesystem::path& programFolder) {
+  const auto beside = DataFolderUnder(programFolder);
+  const auto installed = DataFolderUnder(programFolder / ".." / "share" / "qorvanta").lexically_normal();
+  std::error_code error;
+  if (!std::filesystem::exists(beside / kDrugFileName, error) &&
+      std::filesystem::exists(installed / kDrugFileName, error)) {
+    return installed;
+  }
+  return beside;
+}
+
+}  // namespace qv

@@ -1,0 +1,75 @@
+// qorvanta: the desktop program. Options are read before Qt starts, so that
+// --help and --version work without a display.
+
+#include <QApplication>
+#include <QPixmap>
+#include <QTimer>
+#include <cstdlib>
+#include <iostream>
+
+#include "CommandLine.h"
+#include "DataFolder.h"
+#include "ui/main/MainWindow.h"
+#include "ui/widgets/Pictures.h"
+#include "ui/widgets/ProgramVersion.h"
+
+namespace {
+
+bool Set(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value != nullptr && *value != '\0';
+}
+
+bool HasDisplay() { return Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("QT_QPA_PLATFORM"); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const qv::CommandLine options = qv::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (!options.error.empty()) {
+    std::cerr << "qorvanta: " << options.error << "\n\n" << qv::UsageText();
+    return 2;
+  }
+  if (options.help) {
+    std::cout << qv::UsageText();
+    return 0;
+  }
+  if (options.version) {
+    std::cout << "qorvanta " << qv::kProgramVersion << '\n';
+    return 0;
+  }
+  if (!HasDisplay()) {
+    std::cerr << "qorvanta: there is no display to show the window on: neither DISPLAY nor WAYLAND_DISPLAY is set.\n"
+                 "Start it from a desktop session, or use QT_QPA_PLATFORM=offscreen with --screenshot FILE.\n";
+    return 1;
+  }
+
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Qorvanta"));
+  QApplication::setApplicationVersion(QLatin1String(qv::kProgramVersion));
+  QApplication::setStyle(QStringLiteral("Fusion"));
+  QApplication::setWindowIcon(qv::ProgramIcon());
+
+  const std::filesystem::path dataFolder =
+      options.dbDir ? std::filesystem::path(*options.dbDir)
+                    : qv::DefaultDataFolder(QCoreApplication::applicationDirPath().toStdString());
+  qv::MainServices services = qv::SystemServices();
+  services.headless = options.screenshot.has_value();
+
+  qv::FFFMain window(services);
+  if (!window.Load(dataFolder)) return 1;
+  window.ShowCentred();
+
+  if (options.screenshot) {
+    const QString file = QString::fromStdString(*options.screenshot);
+    QTimer::singleShot(0, &window, [&window, file] {
+      if (window.grab().save(file, "PNG")) {
+        QApplication::exit(0);
+      } else {
+        std::cerr << "qorvanta: cannot write the screenshot " << file.toStdString() << '\n';
+        QApplication::exit(1);
+      }
+    });
+  }
+  return QApplication::exec();
+}

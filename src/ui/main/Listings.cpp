@@ -1,0 +1,42 @@
+// The buttons that fill the result list with products related to the drug
+// on the card, and the classification browser.
+
+#include "MainWindow.h"
+#include "ResultListModel.h"
+#include "ui/classes/ClassBrowser.h"
+#include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/ControlTable.h"
+
+namespace qv {
+
+void FFFMain::ConnectListings() {
+  const std::pair<const char*, AlternativeKind> alternatives[] = {
+      {"Label1", AlternativeKind::SameClass},
+      {"Label4", AlternativeKind::SameCompany},
+      {"LLLConc", AlternativeKind::SameConcentration},
+  };
+  for (const auto& [name, kind] : alternatives) {
+    connect(&Label(QLatin1String(name)), &ClickLabel::clicked, this, [this, kind = kind] { OnAlternative(kind); });
+  }
+  for (const auto& button : kSimilarButtons) {
+    connect(&Label(ArrayName("LLLSimilar", button.index)), &ClickLabel::clicked, this,
+            [this, index = button.index] { OnSimilar(index); });
+  }
+  connect(&Label(QStringLiteral("Label14")), &ClickLabel::clicked, this, &FFFMain::OnPharmacology);
+}
+
+// Both read the card back from its captions: the trade name LLL(3) and the
+// international name line LLL(4).
+void FFFMain::OnAlternative(AlternativeKind kind) {
+  ShowList(ListAlternatives(drugs_, kind, CardLineBytes(3), CardLineBytes(4)));
+}
+
+void FFFMain::OnSimilar(int index) { ShowList(ListSimilar(drugs_, index, CardLineBytes(3), CardLineBytes(4))); }
+
+void FFFMain::OnPharmacology() {
+  listModel_->Clear();
+  ShowClassBrowser(this, drugs_, classes_, classResults_);
+  ShowList(classResults_.ToResultList(drugs_));
+}
+
+}  // namespace qv

@@ -1,0 +1,25 @@
+// Picking a name in the result list shows that drug on the card.
+
+#include <QItemSelectionModel>
+
+#include "MainWindow.h"
+#include "ResultListModel.h"
+#include "core/text/Text.h"
+#include "ui/widgets/ListBox.h"
+
+namespace qv {
+
+void FFFMain::ConnectResultList() {
+  // A click and the arrow keys both change the selection.
+  connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          &FFFMain::OnListSelectionChanged);
+}
+
+void FFFMain::OnListSelectionChanged() {
+  const auto selected = list_->selectionModel()->selectedIndexes();
+  if (selected.isEmpty()) return;
+  xDNI_ = FindDrugByTradeName(drugs_, Trim(listModel_->NameBytes(selected.first().row())));
+  DrugShow(xDNI_);
+}
+
+}  // namespace qv

@@ -1,0 +1,37 @@
+#pragma once
+// A label that acts as a button: it reports press, release and click (a left
+// press released over the label), in that order, and can give press feedback
+// by changing its caption's font size while a mouse button is held on it.
+
+#include <QLabel>
+#include <optional>
+
+namespace qv {
+
+class ClickLabel : public QLabel {
+  Q_OBJECT
+ public:
+  explicit ClickLabel(QWidget* parent = nullptr);
+
+  // Font sizes (points) while any mouse button is held and after release.
+  void SetPressFeedback(double pressPoints, double releasePoints);
+
+ signals:
+  void pressed();
+  void released();
+  void clicked();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  struct Feedback {
+    double press;
+    double release;
+  };
+  std::optional<Feedback> feedback_;
+  bool leftPressed_ = false;
+};
+
+}  // namespace qv

@@ -1,0 +1,67 @@
+#include "ControlTable.h"
+
+#include <QFrame>
+#include <QLineEdit>
+#include <QWidget>
+
+#include "ClickLabel.h"
+#include "ListBox.h"
+#include "QtText.h"
+
+namespace qv {
+namespace {
+
+QWidget* Create(Kind kind, QWidget* parent, const Look& look, const QString& caption) {
+  switch (kind) {
+    case Kind::Label:
+    case Kind::Picture: {
+      auto* label = new ClickLabel(parent);
+      label->setText(caption);
+      label->setAlignment(look.align);
+      if (look.border) {
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setLineWidth(1);
+      }
+      return label;
+    }
+    case Kind::TextBox: {
+      auto* box = new QLineEdit(parent);
+      box->setAlignment(look.align);
+      return box;
+    }
+    case Kind::Panel:
+      return new QFrame(parent);
+    case Kind::List:
+      return new ListBox(parent);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+QString ArrayName(std::string_view array, int index) {
+  return FromUtf8(array) + QLatin1Char('_') + QString::number(index);
+}
+
+void BuildControls(QWidget& window, std::span<const ControlSpec> controls) {
+  for (const auto& spec : controls) {
+    QWidget* parent = &window;
+    if (!spec.parent.empty()) {
+      parent = window.findChild<QWidget*>(FromUtf8(spec.parent));
+      Q_ASSERT_X(parent != nullptr, "BuildControls", "a panel must come before the controls it holds");
+      if (parent == nullptr) parent = &window;
+    }
+    const Look& look = *spec.look;
+    QWidget* widget = Create(look.kind, parent, look, FromUtf8(spec.caption));
+    widget->setObjectName(FromUtf8(spec.name));
+    // A press on a control is the control's own: it never drags the window.
+    widget->setAttribute(Qt::WA_NoMousePropagation);
+    widget->setGeometry(TwipsToPixels(spec.left), TwipsToPixels(spec.top), TwipsToPixels(spec.width),
+                        TwipsToPixels(spec.height));
+    if (look.font.face != Face::Default || look.font.points > 0) widget->setFont(DesignFont(look.font));
+    if (look.back != kToolkitDefault && look.back != kTransparent) SetBackground(*widget, ToColor(look.back));
+    if (look.fore != kToolkitDefault) SetForeground(*widget, ToColor(look.fore));
+  }
+}
+
+}  // namespace qv

@@ -1,0 +1,56 @@
+#pragma once
+// A window's controls as data: one row per control with its object name,
+// kind, container, place and size in twips, caption and look. BuildControls
+// turns the rows into widgets, so a layout reads like the design table it
+// comes from.
+//
+// Control arrays are named "<array>_<index>" (LLL_3, LLLSimilar_15,
+// PPPArr_0), so each element is found with findChild by that one name.
+
+#include <QString>
+#include <Qt>
+#include <span>
+#include <string_view>
+
+#include "Colours.h"
+#include "Fonts.h"
+
+class QWidget;
+
+namespace qv {
+
+enum class Kind {
+  Label,    // ClickLabel
+  Picture,  // ClickLabel showing a picture
+  TextBox,  // QLineEdit, single line
+  Panel,    // QFrame holding other controls
+  List,     // ListBox
+};
+
+struct Look {
+  Kind kind;
+  Bgr back = kToolkitDefault;
+  Bgr fore = kToolkitDefault;
+  FontSpec font{};
+  bool border = false;  // a fixed single border: the look of a label that acts as a button
+  Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
+};
+
+struct ControlSpec {
+  std::string_view name;
+  std::string_view parent;  // object name of the containing panel; empty: the window
+  int left, top, width, height;  // twips
+  std::string_view caption;      // UTF-8
+  const Look* look;
+};
+
+// 1/1440 inch; one pixel is 15 twips at 96 dots per inch.
+constexpr int TwipsToPixels(int twips) { return twips >= 0 ? (twips + 7) / 15 : -((-twips + 7) / 15); }
+
+// The object name of element `index` of a control array.
+QString ArrayName(std::string_view array, int index);
+
+// Creates the controls in table order; a panel must come before what it holds.
+void BuildControls(QWidget& window, std::span<const ControlSpec> controls);
+
+}  // namespace qv
