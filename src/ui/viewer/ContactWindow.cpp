@@ -1,0 +1,92 @@
+#include "ContactWindow.h"
+
+#include <QDialog>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "TeamPicture.h"
+#include "core/Maker.h"
+#include "core/shell/InfoTexts.h"
+#include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/ControlTable.h"
+#include "ui/widgets/QtText.h"
+#include "util/ScreenCentre.h"
+#include "util/UrlOpener.h"
+
+namespace qv {
+namespace {
+
+constexpr int kWidth = 9600, kHeight = 4575;  // twips
+constexpr Bgr kBackground = 0xCD8E5A;
+constexpr double kLinkPoints = 12, kLinkPressedPoints = 8;
+constexpr Look kCaption{Kind::Label, kTransparent, 0xFFFFFF, {Face::MsSansSerif, kLinkPoints, true}, false,
+                        Qt::AlignLeft | Qt::AlignVCenter};
+// Label2's caption, the telephone numbers, is set when the window is built.
+constexpr ControlSpec kLabels[] = {
+    {"Label1", "", 210, 4170, 2940, 480, "Contact us on facebook", &kCaption},
+    {"Label2", "", 3945, 4185, 3435, 480, "", &kCaption},
+    {"Label3", "", 8595, 4155, 720, 480, "Close", &kCaption},
+};
+
+class FormPersons final : public QDialog {
+ public:
+  FormPersons(QWidget* parent, UrlOpener& opener);
+
+ protected:
+  // No key does anything here, Esc included.
+  void keyPressEvent(QKeyEvent* event) override { event->accept(); }
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  ClickLabel& Label(const char* name) const { return *findChild<ClickLabel*>(QLatin1String(name)); }
+
+  QPixmap picture_;
+  bool leftPressedOnWindow_ = false;
+};
+
+FormPersons::FormPersons(QWidget* parent, UrlOpener& opener)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), picture_(TeamPicture()) {
+  setObjectName(QStringLiteral("FormPersons"));
+  setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
+  SetBackground(*this, ToColor(kBackground));
+
+  BuildControls(*this, kLabels);
+  Label("Label2").setText(FromUtf8(ContactPhonesCaption()));
+  ClickLabel& facebook = Label("Label1");
+  facebook.SetPressFeedback(kLinkPressedPoints, kLinkPoints);
+  connect(&facebook, &ClickLabel::clicked, this, [&opener] { ShellOpen(opener, FromUtf8(maker::kTeamMemberPage)); });
+  connect(&Label("Label3"), &ClickLabel::clicked, this, &QDialog::accept);
+
+  CentreOnScreen(*this, parent);
+}
+
+void FormPersons::mousePressEvent(QMouseEvent* event) {
+  leftPressedOnWindow_ = event->button() == Qt::LeftButton;
+  event->accept();
+}
+
+// A click on the window itself, picture included, closes it.
+void FormPersons::mouseReleaseEvent(QMouseEvent* event) {
+  const bool click =
+      leftPressedOnWindow_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+  leftPressedOnWindow_ = false;
+  event->accept();
+  if (click) accept();
+}
+
+void FormPersons::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawPixmap(0, 0, picture_);
+}
+
+}  // namespace
+
+void ShowContactWindow(QWidget* parent, UrlOpener& opener) {
+  FormPersons window(parent, opener);
+  window.exec();
+}
+
+}  // namespace qv
