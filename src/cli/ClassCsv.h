@@ -1,0 +1,23 @@
+#pragma once
+// The class list as CSV: columns ListText1..ListText6 (ListText5, the class,
+// at least) and an optional Slot column; 2000 slots.
+
+#include <vector>
+
+#include "CsvFields.h"
+#include "CsvFile.h"
+#include "core/data/ClassTable.h"
+
+namespace qv::cli {
+
+struct ClassImport {
+  ClassTable table;
+  std::vector<Refusal> refusals;  // the table is to be written only when this is empty
+};
+
+ClassImport ClassTableFromCsv(const CsvTable& csv);
+
+// Every slot with a non-blank text.
+CsvWriter ClassTableToCsv(const ClassTable& table);
+
+}  // namespace qv::cli

@@ -1,0 +1,38 @@
+// class-drugs: the drugs a level click of the classification browser lists.
+
+#include "Arguments.h"
+#include "CommonOptions.h"
+#include "Commands.h"
+#include "DataFolder.h"
+#include "ListOutput.h"
+#include "core/classes/Classes.h"
+
+namespace qv::cli {
+namespace {
+
+class ClassDrugsCommand : public Command {
+ public:
+  ClassDrugsCommand()
+      : Command(QStringLiteral("class-drugs"),
+                QStringLiteral("Chooses class TEXT in the browser, clicks level LEVEL and lists what the main window "
+                               "then shows."),
+                {{QStringLiteral("TEXT"), QStringLiteral("the class text as the browser lists it")},
+                 {QStringLiteral("LEVEL"), QStringLiteral("the level label clicked, 1 to 3")}},
+                {kSlotsOption, kJsonOption},
+                QStringLiteral("qorvanta-cli class-drugs Antibiotics.Penicillins.Aminopenicillins 2")) {}
+
+  int Execute(const Invocation& call) const override {
+    const auto levels = SplitClassLevels(Cp1256Argument(call.Arguments().at(0), QStringLiteral("TEXT")));
+    const int level = IntegerArgument(call.Arguments().at(1), 1, 3, QStringLiteral("LEVEL"));
+    const DrugTable table = LoadDrugTable(call);
+    ClassResultTable result;
+    result.LevelClick(table, levels, level);
+    return PrintResultList(call, table, result.ToResultList(table));
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<Command> MakeClassDrugsCommand() { return std::make_unique<ClassDrugsCommand>(); }
+
+}  // namespace qv::cli

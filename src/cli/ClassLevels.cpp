@@ -1,0 +1,30 @@
+// class-levels: how the browser splits a class into its three level labels.
+
+#include "Arguments.h"
+#include "Commands.h"
+#include "ListOutput.h"
+#include "core/classes/Classes.h"
+
+namespace qv::cli {
+namespace {
+
+class ClassLevelsCommand : public Command {
+ public:
+  ClassLevelsCommand()
+      : Command(QStringLiteral("class-levels"),
+                QStringLiteral("Prints levels 1, 2 and 3 of a class text, one a line, as the browser shows them "
+                               "when the class is chosen. Reads no data file."),
+                {{QStringLiteral("TEXT"), QStringLiteral("a class text such as Antibiotics.Penicillins.Aminopenicillins")}},
+                {}, QStringLiteral("qorvanta-cli class-levels Antibiotics.Penicillins.Aminopenicillins")) {}
+
+  int Execute(const Invocation& call) const override {
+    const auto levels = SplitClassLevels(Cp1256Argument(call.Arguments().at(0), QStringLiteral("TEXT")));
+    return PrintLines({levels.begin(), levels.end()});
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<Command> MakeClassLevelsCommand() { return std::make_unique<ClassLevelsCommand>(); }
+
+}  // namespace qv::cli

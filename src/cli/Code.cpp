@@ -1,0 +1,30 @@
+// code: the five-letter drug code of a slot.
+
+#include "Arguments.h"
+#include "Commands.h"
+#include "Console.h"
+#include "core/drugcode/DrugCode.h"
+
+namespace qv::cli {
+namespace {
+
+class CodeCommand : public Command {
+ public:
+  CodeCommand()
+      : Command(QStringLiteral("code"),
+                QStringLiteral("Prints the drug code of SLOT, as \"DRUGCODE\" shows it for the drug on the card. "
+                               "Reads no data file."),
+                {{QStringLiteral("SLOT"), QStringLiteral("drug slot, 0 to 12000")}}, {},
+                QStringLiteral("qorvanta-cli code 1664")) {}
+
+  int Execute(const Invocation& call) const override {
+    WriteOutLine(DrugCode(SlotArgument(call.Arguments().at(0))));
+    return 0;
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<Command> MakeCodeCommand() { return std::make_unique<CodeCommand>(); }
+
+}  // namespace qv::cli

@@ -1,0 +1,27 @@
+#pragma once
+// Every command of qorvanta-cli, in the order the help lists them.
+
+#include <memory>
+#include <vector>
+
+#include "Command.h"
+
+namespace qv::cli {
+
+std::unique_ptr<Command> MakeSearchCommand();
+std::unique_ptr<Command> MakePriceRangeCommand();
+std::unique_ptr<Command> MakeLookupCommand();
+std::unique_ptr<Command> MakeCardCommand();
+std::unique_ptr<Command> MakeAlternativesCommand();
+std::unique_ptr<Command> MakeFamilyCommand();
+std::unique_ptr<Command> MakeClassesCommand();
+std::unique_ptr<Command> MakeClassLevelsCommand();
+std::unique_ptr<Command> MakeClassDrugsCommand();
+std::unique_ptr<Command> MakeCodeCommand();
+std::unique_ptr<Command> MakeImportCommand();
+std::unique_ptr<Command> MakeExportCommand();
+
+const std::vector<std::unique_ptr<Command>>& AllCommands();
+const Command* FindCommand(const QString& name);
+
+}  // namespace qv::cli

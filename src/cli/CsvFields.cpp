@@ -1,0 +1,140 @@
+#include "CsvFields.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <map>
+
+#include "core/text/Cp1256.h"
+#include "core/text/Text.h"
+
+namespace qv::cli {
+namespace {
+
+QString Quoted(std::string_view text) { return QStringLiteral("\"%1\"").arg(QString::fromUtf8(text.data(), qsizetype(text.size()))); }
+
+// Whole-text number reading: from_chars must take every character.
+template <typename T, typename... Format>
+std::optional<QString> ParseNumber(std::string_view text, T& value, const char* kind, Format... format) {
+  const std::string_view number = Trim(text);
+  value = T{};
+  if (number.empty()) return std::nullopt;
+  const char* end = number.data() + number.size();
+  const auto [stop, error] = std::from_chars(number.data(), end, value, format...);
+  if (error == std::errc::result_out_of_range) return QStringLiteral("%1 is out of range").arg(Quoted(text));
+  if (error != std::errc() || stop != end) return QStringLiteral("%1 is not %2").arg(Quoted(text), QString::fromLatin1(kind));
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<QString> ParseText(std::string_view utf8, int width, std::string& bytes) {
+  const auto chars = DecodeUtf8(utf8);
+  if (!chars) return QStringLiteral("is not valid UTF-8");
+  for (char32_t ch : *chars) {
+    if (!UnicodeToCp1256(ch)) {
+      std::string shown;
+      AppendUtf8(shown, ch);
+      return QStringLiteral("character U+%1 \"%2\" is not in code page 1256")
+          .arg(static_cast<unsigned>(ch), 4, 16, QLatin1Char('0'))
+          .arg(QString::fromStdString(shown));
+    }
+  }
+  bytes = *Utf8ToCp1256(utf8);
+  if (bytes.size() > static_cast<std::size_t>(width)) {
+    return QStringLiteral("is %1 bytes long in code page 1256; the field holds %2").arg(bytes.size()).arg(width);
+  }
+  return std::nullopt;
+}
+
+std::optional<QString> ParseInt16(std::string_view text, std::int16_t& value) {
+  long long wide = 0;
+  if (auto problem = ParseNumber(text, wide, "a whole number")) return problem;
+  if (wide < std::numeric_limits<std::int16_t>::min() || wide > std::numeric_limits<std::int16_t>::max()) {
+    return QStringLiteral("%1 does not fit 16 bits (-32768 to 32767)").arg(wide);
+  }
+  value = static_cast<std::int16_t>(wide);
+  return std::nullopt;
+}
+
+std::optional<QString> ParseInt64(std::string_view text, std::int64_t& value) {
+  return ParseNumber(text, value, "a whole number");
+}
+
+std::optional<QString> ParseFloat32(std::string_view text, float& value) {
+  if (auto problem = ParseNumber(text, value, "a number", std::chars_format::general)) return problem;
+  if (!std::isfinite(value)) return QStringLiteral("%1 is not a finite number").arg(Quoted(text));
+  return std::nullopt;
+}
+
+std::optional<QString> ParseSlot(std::string_view text, int last, std::optional<int>& slot) {
+  slot.reset();
+  if (Trim(text).empty()) return std::nullopt;
+  long long value = 0;
+  if (auto problem = ParseNumber(text, value, "a whole number")) return problem;
+  if (value < 1 || value > last) return QStringLiteral("slot %1 is outside 1 to %2").arg(value).arg(last);
+  slot = static_cast<int>(value);
+  return std::nullopt;
+}
+
+std::string FormatFloat32(float value) {
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+std::string ExportText(std::string_view cp1256) {
+  const std::size_t end = cp1256.find_last_not_of(' ');
+  return Cp1256ToUtf8(cp1256.substr(0, end == std::string_view::npos ? 0 : end + 1));
+}
+
+ColumnMap MapColumns(const std::vector<std::string>& header, const std::vector<std::string_view>& names) {
+  ColumnMap map;
+  map.index.assign(names.size(), -1);
+  for (int column = 0; column < static_cast<int>(header.size()); ++column) {
+    const std::string& name = header[column];
+    int known = -1;
+    for (int k = 0; k < static_cast<int>(names.size()); ++k) {
+      if (names[k] == name) known = k;
+    }
+    if (known < 0) {
+      map.problems.push_back(QStringLiteral("unknown column %1").arg(Quoted(name)));
+    } else if (map.index[known] >= 0) {
+      map.problems.push_back(QStringLiteral("column %1 appears twice").arg(Quoted(name)));
+    } else {
+      map.index[known] = column;
+    }
+  }
+  return map;
+}
+
+std::vector<int> AssignSlots(const std::vector<SlotRequest>& requests, int lastSlot, std::vector<Refusal>& refusals) {
+  std::vector<int> assigned(requests.size(), 0);
+  std::map<int, int> namedBy;  // slot -> row that names it
+  for (std::size_t i = 0; i < requests.size(); ++i) {
+    const auto& request = requests[i];
+    if (!request.slot) continue;
+    const auto [place, fresh] = namedBy.emplace(*request.slot, request.row);
+    if (fresh) {
+      assigned[i] = *request.slot;
+    } else {
+      refusals.push_back({request.row, QStringLiteral("slot %1 is already the slot of row %2")
+                                           .arg(*request.slot)
+                                           .arg(place->second)});
+    }
+  }
+  int next = 1;
+  for (std::size_t i = 0; i < requests.size(); ++i) {
+    if (requests[i].slot) continue;
+    while (next <= lastSlot && namedBy.contains(next)) ++next;
+    if (next > lastSlot) {
+      refusals.push_back({requests[i].row, QStringLiteral("no free slot is left (1 to %1 are all taken)").arg(lastSlot)});
+      continue;
+    }
+    namedBy.emplace(next, requests[i].row);
+    assigned[i] = next;
+  }
+  return assigned;
+}
+
+}  // namespace qv::cli

@@ -1,0 +1,52 @@
+#pragma once
+// Converting the fields of a CSV row to the values of a data file and back.
+// A parse function returns the reason when the text cannot be stored.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <QString>
+
+namespace qv::cli {
+
+// A text field: UTF-8 in, code page 1256 bytes out, at most `width` bytes.
+std::optional<QString> ParseText(std::string_view utf8, int width, std::string& bytes);
+// Number fields; an empty field is 0, blanks around the number are allowed.
+std::optional<QString> ParseInt16(std::string_view text, std::int16_t& value);
+std::optional<QString> ParseInt64(std::string_view text, std::int64_t& value);
+std::optional<QString> ParseFloat32(std::string_view text, float& value);
+// A slot from 1 to `last`; nothing in `slot` for an empty field.
+std::optional<QString> ParseSlot(std::string_view text, int last, std::optional<int>& slot);
+
+// The shortest text that reads back as the same float.
+std::string FormatFloat32(float value);
+// A stored text as written to CSV: UTF-8, trailing blanks removed, leading kept.
+std::string ExportText(std::string_view cp1256);
+
+// Where each named column stands in a header; -1 for a column it lacks.
+// Unknown and repeated column names are reasons to refuse the header.
+struct ColumnMap {
+  std::vector<int> index;  // parallel to the names asked for
+  std::vector<QString> problems;
+};
+ColumnMap MapColumns(const std::vector<std::string>& header, const std::vector<std::string_view>& names);
+
+// "row N: reason", as the importer reports it.
+struct Refusal {
+  int row = 0;
+  QString reason;
+};
+
+// Gives every row that asks for no slot the lowest slot from 1 that no row
+// names and no earlier row took. Refuses a slot named twice and rows for
+// which no slot is left; a refused row gets slot 0.
+struct SlotRequest {
+  int row = 0;
+  std::optional<int> slot;
+};
+std::vector<int> AssignSlots(const std::vector<SlotRequest>& requests, int lastSlot, std::vector<Refusal>& refusals);
+
+}  // namespace qv::cli

@@ -1,0 +1,143 @@
+#include "DrugCsv.h"
+
+#include <string>
+
+#include "core/data/DrugRecord.h"
+
+namespace qv::cli {
+namespace {
+
+constexpr std::string_view kSlotColumn = "Slot";
+constexpr int kSlotIndex = static_cast<int>(kDrugFields.size());  // after the record fields
+
+std::vector<std::string_view> ColumnNames() {
+  std::vector<std::string_view> names;
+  for (const auto& field : kDrugFields) names.push_back(field.name);
+  names.push_back(kSlotColumn);
+  return names;
+}
+
+// One CSV row turned into record bytes; the price waits for the slot, whose
+// offset it is stored with.
+struct PendingRecord {
+  int row = 0;
+  std::string bytes;
+  float price = 0;
+};
+
+std::optional<QString> ParseField(const FieldInfo& field, std::string_view text, PendingRecord& record) {
+  char* at = record.bytes.data() + field.offset;
+  switch (field.type) {
+    case FieldType::Text: {
+      std::string bytes;
+      if (auto problem = ParseText(text, field.width, bytes)) return problem;
+      WriteTextField(record.bytes.data(), field.field, bytes);
+      return std::nullopt;
+    }
+    case FieldType::Int16: {
+      std::int16_t value = 0;
+      if (auto problem = ParseInt16(text, value)) return problem;
+      WriteInt16(at, value);
+      return std::nullopt;
+    }
+    case FieldType::Raw64: {
+      std::int64_t value = 0;
+      if (auto problem = ParseInt64(text, value)) return problem;
+      WriteRaw64(at, value);
+      return std::nullopt;
+    }
+    case FieldType::Float32: {
+      float value = 0;
+      if (auto problem = ParseFloat32(text, value)) return problem;
+      if (field.field == Field::Price) {
+        record.price = value;
+      } else {
+        WriteFloat32(at, value);
+      }
+      return std::nullopt;
+    }
+  }
+  return std::nullopt;
+}
+
+std::string FieldText(const DrugTable& table, int slot, const FieldInfo& field) {
+  switch (field.type) {
+    case FieldType::Text:
+      return ExportText(table.Text(slot, field.field));
+    case FieldType::Int16:
+      return std::to_string(table.Int16(slot, field.field));
+    case FieldType::Raw64:
+      return std::to_string(table.Raw64(slot, field.field));
+    case FieldType::Float32:
+      return FormatFloat32(field.field == Field::Price ? table.Price(slot) : table.Concentration(slot));
+  }
+  return {};
+}
+
+}  // namespace
+
+DrugImport DrugTableFromCsv(const CsvTable& csv, float version) {
+  DrugImport result{DrugTable(kFileSlots), {}};
+  const ColumnMap columns = MapColumns(csv.header, ColumnNames());
+  for (const auto& problem : columns.problems) result.refusals.push_back({1, problem});
+
+  const DrugTable blank(0);
+  std::vector<PendingRecord> records;
+  std::vector<SlotRequest> requests;
+  for (const auto& row : csv.rows) {
+    if (row.fields.size() != csv.header.size()) {
+      result.refusals.push_back({row.number, QStringLiteral("has %1 fields; the header names %2 columns")
+                                                 .arg(row.fields.size())
+                                                 .arg(csv.header.size())});
+      continue;
+    }
+    PendingRecord record{row.number, std::string(blank.Record(0)), 0};
+    bool accepted = true;
+    auto refuse = [&](std::string_view column, const QString& problem) {
+      result.refusals.push_back({row.number, QString::fromUtf8(column.data(), qsizetype(column.size())) +
+                                                 QStringLiteral(": ") + problem});
+      accepted = false;
+    };
+    for (const auto& field : kDrugFields) {
+      const int column = columns.index[static_cast<int>(field.field)];
+      if (column < 0) continue;
+      if (auto problem = ParseField(field, row.fields[column], record)) refuse(field.name, *problem);
+    }
+    SlotRequest request{row.number, std::nullopt};
+    if (const int column = columns.index[kSlotIndex]; column >= 0) {
+      if (auto problem = ParseSlot(row.fields[column], kLastDrugSlot, request.slot)) refuse(kSlotColumn, *problem);
+    }
+    if (!accepted) continue;
+    records.push_back(std::move(record));
+    requests.push_back(request);
+  }
+
+  const std::vector<int> assigned = AssignSlots(requests, kLastDrugSlot, result.refusals);
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    if (assigned[i] == 0) continue;
+    char* target = result.table.MutableRecord(assigned[i]);
+    records[i].bytes.copy(target, kRecordSize);
+    const auto stored = static_cast<float>(static_cast<double>(records[i].price) + PriceOffset(assigned[i]));
+    WriteFloat32(target + Info(Field::Price).offset, stored);
+  }
+  WriteFloat32(result.table.MutableRecord(kVersionSlot) + Info(Field::Concentration).offset, version);
+  return result;
+}
+
+CsvWriter DrugTableToCsv(const DrugTable& table) {
+  CsvWriter csv;
+  std::vector<std::string> header = {std::string(kSlotColumn)};
+  for (const auto& field : kDrugFields) header.emplace_back(field.name);
+  csv.AddRow(header);
+
+  const DrugTable blank(0);
+  for (int slot = 1; slot <= kLastDrugSlot && slot <= table.SlotCount(); ++slot) {
+    if (table.Record(slot) == blank.Record(0)) continue;
+    std::vector<std::string> row = {std::to_string(slot)};
+    for (const auto& field : kDrugFields) row.push_back(FieldText(table, slot, field));
+    csv.AddRow(row);
+  }
+  return csv;
+}
+
+}  // namespace qv::cli

@@ -1,0 +1,28 @@
+#pragma once
+// The drug database as CSV: one column per record field, named as in
+// kDrugFields, and an optional Slot column. Texts are UTF-8; Price is the
+// price the program shows (the file stores it with the slot's price offset).
+
+#include <vector>
+
+#include "CsvFields.h"
+#include "CsvFile.h"
+#include "core/data/DrugTable.h"
+
+namespace qv::cli {
+
+inline constexpr int kLastDrugSlot = 11999;  // slot 12000 holds the version record
+
+struct DrugImport {
+  DrugTable table;
+  std::vector<Refusal> refusals;  // the table is to be written only when this is empty
+};
+
+// The table of a CSV file: its rows in their slots, every other slot empty,
+// and the version record holding `version`.
+DrugImport DrugTableFromCsv(const CsvTable& csv, float version);
+
+// The CSV of a table: every slot 1..11999 whose record differs from the empty record.
+CsvWriter DrugTableToCsv(const DrugTable& table);
+
+}  // namespace qv::cli

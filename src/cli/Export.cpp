@@ -1,0 +1,47 @@
+// export: the data files of the data folder as CSV, in the form import reads.
+
+#include "Arguments.h"
+#include "CliError.h"
+#include "ClassCsv.h"
+#include "Commands.h"
+#include "DataFolder.h"
+#include "DrugCsv.h"
+
+namespace qv::cli {
+namespace {
+
+const Option kDrugsOut{"drugs", "FILE", "CSV file to write the drugs to"};
+const Option kClassesOut{"classes", "FILE", "CSV file to write the class list to"};
+
+class ExportCommand : public Command {
+ public:
+  ExportCommand()
+      : Command(QStringLiteral("export"),
+                QStringLiteral("Writes the data files of the data folder as CSV, in the form import reads."), {},
+                {kDrugsOut, kClassesOut},
+                QStringLiteral("qorvanta-cli export --db-dir Files/DBI --drugs drugs.csv --classes classes.csv"),
+                QStringLiteral("Every drug slot 1 to 11999 that is not an empty record and every class slot that is\n"
+                               "not blank becomes a row with its Slot. Texts lose their trailing blanks and keep\n"
+                               "their leading ones; Price is the price shown, in the shortest form that reads back\n"
+                               "to the same value. Importing the result gives the same files again.")) {}
+
+  int Execute(const Invocation& call) const override {
+    const QString drugsPath = RequiredOption(call, kDrugsOut, Name());
+    const CsvWriter drugs = DrugTableToCsv(LoadDrugTable(call));
+    if (!call.IsSet(kClassesOut.name)) {
+      SaveFile(drugsPath, drugs.Bytes());
+      return kExitOk;
+    }
+    const QString classesPath = RequiredOption(call, kClassesOut, Name());
+    const CsvWriter classes = ClassTableToCsv(LoadClassTable(call));
+    SaveFile(drugsPath, drugs.Bytes());
+    SaveFile(classesPath, classes.Bytes());
+    return kExitOk;
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<Command> MakeExportCommand() { return std::make_unique<ExportCommand>(); }
+
+}  // namespace qv::cli

@@ -1,0 +1,32 @@
+// family: the dosage-form family of a drug.
+
+#include "Arguments.h"
+#include "Commands.h"
+#include "DataFolder.h"
+#include "ListOutput.h"
+#include "core/alternatives/Alternatives.h"
+
+namespace qv::cli {
+namespace {
+
+class FamilyCommand : public Command {
+ public:
+  FamilyCommand()
+      : Command(QStringLiteral("family"),
+                QStringLiteral("Prints the dosage-form family of SLOT (\"Oral Solid\", \"Eye\", ...); an empty line "
+                               "when its form holds no keyword."),
+                {{QStringLiteral("SLOT"), QStringLiteral("drug slot, 0 to 12000")}}, {},
+                QStringLiteral("qorvanta-cli family 1664")) {}
+
+  int Execute(const Invocation& call) const override {
+    const int slot = SlotArgument(call.Arguments().at(0));
+    const DrugTable table = LoadDrugTable(call);
+    return PrintLines({std::string(DosageFamily(table, slot))});
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<Command> MakeFamilyCommand() { return std::make_unique<FamilyCommand>(); }
+
+}  // namespace qv::cli

@@ -1,0 +1,90 @@
+// import: builds both data files from CSV, or writes nothing at all.
+
+#include <algorithm>
+
+#include "Arguments.h"
+#include "CliError.h"
+#include "ClassCsv.h"
+#include "Commands.h"
+#include "Console.h"
+#include "CsvFields.h"
+#include "DataFolder.h"
+#include "DrugCsv.h"
+#include "core/data/DataFiles.h"
+#include "core/data/DrugDatabase.h"
+
+namespace qv::cli {
+namespace {
+
+const Option kDrugsIn{"drugs", "FILE", "CSV of the drugs to read"};
+const Option kClassesIn{"classes", "FILE", "CSV of the class list to read (without it the class list is empty)"};
+const Option kOut{"out", "DIR", "folder to write QVB.Dll and QorLists.5F100 into (created when missing)"};
+const Option kVersion{"version", "N", "database version stored in slot 12000 (default 1411)"};
+
+float VersionOption(const Invocation& call) {
+  if (!call.IsSet(kVersion.name)) return kDatabaseVersion;
+  float version = 0;
+  const std::string text = call.Value(kVersion.name).toStdString();
+  if (text.empty()) throw CliError{QStringLiteral("--version needs a number")};
+  if (auto problem = ParseFloat32(text, version)) throw CliError{QStringLiteral("--version: ") + *problem};
+  return version;
+}
+
+// Every refusal, file by file and row by row.
+void ReportRefusals(const QString& path, std::vector<Refusal> refusals) {
+  std::stable_sort(refusals.begin(), refusals.end(), [](const Refusal& a, const Refusal& b) { return a.row < b.row; });
+  for (const auto& refusal : refusals) {
+    WriteError(QStringLiteral("%1: row %2: %3").arg(path).arg(refusal.row).arg(refusal.reason));
+  }
+}
+
+class ImportCommand : public Command {
+ public:
+  ImportCommand()
+      : Command(QStringLiteral("import"),
+                QStringLiteral("Writes QVB.Dll and QorLists.5F100 from CSV files."), {},
+                {kDrugsIn, kClassesIn, kOut, kVersion},
+                QStringLiteral("qorvanta-cli import --drugs drugs.csv --classes classes.csv --out Files/DBI"),
+                QStringLiteral(
+                    "The first row of a CSV names its columns, in any order. Drug columns are named after the\n"
+                    "record fields (TradeName, GenericName, ..., Reserved3); class columns are ListText1 to\n"
+                    "ListText6, ListText5 holding the class. A missing column is blank or 0. Rows without a\n"
+                    "Slot take the next free slot from 1. Price is the price shown; the file stores it with\n"
+                    "the slot's price offset. Slot 12000 holds the version record. Rows count from the header\n"
+                    "as row 1. When any row is refused, every refusal is listed and nothing is written.")) {}
+
+  int Execute(const Invocation& call) const override {
+    const QString drugsPath = RequiredOption(call, kDrugsIn, Name());
+    const QString outDir = RequiredOption(call, kOut, Name());
+    const float version = VersionOption(call);
+
+    const DrugImport drugs = DrugTableFromCsv(ReadCsvFile(drugsPath), version);
+    ClassImport classes;
+    QString classesPath;
+    if (call.IsSet(kClassesIn.name)) {
+      classesPath = call.Value(kClassesIn.name);
+      classes = ClassTableFromCsv(ReadCsvFile(classesPath));
+    }
+    const std::size_t refused = drugs.refusals.size() + classes.refusals.size();
+    if (refused > 0) {
+      ReportRefusals(drugsPath, drugs.refusals);
+      ReportRefusals(classesPath, classes.refusals);
+      throw CliError{QStringLiteral("nothing written: %1 problem(s) in the input").arg(refused)};
+    }
+
+    const std::filesystem::path folder = ToPath(outDir);
+    if (auto error = SaveDrugDatabase(folder / kDrugFileName, drugs.table)) {
+      throw CliError{QString::fromStdString(error->Message())};
+    }
+    if (auto error = SaveClassList(folder / kClassFileName, classes.table)) {
+      throw CliError{QString::fromStdString(error->Message())};
+    }
+    return kExitOk;
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<Command> MakeImportCommand() { return std::make_unique<ImportCommand>(); }
+
+}  // namespace qv::cli

@@ -1,0 +1,34 @@
+// price-range: the OK of the price range panel.
+
+#include "CommonOptions.h"
+#include "Commands.h"
+#include "DataFolder.h"
+#include "ListOutput.h"
+#include "core/search/BoxSearch.h"
+
+namespace qv::cli {
+namespace {
+
+class PriceRangeCommand : public Command {
+ public:
+  PriceRangeCommand()
+      : Command(QStringLiteral("price-range"),
+                QStringLiteral("Lists the drugs whose price lies from FROM to TO, both included, as the OK of the "
+                               "price panel does."),
+                {{QStringLiteral("FROM"), QStringLiteral("lower bound, as typed into the panel")},
+                 {QStringLiteral("TO"), QStringLiteral("upper bound, as typed into the panel")}},
+                {kSlotsOption, kJsonOption}, QStringLiteral("qorvanta-cli price-range 10 25.50")) {}
+
+  int Execute(const Invocation& call) const override {
+    const DrugTable table = LoadDrugTable(call);
+    const std::string from = call.Arguments().at(0).toStdString();
+    const std::string to = call.Arguments().at(1).toStdString();
+    return PrintResultList(call, table, SearchPriceRange(table, from, to));
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<Command> MakePriceRangeCommand() { return std::make_unique<PriceRangeCommand>(); }
+
+}  // namespace qv::cli

@@ -1,0 +1,113 @@
+#include "Run.h"
+
+#include <algorithm>
+
+#include <QCommandLineParser>
+#include <QSet>
+
+#include "CliError.h"
+#include "CommonOptions.h"
+#include "Commands.h"
+#include "Console.h"
+#include "Help.h"
+
+namespace qv::cli {
+namespace {
+
+QStringList OptionNames(const Option& option) {
+  if (option.name == kHelpOption.name) return {QStringLiteral("h"), option.name};
+  return {option.name};
+}
+
+// One parser knows the options of every command, so that an option may stand
+// before the command name as well as after it; each option found is checked
+// against the command afterwards.
+void AddAllOptions(QCommandLineParser& parser) {
+  QSet<QString> added;
+  auto add = [&](const Option& option) {
+    if (added.contains(option.name)) return;
+    added.insert(option.name);
+    parser.addOption(QCommandLineOption(OptionNames(option), option.description, option.valueName));
+  };
+  for (const auto& option : kCommonOptions) add(option);
+  for (const auto& command : AllCommands()) {
+    for (const auto& option : command->Options()) add(option);
+  }
+}
+
+bool CommandTakes(const Command& command, const QString& optionName) {
+  auto matches = [&](const Option& option) { return OptionNames(option).contains(optionName); };
+  return std::any_of(kCommonOptions.begin(), kCommonOptions.end(), matches) ||
+         std::any_of(command.Options().begin(), command.Options().end(), matches);
+}
+
+int Fail(const QString& message) {
+  WriteError(message);
+  return kExitError;
+}
+
+int ShowHelp(const QStringList& topics) {
+  if (topics.isEmpty()) {
+    WriteOut(ProgramHelp().toUtf8().toStdString());
+    return kExitOk;
+  }
+  const Command* command = FindCommand(topics.first());
+  if (!command || topics.size() > 1) {
+    return Fail(QStringLiteral("no help for \"%1\"; the commands are listed by 'qorvanta-cli --help'")
+                    .arg(topics.join(QLatin1Char(' '))));
+  }
+  WriteOut(CommandHelp(*command).toUtf8().toStdString());
+  return kExitOk;
+}
+
+QString CheckArgumentCount(const Command& command, qsizetype given) {
+  const int min = command.MinArguments();
+  const int max = command.MaxArguments();
+  if (given >= min && (max < 0 || given <= max)) return {};
+  const QString expected = min == max    ? QString::number(min)
+                           : max < 0     ? QStringLiteral("at least %1").arg(min)
+                                         : QStringLiteral("%1 to %2").arg(min).arg(max);
+  return QStringLiteral("%1 takes %2 argument(s), %3 given\nUsage: %4")
+      .arg(command.Name(), expected)
+      .arg(given)
+      .arg(UsageLine(command));
+}
+
+}  // namespace
+
+int Run(const QStringList& arguments) {
+  QCommandLineParser parser;
+  AddAllOptions(parser);
+  if (!parser.parse(arguments)) {
+    return Fail(parser.errorText() +
+                QStringLiteral("\nA text that begins with \"-\" goes after \"--\"; see 'qorvanta-cli --help'."));
+  }
+  QStringList positional = parser.positionalArguments();
+  if (positional.isEmpty()) {
+    if (parser.isSet(kHelpOption.name)) return ShowHelp({});
+    return Fail(QStringLiteral("no command given; see 'qorvanta-cli --help'"));
+  }
+  const QString name = positional.takeFirst();
+  if (name == QLatin1String("help")) return ShowHelp(positional);
+
+  const Command* command = FindCommand(name);
+  if (!command) return Fail(QStringLiteral("unknown command \"%1\"; see 'qorvanta-cli --help'").arg(name));
+  if (parser.isSet(kHelpOption.name)) return ShowHelp({name});
+
+  for (const QString& option : parser.optionNames()) {
+    if (!CommandTakes(*command, option)) {
+      return Fail(QStringLiteral("%1 has no option --%2\nUsage: %3").arg(name, option, UsageLine(*command)));
+    }
+  }
+  if (const QString problem = CheckArgumentCount(*command, positional.size()); !problem.isEmpty()) {
+    return Fail(problem);
+  }
+  try {
+    return command->Execute(Invocation(parser, positional));
+  } catch (const CliError& error) {
+    WriteError(error.message);
+    return error.exitCode;
+  }
+}
+
+}  // namespace qv::cli

@@ -1,0 +1,84 @@
+// search: the search of one box as if the user had just changed it.
+
+#include <array>
+#include <optional>
+
+#include "CliError.h"
+#include "CommonOptions.h"
+#include "Commands.h"
+#include "DataFolder.h"
+#include "ListOutput.h"
+#include "core/search/BoxSearch.h"
+
+namespace qv::cli {
+namespace {
+
+const Option kFirstLetter{"first-letter", "", "the \"First Letter\" search mode (trade name begins with TEXT)"};
+
+// A column or panel of search boxes: the lead box and, where there is one,
+// the box that refines it.
+struct BoxGroup {
+  const char* name;
+  Box lead;
+  std::optional<Box> refinement;
+};
+
+constexpr std::array<BoxGroup, 10> kGroups = {{
+    {"trade", Box::Text1, Box::Text4},
+    {"generic", Box::TTTgeneric, Box::Text5},
+    {"class", Box::Text15, Box::Text9},
+    {"price", Box::Text3, std::nullopt},
+    {"info", Box::Text16, std::nullopt},
+    {"company", Box::Text10, std::nullopt},
+    {"trade-form", Box::Text8, Box::Text7},
+    {"trade-conc", Box::Text2, Box::Text6},
+    {"generic-conc", Box::Text12, Box::Text11},
+    {"generic-form", Box::Text13, Box::Text14},
+}};
+
+QString GroupNames() {
+  QStringList names;
+  for (const auto& group : kGroups) names << QString::fromLatin1(group.name);
+  return names.join(QStringLiteral(", "));
+}
+
+const BoxGroup& GroupArgument(const QString& name) {
+  for (const auto& group : kGroups) {
+    if (name == QLatin1String(group.name)) return group;
+  }
+  throw CliError{QStringLiteral("unknown box \"%1\"; the boxes are %2").arg(name, GroupNames())};
+}
+
+class SearchCommand : public Command {
+ public:
+  SearchCommand()
+      : Command(QStringLiteral("search"),
+                QStringLiteral("Lists what one search box finds when its text changes. With REFINE the refinement "
+                               "box changes while the lead box holds TEXT."),
+                {{QStringLiteral("BOX"),
+                  QStringLiteral("trade, generic, class, info, company, trade-form, trade-conc, generic-conc, "
+                                 "generic-form (each with REFINE), price (TEXT only)")},
+                 {QStringLiteral("TEXT"), QStringLiteral("text of the lead box, used exactly as given")},
+                 {QStringLiteral("REFINE"), QStringLiteral("text of the refinement box"), Argument::Kind::Optional}},
+                {kFirstLetter, kSlotsOption, kJsonOption}, QStringLiteral("qorvanta-cli search trade-conc amox 500")) {}
+
+  int Execute(const Invocation& call) const override {
+    const BoxGroup& group = GroupArgument(call.Arguments().at(0));
+    const bool refining = call.Arguments().size() > 2;
+    if (refining && !group.refinement) {
+      throw CliError{QStringLiteral("the %1 box has no refinement box; give one TEXT").arg(call.Arguments().at(0))};
+    }
+    const DrugTable table = LoadDrugTable(call);
+    BoxTexts texts;
+    texts[group.lead] = call.Arguments().at(1).toStdString();
+    if (refining) texts[*group.refinement] = call.Arguments().at(2).toStdString();
+    const SearchMode mode = call.IsSet(kFirstLetter.name) ? SearchMode::FirstLetter : SearchMode::AnyLetter;
+    return PrintResultList(call, table, SearchBox(table, refining ? *group.refinement : group.lead, texts, mode));
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<Command> MakeSearchCommand() { return std::make_unique<SearchCommand>(); }
+
+}  // namespace qv::cli
