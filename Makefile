@@ -34,5 +34,16 @@ test: build
 package: build
 	cd $(BUILD) && cpack -G DEB
 
+# Builds the benchmark suite in its own Release folder and prints its table.
+# The window and the command-line program are built too when they build, for
+# the peak-memory and end-to-end rows; without them those rows say "not built".
+BENCH_BUILD ?= build-bench
+bench: deps
+	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQORVANTA_BUILD_BENCH=ON $(CMAKE_FLAGS)
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target qorvanta-bench core_tests
+	-cmake --build $(BENCH_BUILD) -j $(JOBS) --target qorvanta-cli
+	-cmake --build $(BENCH_BUILD) -j $(JOBS) --target qorvanta
+	$(BENCH_BUILD)/bin/qorvanta-bench
+
 clean:
 	rm -rf $(BUILD) build-*

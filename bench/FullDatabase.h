@@ -1,0 +1,21 @@
+#pragma once
+// A full drug table for the benchmarks, built from the sample products in
+// data/sample/drugs.csv: every slot 1..N holds a product (the version record
+// stays in slot 12000), repeated round after round with a varied trade name
+// and price, and an information sheet grown to a realistic length (400 to
+// 1000 bytes) from the sheets of other products.
+
+#include <filesystem>
+
+#include "core/data/DrugTable.h"
+
+namespace qv::bench {
+
+// The table of `slotCount` slots, built once per count and kept.
+const DrugTable& FullTable(int slotCount = kFileSlots);
+
+// A folder holding the full database file (QVB.Dll, 12000 records) and a class
+// list file, written once per run into a temporary folder.
+const std::filesystem::path& FullDatabaseFolder();
+
+}  // namespace qv::bench

@@ -1,0 +1,78 @@
+// Start-up: loading the full database file against a plain read of it, and
+// the first search after loading, which builds the search index.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+
+#include "FullDatabase.h"
+#include "Suites.h"
+#include "Targets.h"
+#include "core/data/DataFiles.h"
+#include "core/data/DrugDatabase.h"
+#include "core/search/BoxSearch.h"
+
+namespace qv::bench {
+namespace {
+
+constexpr const char* kLoad = "Startup/LoadDrugDatabase (26.7 MB file)";
+constexpr const char* kFirstSearch = "Startup/First search after load";
+
+std::filesystem::path DrugFile() { return FullDatabaseFolder() / kDrugFileName; }
+
+benchmark::internal::Benchmark* Timed(benchmark::internal::Benchmark* b) {
+  return b->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(0.2)->Repetitions(5)->ReportAggregatesOnly(true);
+}
+
+void Load(benchmark::State& state) {
+  const auto path = DrugFile();
+  for (auto _ : state) {
+    DrugTable table(0);
+    if (auto error = LoadDrugDatabase(path, table)) state.SkipWithError(error->Message().c_str());
+    benchmark::DoNotOptimize(table.DbVersionOk());
+  }
+}
+
+// The whole file into fresh memory, nothing else.
+void PlainRead(benchmark::State& state) {
+  const auto path = DrugFile();
+  const auto size = std::filesystem::file_size(path);
+  for (auto _ : state) {
+    std::unique_ptr<char[]> bytes(new char[size]);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file || std::fread(bytes.get(), 1, size, file.get()) != size) state.SkipWithError("cannot read the file");
+    benchmark::DoNotOptimize(bytes.get());
+  }
+}
+
+// Text1 "an" on a table just loaded, so the search index is built first.
+void FirstSearch(benchmark::State& state) {
+  DrugTable table(0);
+  if (auto error = LoadDrugDatabase(DrugFile(), table)) throw std::runtime_error(error->Message());
+  BoxTexts texts;
+  texts[Box::Text1] = std::string("an");
+  int hits = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    table.Restore();  // drops the search index
+    state.ResumeTiming();
+    hits = SearchBox(table, Box::Text1, texts, SearchMode::AnyLetter).Size();
+    benchmark::DoNotOptimize(hits);
+  }
+  state.counters["hits"] = hits;
+}
+
+}  // namespace
+
+void RegisterStartupBenchmarks() {
+  SetTarget(kLoad, {Target::Kind::NearFloor, 2, "floor: a plain read of the same file", ""});
+  Timed(benchmark::RegisterBenchmark(kLoad, Load));
+  Timed(benchmark::RegisterBenchmark((std::string(kLoad) + "/Floor").c_str(), PlainRead));
+  SetTarget(kFirstSearch, {Target::Kind::None, 0, "Text1 'an', building the search index first", ""});
+  Timed(benchmark::RegisterBenchmark(kFirstSearch, FirstSearch));
+}
+
+}  // namespace qv::bench

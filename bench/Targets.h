@@ -1,0 +1,31 @@
+#pragma once
+// What each benchmark is held to, keyed by its name. The summary table reads
+// these to say whether a target is met; nothing here is asserted.
+//
+// Naming: a measured case is "<group>/<case>"; its references are
+// "<group>/<case>/Floor" (one plain pass over the same bytes) and
+// "<group>/<case>/Sqlite" (the same query in SQLite).
+
+#include <string>
+
+namespace qv::bench {
+
+struct Target {
+  enum class Kind {
+    None,         // reported only
+    NearFloor,    // at most `limit` times the floor, and at least 20x faster than SQLite when measured
+    Below,        // median under `limit` microseconds
+    BelowMemory,  // peak resident memory under `limit` MB
+  };
+  Kind kind = Kind::None;
+  double limit = 0;
+  std::string note;      // shown in the table: what the case is
+  std::string baseline;  // a case of the same work on 12000 slots: the note shows the growth
+};
+
+inline constexpr double kSqliteSpeedup = 20;
+
+void SetTarget(const std::string& name, Target target);
+const Target& TargetOf(const std::string& name);
+
+}  // namespace qv::bench
