@@ -2,16 +2,44 @@
 
 #include <cstring>
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define QV_SCAN_AVX2 1
+#endif
+
 #include "../text/Text.h"
 
 namespace qv {
 namespace {
 
+#ifdef QV_SCAN_AVX2
+// 32 start positions at a time: keep those where the needle's first and last
+// bytes both match, and compare the bytes between only there. The C library's
+// memmem goes about one byte at a time, which made it the cost of every search.
+__attribute__((target("avx2"))) const char* FindAvx2(const char* from, const char* end, std::string_view needle) {
+  const std::size_t n = needle.size();
+  const __m256i first = _mm256_set1_epi8(needle.front());
+  const __m256i last = _mm256_set1_epi8(needle.back());
+  const char* p = from;
+  for (; end - p >= static_cast<std::ptrdiff_t>(n + 31); p += 32) {
+    const __m256i atFirst = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    const __m256i atLast = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + n - 1));
+    auto mask = static_cast<unsigned>(
+        _mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(atFirst, first), _mm256_cmpeq_epi8(atLast, last))));
+    for (; mask != 0; mask &= mask - 1) {
+      const char* at = p + __builtin_ctz(mask);
+      if (std::memcmp(at + 1, needle.data() + 1, n - 2) == 0) return at;
+    }
+  }
+  return static_cast<const char*>(memmem(p, end - p, needle.data(), n));
+}
+#endif
+
 bool FieldHas(std::string_view field, const FieldTest& test) {
   if (test.trimmed) field = Trim(field);
   if (test.folded.empty()) return true;
   if (test.beginsWith) return field.substr(0, test.folded.size()) == test.folded;
-  return memmem(field.data(), field.size(), test.folded.data(), test.folded.size()) != nullptr;
+  return FindBytes(field, test.folded) != nullptr;
 }
 
 // Every slot whose field contains the text, found by searching the whole folded
@@ -25,9 +53,9 @@ std::vector<int> ColumnHits(const DrugTable& table, const FieldTest& test) {
   std::vector<int> slots;
   std::size_t pos = width;  // slot 1
   while (pos < total) {
-    const void* hit = memmem(column + pos, total - pos, test.folded.data(), length);
+    const char* hit = FindBytes({column + pos, total - pos}, test.folded);
     if (!hit) break;
-    const std::size_t at = static_cast<const char*>(hit) - column;
+    const std::size_t at = hit - column;
     const std::size_t slot = at / width;
     if (at % width + length <= width) slots.push_back(static_cast<int>(slot));
     pos = (slot + 1) * width;  // any later hit in this slot would cross its end too
@@ -36,6 +64,15 @@ std::vector<int> ColumnHits(const DrugTable& table, const FieldTest& test) {
 }
 
 }  // namespace
+
+const char* FindBytes(std::string_view haystack, std::string_view needle) {
+  if (needle.size() == 1) return static_cast<const char*>(std::memchr(haystack.data(), needle[0], haystack.size()));
+#ifdef QV_SCAN_AVX2
+  static const bool hasAvx2 = __builtin_cpu_supports("avx2");
+  if (hasAvx2 && needle.size() >= 2) return FindAvx2(haystack.data(), haystack.data() + haystack.size(), needle);
+#endif
+  return static_cast<const char*>(memmem(haystack.data(), haystack.size(), needle.data(), needle.size()));
+}
 
 FieldTest MakeTest(Field field, std::string_view text, bool beginsWith) {
   return FieldTest{field, Fold(text), beginsWith, false};

@@ -19,6 +19,10 @@ struct FieldTest {
   bool trimmed = false;     // test the field without its blanks at either end
 };
 
+// Where `needle` first occurs in `haystack`, byte for byte; null when it does
+// not. An empty needle occurs at the start.
+const char* FindBytes(std::string_view haystack, std::string_view needle);
+
 // A test of `text` (code page 1256) on `field`.
 FieldTest MakeTest(Field field, std::string_view text, bool beginsWith = false);
 
