@@ -45,5 +45,34 @@ bench: deps
 	-cmake --build $(BENCH_BUILD) -j $(JOBS) --target qorvanta
 	$(BENCH_BUILD)/bin/qorvanta-bench
 
+# The sanitizer and fuzzing trees: clang-14 with AddressSanitizer and
+# UndefinedBehaviorSanitizer at -O1, quick to build and to run. The fuzz
+# targets build in the sanitizer tree too, so CI compiles one extra tree.
+FUZZ_BUILD   ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_GUI     ?= OFF
+SANITIZE_CMAKE = -G Ninja -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
+  -DCMAKE_BUILD_TYPE= "-DCMAKE_CXX_FLAGS=-O1 -gline-tables-only" \
+  -DQORVANTA_SANITIZE=address,undefined -DQORVANTA_BUILD_FUZZ=ON
+# Leaks inside Qt and fontconfig are not ours (fuzz/lsan.supp); any other
+# leak or sanitizer report fails the run. The build runs the CLI too (the
+# sample database), so it gets the same settings.
+SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1 \
+  LSAN_OPTIONS=suppressions=$(CURDIR)/fuzz/lsan.supp:print_suppressions=0 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+# Builds everything with the sanitizers and runs every test (core, CLI,
+# widgets offscreen, and each fuzz target over its seeds) in build-asan.
+sanitize: deps
+	cmake -S . -B build-asan $(SANITIZE_CMAKE) -DQORVANTA_BUILD_GUI=ON
+	$(SANITIZE_ENV) cmake --build build-asan -j $(JOBS)
+	cd build-asan && $(SANITIZE_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Builds the fuzz targets in $(FUZZ_BUILD) and runs each for $(FUZZ_SECONDS) s.
+fuzz: deps
+	cmake -S . -B $(FUZZ_BUILD) $(SANITIZE_CMAKE) -DQORVANTA_BUILD_GUI=$(FUZZ_GUI)
+	$(SANITIZE_ENV) cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
+	$(SANITIZE_ENV) fuzz/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
 clean:
 	rm -rf $(BUILD) build-*

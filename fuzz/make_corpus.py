@@ -1,0 +1,125 @@
+#!/usr/bin/env python3
+"""Writes the seed corpus of the fuzz targets into fuzz/corpus/<target>/.
+
+Small files in the programs' own formats: valid ones, so that libFuzzer
+starts from inputs that reach deep into the code, and edge ones (cut records,
+odd numbers, odd length words). Inputs that once broke something are kept
+beside them by hand, named regression-*; this script leaves those alone.
+"""
+
+import math
+import pathlib
+import struct
+
+CORPUS = pathlib.Path(__file__).resolve().parent / "corpus"
+
+# The drug record: (field, offset, width, kind); see src/core/data/DrugRecord.h.
+DRUG_FIELDS = [
+    ("TradeName", 0, 100, "text"), ("GenericName", 100, 100, "text"), ("Company", 200, 100, "text"),
+    ("CompanyNote", 300, 100, "text"), ("SecondCompany", 400, 100, "text"),
+    ("SecondCompanyNote", 500, 100, "text"), ("Price", 600, 4, "float"), ("Reserved1", 604, 2, "int16"),
+    ("RegDetailNumber", 606, 2, "int16"), ("RegDetailText", 608, 100, "text"), ("PackCount", 708, 2, "int16"),
+    ("InfoText", 710, 1000, "text"), ("PackUnit", 1710, 100, "text"), ("DosageForm", 1810, 100, "text"),
+    ("Concentration", 1910, 4, "float"), ("RegNo", 1914, 100, "text"), ("ConcUnit", 2014, 100, "text"),
+    ("Reserved2", 2114, 8, "raw"), ("PharmClass", 2122, 100, "text"), ("Reserved3", 2222, 5, "text"),
+]
+RECORD_SIZE = 2227
+
+
+def price_offset(n):
+    digits = str(n)
+    return (int(digits[0]) + int(digits[-1])) / 2
+
+
+def drug_record(n, **values):
+    """Record n in stored form: texts in code page 1256, the price offset added."""
+    record = bytearray()
+    for name, _, width, kind in DRUG_FIELDS:
+        value = values.get(name)
+        if kind == "text":
+            text = value if isinstance(value, bytes) else (value or "").encode("cp1256")
+            record += text[:width].ljust(width, b" ")
+        elif kind == "float":
+            number = value or 0.0
+            if name == "Price" and math.isfinite(number):
+                number += price_offset(n)
+            record += struct.pack("<f", number)
+        elif kind == "int16":
+            record += struct.pack("<h", value or 0)
+        else:
+            record += bytes(width)
+    assert len(record) == RECORD_SIZE
+    return bytes(record)
+
+
+def class_record(list_text_5):
+    texts = [b"", b"", b"", b"", list_text_5.encode("cp1256"), b""]
+    return b"".join(t.ljust(100, b" ") for t in texts)
+
+
+def settings_record(length, text=b""):
+    return (struct.pack("<H", length) + text[:126]).ljust(128, b"\0")
+
+
+def settings_file(records):
+    """100 records; `records` maps a slot to (length word, text)."""
+    return b"".join(settings_record(*records.get(n, (0,))) for n in range(1, 101))
+
+
+AUGMENTIN = dict(TradeName="Augmentin 1g", GenericName="Amoxicillin+Clavulanic acid", Company="GSK",
+                 CompanyNote="UK", SecondCompany="Pharco", Price=85.5, RegDetailNumber=12,
+                 RegDetailText="2011", PackCount=14, InfoText="Broad spectrum penicillin.", PackUnit="tablet",
+                 DosageForm="Film coated tablets", Concentration=1000, RegNo="12345", ConcUnit="mg",
+                 PharmClass="Antibiotics.Penicillins.Broad spectrum")
+PANADOL = dict(TradeName="Panadol", GenericName="Paracetamol", Company="GSK", Price=12.3, PackCount=24,
+               PackUnit="tablet", DosageForm="Tablets", Concentration=500, ConcUnit="mg",
+               PharmClass="Analgesics.Non opioid")
+DROPS = dict(TradeName="Otocort", GenericName="Paracetamol", Company="Pharco", Price=7, DosageForm="Eye/ear drops",
+             Concentration=0, ConcUnit="comb", PharmClass=" Analgesics . Local ")
+ARABIC = dict(TradeName="\u0628\u0627\u0646\u0627\u062f\u0648\u0644", GenericName="Paracetamol",
+              Company="\u0641\u0627\u0631\u0643\u0648", Price=9.25, DosageForm="Granules for oral suspension",
+              PharmClass="\u0645\u0633\u0643\u0646\u0627\u062a")
+
+SEEDS = {
+    "drug_database": {
+        "three-drugs": drug_record(1, **AUGMENTIN) + drug_record(2, **PANADOL) + drug_record(3, **DROPS),
+        "arabic-and-same-names": drug_record(1, **ARABIC) + drug_record(2, **PANADOL) + drug_record(3, **PANADOL),
+        "hostile-numbers": drug_record(1, TradeName="NaN price", Price=math.nan, Concentration=math.inf)
+        + drug_record(2, TradeName="Huge price", Price=3.4028234e38, Concentration=-math.inf)
+        + drug_record(3, TradeName="Tiny price", Price=1e-45, Concentration=-0.0, PackCount=-32768),
+        "cut-in-a-record": drug_record(1, **AUGMENTIN) + drug_record(2, **PANADOL)[:1000],
+        "blank-slots-between": drug_record(1) + drug_record(2, **PANADOL) + drug_record(3),
+        "empty": b"",
+    },
+    "class_list": {
+        "classes": b"".join(class_record(c) for c in [
+            "Antibiotics.Penicillins.Broad spectrum", "Analgesics", "", " A.B.C.D ", ".Leading dot",
+            "Antibiotics . Penicillins", "Trailing dot.", "..", "\u0645\u0633\u0643\u0646\u0627\u062a.x"]),
+        "cut-in-a-record": class_record("Analgesics.Non opioid") + class_record("Antibiotics.Penicillins")[:450],
+        "empty": b"",
+    },
+    "settings": {
+        "skin": settings_file({20: (6, b"Quartz"), 1: (9, b"reserved\xc7")}),
+        "length-words": settings_file({1: (0, b"Black"), 2: (126, b"a" * 126), 3: (127, b"a" * 126),
+                                       4: (65535, b"Black"), 20: (5, b"Black")}),
+        "cut-short": settings_file({20: (5, b"Black")})[: 19 * 128 + 4],
+        "empty": b"",
+    },
+    "number": {
+        "decimal": b"12.5", "spaced": b" 1 2 . 5 ", "exponent": b"2.5E-1", "huge": b"1e999",
+        "tiny": b"-1e-999", "sign-only": b"-", "unit": b"7 LE", "comma": b"1,5",
+        "long": b"9" * 420, "arabic-digits": "\u0661\u0662".encode("utf-8"), "empty": b"",
+    },
+}
+
+
+def main():
+    for target, files in SEEDS.items():
+        folder = CORPUS / target
+        folder.mkdir(parents=True, exist_ok=True)
+        for name, content in files.items():
+            (folder / name).write_bytes(content)
+
+
+if __name__ == "__main__":
+    main()
