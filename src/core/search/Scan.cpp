@@ -1,5 +1,7 @@
 #include "Scan.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
@@ -16,20 +18,37 @@ namespace {
 // 32 start positions at a time: keep those where the needle's first and last
 // bytes both match, and compare the bytes between only there. The C library's
 // memmem goes about one byte at a time, which made it the cost of every search.
+// Bit k set: the needle (n bytes) may start at p + k.
+__attribute__((target("avx2"), always_inline)) inline std::uint32_t Candidates(const char* p, std::size_t n,
+                                                                              __m256i first, __m256i last) {
+  const __m256i atFirst = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+  const __m256i atLast = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + n - 1));
+  return static_cast<std::uint32_t>(
+      _mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(atFirst, first), _mm256_cmpeq_epi8(atLast, last))));
+}
+
+// The first candidate of `mask` (bit k: position p + k) where the whole needle matches.
+const char* FirstMatch(const char* p, std::uint64_t mask, std::string_view needle) {
+  for (; mask != 0; mask &= mask - 1) {
+    const char* at = p + std::countr_zero(mask);
+    if (needle.size() == 2 || std::memcmp(at + 1, needle.data() + 1, needle.size() - 2) == 0) return at;
+  }
+  return nullptr;
+}
+
 __attribute__((target("avx2"))) const char* FindAvx2(const char* from, const char* end, std::string_view needle) {
   const std::size_t n = needle.size();
   const __m256i first = _mm256_set1_epi8(needle.front());
   const __m256i last = _mm256_set1_epi8(needle.back());
   const char* p = from;
+  // Two blocks per step, tested together: most steps find nothing.
+  for (; end - p >= static_cast<std::ptrdiff_t>(n + 63); p += 64) {
+    const std::uint64_t mask = Candidates(p, n, first, last) | std::uint64_t{Candidates(p + 32, n, first, last)} << 32;
+    if (mask == 0) continue;
+    if (const char* at = FirstMatch(p, mask, needle)) return at;
+  }
   for (; end - p >= static_cast<std::ptrdiff_t>(n + 31); p += 32) {
-    const __m256i atFirst = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-    const __m256i atLast = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + n - 1));
-    auto mask = static_cast<unsigned>(
-        _mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(atFirst, first), _mm256_cmpeq_epi8(atLast, last))));
-    for (; mask != 0; mask &= mask - 1) {
-      const char* at = p + __builtin_ctz(mask);
-      if (std::memcmp(at + 1, needle.data() + 1, n - 2) == 0) return at;
-    }
+    if (const char* at = FirstMatch(p, Candidates(p, n, first, last), needle)) return at;
   }
   return static_cast<const char*>(memmem(p, end - p, needle.data(), n));
 }
@@ -86,17 +105,26 @@ std::vector<int> ScanSlots(const DrugTable& table, std::span<const FieldTest> te
   const auto& index = table.Index();
   std::vector<int> slots;
   if (tests.empty()) return slots;
-  const FieldTest& driver = tests.front();
-  if (!driver.beginsWith && !driver.trimmed && !driver.folded.empty()) {
-    slots = ColumnHits(table, driver);
+  // Every test must pass, so any one can pick the slots and the others filter
+  // them: the column search drives, on the longest text, which finds fewest.
+  auto searchesColumn = [](const FieldTest& t) { return !t.beginsWith && !t.trimmed && !t.folded.empty(); };
+  std::size_t driver = 0;
+  for (std::size_t k = 1; k < tests.size(); ++k) {
+    const bool better = searchesColumn(tests[k]) &&
+                        (!searchesColumn(tests[driver]) || tests[k].folded.size() > tests[driver].folded.size());
+    if (better) driver = k;
+  }
+  if (searchesColumn(tests[driver])) {
+    slots = ColumnHits(table, tests[driver]);
   } else {
     slots.reserve(table.SlotCount());
     for (int slot = 1; slot <= table.SlotCount(); ++slot) {
-      if (Passes(index, slot, driver)) slots.push_back(slot);
+      if (Passes(index, slot, tests[driver])) slots.push_back(slot);
     }
   }
-  for (const auto& test : tests.subspan(1)) {
-    std::erase_if(slots, [&](int slot) { return !Passes(index, slot, test); });
+  for (std::size_t k = 0; k < tests.size(); ++k) {
+    if (k == driver) continue;
+    std::erase_if(slots, [&](int slot) { return !Passes(index, slot, tests[k]); });
   }
   return slots;
 }
