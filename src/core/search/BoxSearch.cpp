@@ -1,6 +1,5 @@
 #include "BoxSearch.h"
 
-#include <set>
 #include <vector>
 
 #include "../text/Text.h"
@@ -41,30 +40,45 @@ class Tests {
   bool impossible_ = false;
 };
 
+// Whether an entry of the list so far begins with the trade name of `slot`,
+// letter case ignored. In list order the names that begin with it stand
+// together, from the first name equal to it; the slot's own rank is among them.
+bool ListedNameBeginsWith(const DrugTable& table, const std::vector<char>& listed, int slot) {
+  const auto& index = table.Index();
+  const auto prefix = Trim(index.Folded(Field::TradeName, slot));
+  auto name = [&](int rank) { return Trim(index.Folded(Field::TradeName, index.slotAtRank[rank])); };
+  int rank = index.rank[slot];
+  while (rank > 0 && name(rank - 1) == prefix) --rank;
+  for (; rank < static_cast<int>(index.slotAtRank.size()) && name(rank).starts_with(prefix); ++rank) {
+    if (listed[index.slotAtRank[rank]]) return true;
+  }
+  return false;
+}
+
 // Company first, then the second company, whose matches are added only when no
 // entry of the list so far begins with their trade name (letter case ignored).
+// Both columns are searched whole; the rule then walks their hits in slot order.
 ResultList SearchCompany(const DrugTable& table, const Typed& typed) {
   if (!typed.text.representable) return {};
   const FieldTest first = MakeTest(Field::Company, typed.text.bytes);
   const FieldTest second = MakeTest(Field::SecondCompany, typed.text.bytes);
-  const auto& index = table.Index();
+  const std::vector<int> firstHits = ScanSlots(table, {&first, 1});
+  const std::vector<int> secondHits = ScanSlots(table, {&second, 1});
+  std::vector<char> listed(static_cast<std::size_t>(table.SlotCount()) + 1, 0);
   std::vector<int> added;
-  std::set<std::string_view> foldedNames;  // the list so far, as folded trimmed names
-  auto beginsAnEntry = [&](std::string_view prefix) {
-    const auto next = foldedNames.lower_bound(prefix);
-    return next != foldedNames.end() && next->substr(0, prefix.size()) == prefix;
-  };
-  for (int slot = 1; slot <= table.SlotCount(); ++slot) {
-    const auto name = Trim(index.Folded(Field::TradeName, slot));
-    if (Passes(index, slot, first)) {
-      added.push_back(slot);
-      foldedNames.insert(name);
+  added.reserve(firstHits.size() + secondHits.size());
+  auto a = firstHits.begin();
+  for (const int slot : secondHits) {
+    for (; a != firstHits.end() && *a < slot; ++a) {
+      added.push_back(*a);
+      listed[*a] = 1;
     }
-    if (Passes(index, slot, second) && !beginsAnEntry(name)) {
-      added.push_back(slot);
-      foldedNames.insert(name);
-    }
+    if (a != firstHits.end() && *a == slot) continue;  // listed through its first company below
+    if (ListedNameBeginsWith(table, listed, slot)) continue;
+    added.push_back(slot);
+    listed[slot] = 1;
   }
+  added.insert(added.end(), a, firstHits.end());
   return ResultList::FromScan(table, std::move(added));
 }
 
