@@ -1,0 +1,135 @@
+// The settings file when it cannot be read or written, and saves that stop
+// at any step: the program carries on, and the file on disk is always either
+// the whole previous one or the whole new one.
+
+#include <gtest/gtest.h>
+
+#include "HostileFiles.h"
+#include "TempDir.h"
+#include "core/data/SettingsStore.h"
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+// Where a save is made to stop.
+enum class Stop { BeforeFirstByte, HalfWritten, AfterLastByte, AtRename };
+
+// Stops a save at the chosen step, leaving behind what a crash there would.
+class StoppingFileSystem : public FileSystemOps {
+ public:
+  explicit StoppingFileSystem(Stop stop) : stop_(stop) {}
+  std::optional<std::string> WriteNewFile(const std::filesystem::path& path, std::string_view bytes) override {
+    switch (stop_) {
+      case Stop::BeforeFirstByte: return "Input/output error";
+      case Stop::HalfWritten:
+        FileSystemOps::WriteNewFile(path, bytes.substr(0, bytes.size() / 2));
+        return "No space left on device";
+      case Stop::AfterLastByte:
+        FileSystemOps::WriteNewFile(path, bytes);
+        return "Input/output error";  // the flush to disk failed
+      case Stop::AtRename: break;
+    }
+    return FileSystemOps::WriteNewFile(path, bytes);
+  }
+  std::optional<std::string> Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+    if (stop_ == Stop::AtRename) return "Permission denied";
+    return FileSystemOps::Rename(from, to);
+  }
+
+ private:
+  Stop stop_;
+};
+
+std::size_t FilesIn(const std::filesystem::path& folder) {
+  return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
+}
+
+}  // namespace
+
+TEST(HostileSettings, UnreadableFileGivesEmptySlots) {
+  TempDir dir;
+  std::filesystem::create_directories(dir / "folder");
+  for (const auto& path : {dir / "folder", kFailsOnRead}) {
+    const auto store = LoadSettings(path);
+    for (int n = 1; n <= kSettingsSlots; ++n) EXPECT_EQ(store.Get(n), "") << path << " slot " << n;
+  }
+}
+
+TEST(HostileSettings, FolderInThePlaceOfTheFileStaysAFolder) {
+  TempDir dir;
+  const auto path = dir / "QV1408.Naf";
+  std::filesystem::create_directories(path / "inside");
+  SettingsStore store;
+  store.Set(kSkinSlot, "Quartz");
+  EXPECT_TRUE(SaveSettings(path, store));
+  EXPECT_TRUE(std::filesystem::is_directory(path / "inside"));
+  EXPECT_EQ(FilesIn(dir.Path()), 1u) << "temporary file left";
+}
+
+TEST(HostileSettings, SaveStoppedAtAnyStepLeavesThePreviousFileWhole) {
+  for (const Stop stop : {Stop::BeforeFirstByte, Stop::HalfWritten, Stop::AfterLastByte, Stop::AtRename}) {
+    for (const bool hadFile : {true, false}) {
+      SCOPED_TRACE(testing::Message() << "stop " << static_cast<int>(stop) << (hadFile ? ", over a file" : ", first save"));
+      TempDir dir;
+      const auto path = dir / "QV1408.Naf";
+      SettingsStore store;
+      store.Set(kSkinSlot, "Black");
+      if (hadFile) {
+        ASSERT_FALSE(SaveSettings(path, store));
+      }
+      const std::string before = hadFile ? ReadBytes(path) : "";
+
+      StoppingFileSystem fs(stop);
+      store.Set(kSkinSlot, "Quartz");
+      EXPECT_TRUE(SaveSettings(path, store, fs));
+      EXPECT_EQ(std::filesystem::exists(path), hadFile);
+      if (hadFile) {
+        EXPECT_EQ(ReadBytes(path), before);
+      }
+      EXPECT_EQ(FilesIn(dir.Path()), hadFile ? 1u : 0u) << "temporary file left";
+      EXPECT_EQ(store.Get(kSkinSlot), "Quartz");  // the running program keeps the new skin
+    }
+  }
+}
+
+// A save killed half-way leaves its temporary file; neither the next start nor
+// the next save trips over it.
+TEST(HostileSettings, StrayFileOfAKilledSaveIsHarmless) {
+  TempDir dir;
+  const auto path = dir / "QV1408.Naf";
+  SettingsStore store;
+  store.Set(kSkinSlot, "Black");
+  ASSERT_FALSE(SaveSettings(path, store));
+  auto stray = path;
+  stray += ".new-1-0";
+  WriteBytes(stray, std::string(700, '\xFF'));
+
+  EXPECT_EQ(LoadSettings(path).Get(kSkinSlot), "Black");
+  store.Set(kSkinSlot, "Quartz");
+  ASSERT_FALSE(SaveSettings(path, store));
+  EXPECT_EQ(LoadSettings(path).Get(kSkinSlot), "Quartz");
+  EXPECT_EQ(ReadBytes(stray), std::string(700, '\xFF'));  // never ours to remove
+}
+
+// Permissions stop everyone but root, so this needs an ordinary user.
+TEST(HostileSettings, ReadOnlyFolderKeepsThePreviousFile) {
+  if (const auto why = PermissionsDoNotBind(); !why.empty()) GTEST_SKIP() << why;
+  TempDir dir;
+  const auto folder = dir / "readonly";
+  const auto path = folder / "QV1408.Naf";
+  SettingsStore store;
+  store.Set(kSkinSlot, "Black");
+  ASSERT_FALSE(SaveSettings(path, store));
+  const std::string before = ReadBytes(path);
+  std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+
+  store.Set(kSkinSlot, "Quartz");
+  const auto error = SaveSettings(path, store);
+  std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+  ASSERT_TRUE(error);
+  EXPECT_NE(error->find("Permission denied"), std::string::npos) << *error;
+  EXPECT_EQ(ReadBytes(path), before);
+  EXPECT_EQ(LoadSettings(path).Get(kSkinSlot), "Black");
+}
