@@ -87,13 +87,6 @@ FFFMain::FFFMain(MainServices services, QWidget* parent)
 
 FFFMain::~FFFMain() { qApp->removeEventFilter(this); }
 
-template <typename T>
-T& FFFMain::Control(const QString& name) const {
-  T* control = findChild<T*>(name);
-  Q_ASSERT_X(control != nullptr, "FFFMain", qPrintable(name));
-  return *control;
-}
-
 ClickLabel& FFFMain::Label(const QString& name) const { return Control<ClickLabel>(name); }
 
 QLineEdit& FFFMain::BoxEdit(Box box) const { return Control<QLineEdit>(FromUtf8(BoxName(box))); }

@@ -117,4 +117,12 @@ class FFFMain : public QWidget {
   std::map<int, ClickLabel*> cardLines_;  // LLL by index
 };
 
+// Every control of the layout table exists, so a lookup cannot fail.
+template <typename T>
+T& FFFMain::Control(const QString& name) const {
+  T* control = findChild<T*>(name);
+  Q_ASSERT_X(control != nullptr, "FFFMain::Control", qPrintable(name));
+  return *control;
+}
+
 }  // namespace qv

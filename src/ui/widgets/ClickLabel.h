@@ -2,6 +2,10 @@
 // A label that acts as a button: it reports press, release and click (a left
 // press released over the label), in that order, and can give press feedback
 // by changing its caption's font size while a mouse button is held on it.
+//
+// A caption wider than the label is drawn condensed, down to half its width,
+// instead of being cut: the faces that stand in for the Windows fonts the
+// layout was made for are wider than those. The font itself is unchanged.
 
 #include <QLabel>
 #include <optional>
@@ -24,6 +28,7 @@ class ClickLabel : public QLabel {
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   struct Feedback {

@@ -26,8 +26,10 @@ void InstallFontSubstitutes() {
 QFont DesignFont(const FontSpec& spec) {
   InstallFontSubstitutes();
   QFont font = QApplication::font();
-  if (spec.face == Face::MsSansSerif) font.setFamilies({kMsSansSerif, "Noto Sans Arabic"});
-  if (spec.face == Face::ArabicTransparent) font.setFamilies({kArabicTransparent, "Noto Sans Arabic"});
+  // The primary family sets the line height; Arabic letters come from the
+  // substitutes after it, whose taller lines would not fit the boxes.
+  if (spec.face == Face::MsSansSerif) font.setFamily(kMsSansSerif);
+  if (spec.face == Face::ArabicTransparent) font.setFamily(kArabicTransparent);
   if (spec.points > 0) font.setPointSizeF(spec.points);
   font.setBold(spec.bold);
   return font;

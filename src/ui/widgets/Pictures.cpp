@@ -220,8 +220,8 @@ QPixmap DownloadBanner() {
   p.drawText(QRectF(46, 0, 250, kHeight), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Download Zavo free"));
   p.setFont(PictureFont(13, false));
   p.setPen(kBlue);
-  p.drawText(QRectF(222, 0, kWidth - 232, kHeight), Qt::AlignRight | Qt::AlignVCenter,
-             QStringLiteral("our pharmacy stock manager  \u2022  ") + Latin1(maker::kSisterProductPage));
+  p.drawText(QRectF(232, 0, kWidth - 244, kHeight), Qt::AlignRight | Qt::AlignVCenter,
+             QStringLiteral("stock manager  \u2022  ") + Latin1(maker::kSisterProductPage));
   return pixmap;
 }
 

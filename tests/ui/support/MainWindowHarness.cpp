@@ -1,0 +1,53 @@
+#include "MainWindowHarness.h"
+
+#include <QAbstractItemModel>
+#include <QDir>
+#include <QLineEdit>
+#include <QListView>
+#include <QTest>
+
+#include "ui/widgets/ClickLabel.h"
+
+namespace qv::test {
+
+MainWindowHarness::MainWindowHarness(QDate today) : clock(today) {}
+
+MainWindowHarness::~MainWindowHarness() = default;
+
+QString MainWindowHarness::DataFolder() const { return dir_.filePath(QStringLiteral("data")); }
+
+QString MainWindowHarness::SettingsPath() const { return dir_.filePath(QStringLiteral("settings/QV1408.Naf")); }
+
+bool MainWindowHarness::Start(const std::vector<FixtureDrug>& drugs, const std::vector<std::string>& classes,
+                              bool withVersion) {
+  if (!dir_.isValid() || !QDir().mkpath(DataFolder())) return false;
+  if (!WriteDataFolder(DataFolder(), drugs, classes, withVersion)) return false;
+  return Open();
+}
+
+bool MainWindowHarness::Restart() {
+  window_.reset();
+  return Open();
+}
+
+bool MainWindowHarness::Open() {
+  MainServices services{clock, clipboard, opener, SettingsPath().toStdString(), false};
+  window_ = std::make_unique<FFFMain>(services);
+  if (!window_->Load(DataFolder().toStdString())) return false;
+  window_->ShowCentred();
+  window_->activateWindow();
+  return QTest::qWaitForWindowActive(window_.get());
+}
+
+ClickLabel& MainWindowHarness::Label(const QString& name) const { return Find<ClickLabel>(name); }
+
+QLineEdit& MainWindowHarness::Box(const QString& name) const { return Find<QLineEdit>(name); }
+
+QStringList MainWindowHarness::ListedNames() const {
+  const QAbstractItemModel* model = Find<QListView>(QStringLiteral("List1")).model();
+  QStringList names;
+  for (int row = 0; row < model->rowCount(); ++row) names.append(model->data(model->index(row, 0)).toString());
+  return names;
+}
+
+}  // namespace qv::test
