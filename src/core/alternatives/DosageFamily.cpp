@@ -1,6 +1,6 @@
 #include <array>
-#include <cstring>
 
+#include "../search/Scan.h"
 #include "../text/Text.h"
 #include "Alternatives.h"
 
@@ -40,27 +40,33 @@ constexpr std::array<FamilyRow, 18> kFamilyRows = {{
     {"granule", "susp", "Oral Liquid"},
 }};
 
-bool FormHas(const DrugTable& table, int slot, std::string_view keyword) {
-  const auto form = table.Index().Folded(Field::DosageForm, slot);
-  return memmem(form.data(), form.size(), keyword.data(), keyword.size()) != nullptr;
+// The folded dosage form without its blanks at either end: no keyword begins
+// or ends with a blank, so nothing is lost, and the keywords search a few
+// bytes instead of the field's hundred.
+std::string_view FoldedForm(const DrugTable& table, int slot) {
+  return Trim(table.Index().Folded(Field::DosageForm, slot));
 }
+
+bool FormHas(std::string_view form, std::string_view keyword) { return FindBytes(form, keyword) != nullptr; }
 
 }  // namespace
 
 std::string_view DosageFamily(const DrugTable& table, int slot) {
+  const auto form = FoldedForm(table, slot);
   std::string_view family;
   for (const auto& row : kFamilyRows) {
-    if (FormHas(table, slot, row.keyword) && (row.alsoKeyword.empty() || FormHas(table, slot, row.alsoKeyword))) {
+    if (FormHas(form, row.keyword) && (row.alsoKeyword.empty() || FormHas(form, row.alsoKeyword))) {
       family = row.family;
     }
   }
   return family;
 }
 
-bool IsEarDosage(const DrugTable& table, int slot) { return FormHas(table, slot, "ear"); }
+bool IsEarDosage(const DrugTable& table, int slot) { return FormHas(FoldedForm(table, slot), "ear"); }
 
 bool IsEyeDosage(const DrugTable& table, int slot) {
-  return FormHas(table, slot, "eye") || FormHas(table, slot, "ophth");
+  const auto form = FoldedForm(table, slot);
+  return FormHas(form, "eye") || FormHas(form, "ophth");
 }
 
 }  // namespace qv
