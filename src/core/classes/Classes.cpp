@@ -1,8 +1,8 @@
 #include "Classes.h"
 
 #include <algorithm>
-#include <cstring>
 
+#include "../search/Scan.h"
 #include "../text/Text.h"
 
 namespace qv {
@@ -38,15 +38,10 @@ std::string ClassKey(const std::array<std::string, 3>& levels, int k) {
 void ClassResultTable::LevelClick(const DrugTable& table, const std::array<std::string, 3>& levels, int k) {
   slots_.clear();
   if (k < 1 || k > 3 || levels[k - 1].empty()) return;
-  const std::string key = Fold(ClassKey(levels, k));
-  const auto& index = table.Index();
-  for (int slot = 1; slot <= table.SlotCount(); ++slot) {
-    const auto pharmClass = Trim(index.Folded(Field::PharmClass, slot));
-    // A blank class cannot hold the (never empty) key; its view may also have
-    // no data pointer, which memmem must not be given.
-    if (pharmClass.empty()) continue;
-    if (memmem(pharmClass.data(), pharmClass.size(), key.data(), key.size()) == nullptr) continue;
-    if (!table.Trimmed(slot, Field::TradeName).empty()) slots_.push_back(slot);
+  FieldTest test = MakeTest(Field::PharmClass, ClassKey(levels, k));
+  test.trimmed = true;
+  for (int slot : ScanSlots(table, {&test, 1})) {
+    if (table.Text(slot, Field::TradeName).find_first_not_of(' ') != std::string_view::npos) slots_.push_back(slot);
   }
 }
 

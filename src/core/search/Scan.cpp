@@ -14,6 +14,12 @@
 namespace qv {
 namespace {
 
+// A short haystack: memmem's setup would cost more than the search.
+const char* FindShort(std::string_view haystack, std::string_view needle) {
+  const auto at = haystack.find(needle);
+  return at == std::string_view::npos ? nullptr : haystack.data() + at;
+}
+
 #ifdef QV_SCAN_AVX2
 // 32 start positions at a time: keep those where the needle's first and last
 // bytes both match, and compare the bytes between only there. The C library's
@@ -50,7 +56,7 @@ __attribute__((target("avx2"))) const char* FindAvx2(const char* from, const cha
   for (; end - p >= static_cast<std::ptrdiff_t>(n + 31); p += 32) {
     if (const char* at = FirstMatch(p, Candidates(p, n, first, last), needle)) return at;
   }
-  return static_cast<const char*>(memmem(p, end - p, needle.data(), n));
+  return FindShort({p, static_cast<std::size_t>(end - p)}, needle);
 }
 #endif
 
@@ -59,6 +65,13 @@ bool FieldHas(std::string_view field, const FieldTest& test) {
   if (test.folded.empty()) return true;
   if (test.beginsWith) return field.substr(0, test.folded.size()) == test.folded;
   return FindBytes(field, test.folded) != nullptr;
+}
+
+// Whether a trimmed field could lose an occurrence of the text: only when the
+// text begins or ends with a blank, since any other occurrence lies between
+// the field's first and last character that are not blank.
+bool NeedsTrimming(const FieldTest& test) {
+  return test.trimmed && !test.folded.empty() && (test.folded.front() == ' ' || test.folded.back() == ' ');
 }
 
 // Every slot whose field contains the text, found by searching the whole folded
@@ -86,6 +99,7 @@ std::vector<int> ColumnHits(const DrugTable& table, const FieldTest& test) {
 
 const char* FindBytes(std::string_view haystack, std::string_view needle) {
   if (needle.size() == 1) return static_cast<const char*>(std::memchr(haystack.data(), needle[0], haystack.size()));
+  if (haystack.size() < 64) return FindShort(haystack, needle);
 #ifdef QV_SCAN_AVX2
   static const bool hasAvx2 = __builtin_cpu_supports("avx2");
   if (hasAvx2 && needle.size() >= 2) return FindAvx2(haystack.data(), haystack.data() + haystack.size(), needle);
@@ -107,7 +121,7 @@ std::vector<int> ScanSlots(const DrugTable& table, std::span<const FieldTest> te
   if (tests.empty()) return slots;
   // Every test must pass, so any one can pick the slots and the others filter
   // them: the column search drives, on the longest text, which finds fewest.
-  auto searchesColumn = [](const FieldTest& t) { return !t.beginsWith && !t.trimmed && !t.folded.empty(); };
+  auto searchesColumn = [](const FieldTest& t) { return !t.beginsWith && !t.folded.empty() && !NeedsTrimming(t); };
   std::size_t driver = 0;
   for (std::size_t k = 1; k < tests.size(); ++k) {
     const bool better = searchesColumn(tests[k]) &&
