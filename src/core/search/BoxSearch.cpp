@@ -86,9 +86,10 @@ ResultList SearchPrice(const DrugTable& table, const std::string& text) {
   if (text.empty()) return {};
   const double wanted = NumberValue(text);
   if (wanted == 0) return {};
+  const auto& values = table.Index().priceValue;
   std::vector<int> slots;
   for (int slot = 1; slot <= table.SlotCount(); ++slot) {
-    if (table.PriceValue(slot) == wanted) slots.push_back(slot);
+    if (values[slot] == wanted) slots.push_back(slot);
   }
   return ResultList::FromScan(table, std::move(slots));
 }
@@ -187,11 +188,15 @@ ResultList SearchPriceRange(const DrugTable& table, std::string_view fromText, s
   const double from = NumberValue(fromText);
   const double to = NumberValue(toText);
   if (from + to == 0) return {};
-  std::vector<int> slots;
+  // Written without a branch per slot: a range takes a hard-to-guess share.
+  const auto& values = table.Index().priceValue;
+  std::vector<int> slots(static_cast<std::size_t>(table.SlotCount()));
+  std::size_t count = 0;
   for (int slot = 1; slot <= table.SlotCount(); ++slot) {
-    const double value = table.PriceValue(slot);
-    if (from <= value && value <= to) slots.push_back(slot);
+    slots[count] = slot;
+    count += from <= values[slot] && values[slot] <= to;
   }
+  slots.resize(count);
   return ResultList::FromScan(table, std::move(slots));
 }
 
