@@ -105,6 +105,22 @@ SEEDS = {
         "cut-short": settings_file({20: (5, b"Black")})[: 19 * 128 + 4],
         "empty": b"",
     },
+    "csv_import": {
+        "drugs": b"Slot,TradeName,GenericName,Company,Price,PackCount,DosageForm,Concentration,ConcUnit,PharmClass\r\n"
+        b"1,Timolmar,Timolol,Menes Therapeutics,16.12,1,Eye drops,0.5,%,Ophthalmology.Antiglaucoma\r\n"
+        b"2,Erythmar,Erythromycin,Menes Therapeutics,27.95,20,Film coated tablets,500,mg,Antibiotics.Macrolides\r\n"
+        b",Karin,Ibuprofen,Sekhmet,27.18,30,Tablets,400,mg,Analgesics\r\n",
+        "classes": b"Slot,ListText5\r\n1,Cardiovascular.Lipid modifying agents.Fibrates\r\n"
+        b"2,Endocrine.Antidiabetics.Biguanides\r\n,Nervous system\r\n",
+        "quoted-fields": "\ufeffTradeName,InfoText,ListText5,Price\n"
+        "\"Pana, \"\"dol\"\"\",\"two\nlines\",\" A . B \", 7.5 \n"
+        "\u0628\u0627\u0646\u0627\u062f\u0648\u0644,,,\n".encode("utf-8"),
+        "hostile-values": b"Slot,TradeName,Price,Concentration,PackCount,Reserved2\r\n"
+        b"1,NaN,nan,inf,32768,9223372036854775808\r\n11999,Huge,1e39,-1e39,-32769,x\r\n"
+        b"1,Again,12\xff,1.5.5,,\r\n12000,Version,0,0,0,0\r\n",
+        "not-csv": b"TradeName\r\n\"unterminated\r\nrow\r\n",
+        "ragged-rows": b"TradeName,Price,TradeName\r\na\r\nb,1,c,d\r\n",
+    },
     "number": {
         "decimal": b"12.5", "spaced": b" 1 2 . 5 ", "exponent": b"2.5E-1", "huge": b"1e999",
         "tiny": b"-1e-999", "sign-only": b"-", "unit": b"7 LE", "comma": b"1,5",

@@ -1,0 +1,98 @@
+// The CSV importer of qorvanta-cli with a CSV file that is anything at all:
+// it is read, then imported both as a drug table and as a class list. A file
+// that cannot be read gives a message that names it; a refused row names
+// its row; a table that is accepted exports to CSV that imports again, with
+// no refusal, into the same records.
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include <QString>
+
+#include "ClassCsv.h"
+#include "CliError.h"
+#include "CsvFile.h"
+#include "DrugCsv.h"
+#include "FuzzSupport.h"
+
+namespace {
+
+using namespace qv;
+using namespace qv::cli;
+
+QString ScratchCsv(std::string_view name, std::string_view bytes) {
+  return QString::fromStdString(fuzz::WriteScratchFile(name, bytes).string());
+}
+
+void CheckRefusals(const CsvTable& csv, const std::vector<Refusal>& refusals) {
+  const int lastRow = csv.rows.empty() ? 1 : csv.rows.back().number;
+  for (const auto& refusal : refusals) {
+    FUZZ_CHECK(refusal.row >= 1 && refusal.row <= lastRow);
+    FUZZ_CHECK(!refusal.reason.isEmpty());
+  }
+}
+
+CsvTable ReadExported(std::string_view bytes) {
+  try {
+    return ReadCsvFile(ScratchCsv("exported.csv", bytes));
+  } catch (const CliError&) {
+    fuzz::Fail("exported CSV reads back", __FILE__, __LINE__);
+  }
+}
+
+bool SameFloat(const char* a, const char* b) {
+  float x, y;
+  std::memcpy(&x, a, sizeof x);
+  std::memcpy(&y, b, sizeof y);
+  return std::memcmp(a, b, sizeof x) == 0 || (std::isnan(x) && std::isnan(y));
+}
+
+// Every field but the price, which the CSV holds as shown: the price offset
+// added and taken off again in single precision may move it by a rounding.
+void CheckSameRecords(const DrugTable& a, const DrugTable& b) {
+  for (int slot = 1; slot <= kFileSlots; ++slot) {
+    for (const auto& field : kDrugFields) {
+      if (field.field == Field::Price) continue;
+      const char* x = a.Record(slot).data() + field.offset;
+      const char* y = b.Record(slot).data() + field.offset;
+      FUZZ_CHECK(field.type == FieldType::Float32 ? SameFloat(x, y) : std::memcmp(x, y, field.width) == 0);
+    }
+  }
+}
+
+void ImportDrugs(const CsvTable& csv) {
+  const DrugImport imported = DrugTableFromCsv(csv, kDatabaseVersion);
+  CheckRefusals(csv, imported.refusals);
+  if (!imported.refusals.empty()) return;
+  const DrugImport again = DrugTableFromCsv(ReadExported(DrugTableToCsv(imported.table).Bytes()), kDatabaseVersion);
+  FUZZ_CHECK(again.refusals.empty());
+  CheckSameRecords(imported.table, again.table);
+}
+
+void ImportClasses(const CsvTable& csv) {
+  const ClassImport imported = ClassTableFromCsv(csv);
+  CheckRefusals(csv, imported.refusals);
+  if (!imported.refusals.empty()) return;
+  const ClassImport again = ClassTableFromCsv(ReadExported(ClassTableToCsv(imported.table).Bytes()));
+  FUZZ_CHECK(again.refusals.empty());
+  for (int slot = 1; slot <= kClassSlots; ++slot) {
+    for (int k = 1; k <= kClassTextsPerRecord; ++k) FUZZ_CHECK(imported.table.ListText(slot, k) == again.table.ListText(slot, k));
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const QString path = ScratchCsv("import.csv", fuzz::AsText(data, size));
+  CsvTable csv;
+  try {
+    csv = ReadCsvFile(path);
+  } catch (const CliError& error) {
+    FUZZ_CHECK(error.message.startsWith(path + QStringLiteral(": ")));
+    return 0;
+  }
+  ImportDrugs(csv);
+  ImportClasses(csv);
+  return 0;
+}
