@@ -80,10 +80,9 @@ const DrugTable::SearchIndex& DrugTable::Index() const {
     auto& column = index->folded[k];
     column.resize(slots * f.width);
     for (std::size_t slot = 0; slot < slots; ++slot) {
-      const char* from = bytes_.data() + slot * kRecordSize + f.offset;
-      char* to = column.data() + slot * f.width;
-      for (int i = 0; i < f.width; ++i) to[i] = static_cast<char>(FoldByte(static_cast<unsigned char>(from[i])));
+      std::copy_n(bytes_.data() + slot * kRecordSize + f.offset, f.width, column.data() + slot * f.width);
     }
+    FoldInPlace(column.data(), column.size());  // one call for the column, not one per byte
   }
   // Rank: the list's order (case ignored), equal names in slot order.
   std::vector<int> order(slots);
