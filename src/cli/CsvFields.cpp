@@ -35,9 +35,8 @@ std::optional<QString> ParseText(std::string_view utf8, int width, std::string& 
     if (!UnicodeToCp1256(ch)) {
       std::string shown;
       AppendUtf8(shown, ch);
-      return QStringLiteral("character U+%1 \"%2\" is not in code page 1256")
-          .arg(static_cast<unsigned>(ch), 4, 16, QLatin1Char('0'))
-          .arg(QString::fromStdString(shown));
+      const QString code = QString::number(static_cast<unsigned>(ch), 16).toUpper().rightJustified(4, QLatin1Char('0'));
+      return QStringLiteral("character U+%1 \"%2\" is not in code page 1256").arg(code, QString::fromStdString(shown));
     }
   }
   bytes = *Utf8ToCp1256(utf8);

@@ -1,0 +1,91 @@
+#include "CliRunner.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <stdexcept>
+
+#include "core/TempDir.h"
+#include "core/data/DataFiles.h"
+#include "core/data/DrugDatabase.h"
+
+namespace qv::test {
+
+CliResult RunCli(const std::vector<std::string>& arguments, const std::filesystem::path& program) {
+  TempDir capture;
+  const std::string outPath = (capture / "stdout").string();
+  const std::string errPath = (capture / "stderr").string();
+
+  std::vector<std::string> argv = {program.string()};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  std::vector<char*> pointers;
+  for (auto& argument : argv) pointers.push_back(argument.data());
+  pointers.push_back(nullptr);
+
+  const pid_t child = fork();
+  if (child < 0) throw std::runtime_error("fork failed");
+  if (child == 0) {
+    const int in = open("/dev/null", O_RDONLY);
+    const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (in < 0 || out < 0 || err < 0) _exit(127);
+    dup2(in, 0);
+    dup2(out, 1);
+    dup2(err, 2);
+    execv(pointers[0], pointers.data());
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  CliResult result;
+  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  result.out = ReadBytes(outPath);
+  result.err = ReadBytes(errPath);
+  return result;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+std::filesystem::path SampleCsv(const std::string& name) { return std::filesystem::path(QORVANTA_SAMPLE_DIR) / name; }
+
+const std::filesystem::path& SampleDataFolder() {
+  static const TempDir folder;
+  static const bool imported = [] {
+    const CliResult result = RunCli({"import", "--drugs", SampleCsv("drugs.csv").string(), "--classes",
+                                     SampleCsv("classes.csv").string(), "--out", folder.Path().string()});
+    if (result.exitCode != 0) throw std::runtime_error("importing the sample database failed: " + result.err);
+    return true;
+  }();
+  (void)imported;
+  return folder.Path();
+}
+
+DrugTable LoadDrugs(const std::filesystem::path& folder) {
+  DrugTable table;
+  if (auto error = LoadDrugDatabase(folder / kDrugFileName, table)) throw std::runtime_error(error->Message());
+  return table;
+}
+
+ClassTable LoadClasses(const std::filesystem::path& folder) {
+  ClassTable table;
+  if (auto error = LoadClassList(folder / kClassFileName, table)) throw std::runtime_error(error->Message());
+  return table;
+}
+
+void SaveDataFolder(const std::filesystem::path& folder, const DrugTable& drugs, const ClassTable& classes) {
+  if (auto error = SaveDrugDatabase(folder / kDrugFileName, drugs)) throw std::runtime_error(error->Message());
+  if (auto error = SaveClassList(folder / kClassFileName, classes)) throw std::runtime_error(error->Message());
+}
+
+}  // namespace qv::test

@@ -1,0 +1,38 @@
+#pragma once
+// Running the built qorvanta-cli and the fixture files it reads.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/data/ClassTable.h"
+#include "core/data/DrugTable.h"
+
+namespace qv::test {
+
+struct CliResult {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+// Runs qorvanta-cli (or a copy of it) with `arguments` passed as raw bytes
+// (no shell, no conversion), stdin empty.
+CliResult RunCli(const std::vector<std::string>& arguments, const std::filesystem::path& program = QORVANTA_CLI);
+
+// Lines of a text, without their "\n".
+std::vector<std::string> Lines(const std::string& text);
+
+// The sample database (data/sample), imported once per test run into a
+// folder that lives until the tests end.
+const std::filesystem::path& SampleDataFolder();
+std::filesystem::path SampleCsv(const std::string& name);
+
+// Both data files of a folder, read with the core loaders.
+DrugTable LoadDrugs(const std::filesystem::path& folder);
+ClassTable LoadClasses(const std::filesystem::path& folder);
+
+// Writes a fixture table (and an empty or given class list) as a data folder.
+void SaveDataFolder(const std::filesystem::path& folder, const DrugTable& drugs, const ClassTable& classes = {});
+
+}  // namespace qv::test
