@@ -34,13 +34,15 @@ std::optional<FileError> ReadFilePrefix(const std::filesystem::path& path, char*
 }
 
 std::optional<FileError> LoadDrugDatabase(const std::filesystem::path& path, DrugTable& table) {
-  table = DrugTable(kFileSlots);
+  // The file is read straight over the slots; only what it lacks is blanked.
+  table = DrugTable::ForLoading(kFileSlots);
   std::size_t bytesRead = 0;
   const std::size_t limit = static_cast<std::size_t>(kFileSlots) * kRecordSize;
   if (auto error = ReadFilePrefix(path, table.MutableBytesFrom(1), limit, bytesRead)) {
     table = DrugTable(kFileSlots);
     return error;
   }
+  table.EmptyFrom(bytesRead);
   table.Restore();
   return std::nullopt;
 }

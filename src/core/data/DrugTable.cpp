@@ -17,11 +17,24 @@ void FillEmptyRecord(char* record) {
 
 }  // namespace
 
-DrugTable::DrugTable(int slotCount)
+DrugTable::DrugTable(int slotCount, Unfilled)
     : slotCount_(slotCount < 0 ? 0 : slotCount),
-      bytes_(static_cast<std::size_t>(slotCount_ + 1) * kRecordSize),
+      bytes_(new char[static_cast<std::size_t>(slotCount_ + 1) * kRecordSize]),
       prices_(static_cast<std::size_t>(slotCount_ + 1), 0.0f) {
-  for (int slot = 0; slot <= slotCount_; ++slot) FillEmptyRecord(MutableRecord(slot));
+  FillEmptyRecord(MutableRecord(0));
+}
+
+DrugTable::DrugTable(int slotCount) : DrugTable(slotCount, Unfilled{}) { EmptyFrom(0); }
+
+DrugTable DrugTable::ForLoading(int slotCount) { return DrugTable(slotCount, Unfilled{}); }
+
+void DrugTable::EmptyFrom(std::size_t offset) {
+  index_.reset();
+  const std::size_t end = static_cast<std::size_t>(slotCount_) * kRecordSize;
+  char* slot1 = MutableRecord(1);
+  // The rest of a record cut short, then whole empty records copied from slot 0.
+  for (; offset < end && offset % kRecordSize != 0; ++offset) slot1[offset] = bytes_[offset % kRecordSize];
+  for (; offset < end; offset += kRecordSize) std::copy_n(bytes_.get(), kRecordSize, slot1 + offset);
 }
 
 DrugTable::~DrugTable() = default;
@@ -29,7 +42,7 @@ DrugTable::DrugTable(DrugTable&&) noexcept = default;
 DrugTable& DrugTable::operator=(DrugTable&&) noexcept = default;
 
 std::string_view DrugTable::Record(int slot) const {
-  return {bytes_.data() + static_cast<std::size_t>(slot) * kRecordSize, kRecordSize};
+  return {bytes_.get() + static_cast<std::size_t>(slot) * kRecordSize, kRecordSize};
 }
 
 std::string_view DrugTable::Text(int slot, Field field) const {
@@ -55,7 +68,7 @@ double DrugTable::PriceValue(int slot) const { return Index().priceValue[slot]; 
 
 char* DrugTable::MutableRecord(int slot) {
   index_.reset();
-  return bytes_.data() + static_cast<std::size_t>(slot) * kRecordSize;
+  return bytes_.get() + static_cast<std::size_t>(slot) * kRecordSize;
 }
 
 char* DrugTable::MutableBytesFrom(int slot) { return MutableRecord(slot); }
@@ -80,7 +93,7 @@ const DrugTable::SearchIndex& DrugTable::Index() const {
     auto& column = index->folded[k];
     column.resize(slots * f.width);
     for (std::size_t slot = 0; slot < slots; ++slot) {
-      std::copy_n(bytes_.data() + slot * kRecordSize + f.offset, f.width, column.data() + slot * f.width);
+      std::copy_n(bytes_.get() + slot * kRecordSize + f.offset, f.width, column.data() + slot * f.width);
     }
     FoldInPlace(column.data(), column.size());  // one call for the column, not one per byte
   }

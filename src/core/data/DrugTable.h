@@ -24,6 +24,10 @@ class DrugTable {
  public:
   // Slots 0..slotCount, every one an empty record (blank texts, zero numbers).
   explicit DrugTable(int slotCount = kFileSlots);
+  // Slots 0..slotCount for a loader that writes slots 1..N itself: only slot 0
+  // is an empty record; the loader reads over the rest and then calls
+  // EmptyFrom() for whatever it did not read.
+  static DrugTable ForLoading(int slotCount);
   ~DrugTable();
   DrugTable(DrugTable&&) noexcept;
   DrugTable& operator=(DrugTable&&) noexcept;
@@ -47,6 +51,9 @@ class DrugTable {
   // Filling: write record bytes (stored form), then call Restore() once.
   char* MutableRecord(int slot);
   char* MutableBytesFrom(int slot);  // contiguous bytes of slots slot..N
+  // Makes every byte from `offset` (counted from the start of slot 1) to the
+  // end of the table that of an empty record.
+  void EmptyFrom(std::size_t offset);
   // Restores every price from its stored form and sets DbVersionOk.
   void Restore();
 
@@ -56,7 +63,10 @@ class DrugTable {
 
  private:
   int slotCount_;
-  std::vector<char> bytes_;
+  struct Unfilled {};
+  DrugTable(int slotCount, Unfilled);
+
+  std::unique_ptr<char[]> bytes_;  // not zeroed first: every byte is written once
   std::vector<float> prices_;
   bool versionOk_ = false;
   mutable std::unique_ptr<SearchIndex> index_;
