@@ -87,8 +87,12 @@ void FormPharm::FillClassList(const ClassTable& classes) {
   auto* list = findChild<ListBox*>(QStringLiteral("List1"));
   // The core gives the lines in list order; the model keeps that order.
   list->setModel(new QStringListModel(lines, list));
-  connect(list->selectionModel(), &QItemSelectionModel::currentChanged, this,
-          [this](const QModelIndex& current) { ChooseClass(current.row()); });
+  // A change of the selection chooses a class; the view's current row alone
+  // does not, since the view makes its first row current when it gets focus.
+  connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, list] {
+    const QModelIndexList chosen = list->selectionModel()->selectedRows();
+    if (!chosen.isEmpty()) ChooseClass(chosen.first().row());
+  });
 }
 
 void FormPharm::ChooseClass(int row) {
