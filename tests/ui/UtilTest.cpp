@@ -11,18 +11,13 @@
 #include <QWindow>
 #include <QtTest>
 
+#include "support/Fakes.h"
 #include "util/Clipboard.h"
 #include "util/Clock.h"
 #include "util/UrlOpener.h"
 #include "util/WindowBand.h"
 
 namespace {
-
-class RecordingOpener final : public qv::UrlOpener {
- public:
-  void Open(const QString& address) override { opened << address; }
-  QStringList opened;
-};
 
 // Catches whatever QDesktopServices would hand to the desktop, so that no
 // test ever starts a browser or a file manager.
@@ -91,7 +86,7 @@ void UtilTest::shellOpenHandsOnOnlyWebAddresses_data() {
 void UtilTest::shellOpenHandsOnOnlyWebAddresses() {
   QFETCH(QString, address);
   QFETCH(QString, handedOn);
-  RecordingOpener opener;
+  qv::test::FakeUrlOpener opener;
   qv::ShellOpen(opener, address);
   if (handedOn.isEmpty()) {
     QVERIFY2(opener.opened.isEmpty(), qPrintable(opener.opened.join(", ")));
