@@ -210,8 +210,9 @@ void TextViewerTest::anyTextIsShown_data() {
   QTest::newRow("NUL inside") << "h" << QString::fromUtf16(u"a\u0000b", 3) << QString::fromUtf16(u"a\u0000b", 3);
   QTest::newRow("Arabic with direction marks") << QString::fromUtf8("معلومات")
                                                << QString::fromUtf8("\u200Fدواء\r\nقرص") << QString::fromUtf8("\u200Fدواء\nقرص");
-  const QString huge(200000, QLatin1Char('w'));
-  QTest::newRow("one very long line") << QString(5000, QLatin1Char('H')) << huge << huge;
+  // Ten times the longest information sheet, without a place to break it.
+  const QString unbroken(10000, QLatin1Char('w'));
+  QTest::newRow("one very long word") << QString(5000, QLatin1Char('H')) << unbroken << unbroken;
 }
 
 void TextViewerTest::anyTextIsShown() {
