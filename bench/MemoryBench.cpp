@@ -1,14 +1,14 @@
 // Peak resident memory of the programs as a user starts them: the command-line
 // program showing a card, and the window after start-up. Each runs as a child
-// process; its peak comes from wait4().
+// process under GNU time, which reports its peak.
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -23,13 +23,21 @@ namespace {
 constexpr const char* kCli = "Memory/qorvanta-cli card 1664 (full database)";
 constexpr const char* kWindow = "Memory/qorvanta window after start-up";
 
-// The peak resident set of the child in MB, or -1 when it did not end well.
+constexpr const char* kTime = "/usr/bin/time";
+
+// The peak resident set of the program in MB, or -1 when it did not end well.
+// GNU time runs it and writes its peak to a file: the kernel keeps the peak of
+// a forked child's image from before exec, and this process is large.
 double PeakMegabytes(const std::vector<std::string>& argv, const std::vector<std::string>& environment) {
+  const std::string report = (std::filesystem::temp_directory_path() /
+                              ("qorvanta-bench-peak-" + std::to_string(getpid()))).string();
+  std::vector<std::string> timed = {kTime, "-f", "%M", "-o", report};
+  timed.insert(timed.end(), argv.begin(), argv.end());
   const pid_t child = fork();
   if (child == 0) {
     for (const auto& assignment : environment) putenv(const_cast<char*>(assignment.c_str()));
     std::vector<char*> args;
-    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    for (const auto& a : timed) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
     const int devNull = open("/dev/null", O_WRONLY);
     dup2(devNull, STDOUT_FILENO);
@@ -38,10 +46,13 @@ double PeakMegabytes(const std::vector<std::string>& argv, const std::vector<std
     _exit(127);
   }
   int status = 0;
-  rusage usage{};
-  if (child < 0 || wait4(child, &status, 0, &usage) != child) return -1;
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-  return usage.ru_maxrss / 1024.0;
+  if (child < 0 || waitpid(child, &status, 0) != child) return -1;
+  std::ifstream in(report);
+  double kilobytes = -1;
+  in >> kilobytes;
+  std::filesystem::remove(report);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || kilobytes < 0) return -1;
+  return kilobytes / 1024.0;
 }
 
 void RegisterProgram(const char* name, const std::string& program, std::vector<std::string> args,
@@ -49,6 +60,10 @@ void RegisterProgram(const char* name, const std::string& program, std::vector<s
   const std::filesystem::path path = std::filesystem::path(QORVANTA_BENCH_BIN_DIR) / program;
   SetTarget(name, {Target::Kind::BelowMemory, limitMb, "", ""});
   benchmark::RegisterBenchmark(name, [=](benchmark::State& state) {
+    if (!std::filesystem::exists(kTime)) {
+      state.SkipWithError("GNU time (/usr/bin/time) not installed");
+      return;
+    }
     if (!std::filesystem::exists(path)) {
       state.SkipWithError((program + " not built").c_str());
       return;
@@ -67,7 +82,8 @@ void RegisterProgram(const char* name, const std::string& program, std::vector<s
 void RegisterMemoryBenchmarks() {
   RegisterProgram(kCli, "qorvanta-cli", {"card", "1664", "--db-dir", FullDatabaseFolder().string()}, {}, 80);
   const std::string screenshot = (std::filesystem::temp_directory_path() / "qorvanta-bench-window.png").string();
-  RegisterProgram(kWindow, "qorvanta", {"--screenshot", screenshot}, {"QT_QPA_PLATFORM=offscreen"}, 150);
+  RegisterProgram(kWindow, "qorvanta", {"--db-dir", FullDatabaseFolder().string(), "--screenshot", screenshot},
+                  {"QT_QPA_PLATFORM=offscreen"}, 150);
 }
 
 }  // namespace qv::bench

@@ -14,10 +14,6 @@ namespace {
 constexpr const char* kFloorSuffix = "/Floor";
 constexpr const char* kSqliteSuffix = "/Sqlite";
 
-bool EndsWith(const std::string& text, const std::string& end) {
-  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 std::string Time(double micros) {
   char text[32];
   if (micros >= 1000) {
@@ -55,7 +51,7 @@ std::string Today() {
 bool SummaryReporter::ReportContext(const Context& context) {
   std::cout << "Qorvanta bench, " << Today() << ", " << std::thread::hardware_concurrency() << " cores ("
             << CpuModel() << ", " << Number("%.0f", context.cpu_info.cycles_per_second / 1e6) << " MHz), "
-            << "medians of 5 runs\n\n";
+            << "medians of 5 runs, interleaved\n\n";
   return true;
 }
 
@@ -69,9 +65,6 @@ void SummaryReporter::ReportRuns(const std::vector<Run>& runs) {
     if (run.error_occurred) result.error = run.error_message;
     if (const auto hits = run.counters.find("hits"); hits != run.counters.end()) result.hits = hits->second;
     if (const auto mb = run.counters.find("peak_MB"); mb != run.counters.end()) result.megabytes = mb->second;
-    if (!EndsWith(name, kFloorSuffix) && !EndsWith(name, kSqliteSuffix) && !results_.count(name)) {
-      order_.push_back(name);
-    }
     results_[name] = result;
     std::cerr << "  " << name << (result.error.empty() ? "" : "  (" + result.error + ")") << '\n';
   }
@@ -135,7 +128,9 @@ void SummaryReporter::PrintRow(const std::string& name) {
 void SummaryReporter::Finalize() {
   std::cout << "| Case | Hits | Median | Floor | ÷ floor | SQLite | SQLite ÷ ours | Target | Met | Note |\n"
             << "|---|---:|---:|---:|---:|---:|---:|---|---|---|\n";
-  for (const auto& name : order_) PrintRow(name);
+  for (const auto& name : CasesInOrder()) {
+    if (results_.count(name)) PrintRow(name);
+  }
   std::cout.flush();
 }
 

@@ -26,7 +26,6 @@ class SummaryReporter : public benchmark::BenchmarkReporter {
   };
   void PrintRow(const std::string& name);
 
-  std::vector<std::string> order_;  // measured cases, in run order
   std::map<std::string, Result> results_;
 };
 

@@ -7,6 +7,7 @@
 // "<group>/<case>/Sqlite" (the same query in SQLite).
 
 #include <string>
+#include <vector>
 
 namespace qv::bench {
 
@@ -25,7 +26,9 @@ struct Target {
 
 inline constexpr double kSqliteSpeedup = 20;
 
+// Every measured case calls SetTarget once, in the order the table lists them.
 void SetTarget(const std::string& name, Target target);
 const Target& TargetOf(const std::string& name);
+const std::vector<std::string>& CasesInOrder();
 
 }  // namespace qv::bench

@@ -2,11 +2,19 @@
 
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "SummaryReporter.h"
 #include "Suites.h"
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
+  // Repetitions of all cases run in a shuffled order, so a case and its
+  // references see the same load of a shared machine.
+  std::vector<char*> args(argv, argv + argc);
+  char interleave[] = "--benchmark_enable_random_interleaving=true";
+  args.insert(args.begin() + 1, interleave);
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
   qv::bench::RegisterStartupBenchmarks();
   qv::bench::RegisterSearchBenchmarks();
   qv::bench::RegisterGrowthBenchmarks();

@@ -1,0 +1,83 @@
+// End to end, through the real main window on the offscreen platform: a key
+// typed into Text1 until the result list's model holds the new result and
+// the list has been painted.
+
+#include <benchmark/benchmark.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QLineEdit>
+#include <QtTest/QTest>
+#include <memory>
+#include <stdexcept>
+
+#include "EndToEndNames.h"
+#include "FullDatabase.h"
+#include "Suites.h"
+#include "ui/main/MainServices.h"
+#include "ui/main/MainWindow.h"
+
+namespace qv::bench {
+namespace {
+
+// The application and the window on the full database, made once.
+struct Window {
+  Window() {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    app = std::make_unique<QApplication>(argc, argv);
+    MainServices services = SystemServices();
+    services.settingsPath.clear();  // never touch the user's settings
+    services.headless = true;
+    window = std::make_unique<FFFMain>(services);
+    if (!window->Load(FullDatabaseFolder())) throw std::runtime_error("the window cannot load the database");
+    window->ShowCentred();
+    text1 = window->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    list = window->findChild<QAbstractItemView*>(QStringLiteral("List1"));
+    if (!text1 || !list) throw std::runtime_error("Text1 or List1 not found");
+    text1->setFocus();
+    QApplication::processEvents();
+  }
+  int argc = 1;
+  char name[15] = "qorvanta-bench";
+  char* argv[2] = {name, nullptr};
+  std::unique_ptr<QApplication> app;
+  std::unique_ptr<FFFMain> window;
+  QLineEdit* text1 = nullptr;
+  QAbstractItemView* list = nullptr;
+};
+
+Window& TheWindow() {
+  static Window window;
+  return window;
+}
+
+// Text1 holds `before`; the timed part is one key that makes it `before` + key.
+void TypeKey(benchmark::State& state, const QString& before, Qt::Key key) {
+  Window& w = TheWindow();
+  int rows = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    w.text1->setText(before);
+    QApplication::processEvents();
+    state.ResumeTiming();
+    QTest::keyClick(w.text1, key);
+    w.list->viewport()->repaint();
+    rows = w.list->model()->rowCount();
+  }
+  state.counters["hits"] = rows;
+}
+
+}  // namespace
+
+void RegisterEndToEndBenchmarks() {
+  SetEndToEndTarget(kTypedKeyRare);
+  benchmark::RegisterBenchmark(kTypedKeyRare, [](benchmark::State& state) {
+    TypeKey(state, QStringLiteral("timol"), Qt::Key_M);
+  })->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(0.05)->Repetitions(5)->ReportAggregatesOnly(true);
+  SetEndToEndTarget(kTypedKeyAll);
+  benchmark::RegisterBenchmark(kTypedKeyAll, [](benchmark::State& state) {
+    TypeKey(state, QStringLiteral(" "), Qt::Key_Space);
+  })->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(0.05)->Repetitions(5)->ReportAggregatesOnly(true);
+}
+
+}  // namespace qv::bench
