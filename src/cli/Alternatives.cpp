@@ -56,9 +56,13 @@ class AlternativesCommand : public Command {
  public:
   AlternativesCommand()
       : Command(QStringLiteral("alternatives"),
-                QStringLiteral("Shows SLOT on the card, clicks the button KIND and lists what it finds."),
+                QStringLiteral("Shows SLOT on the card, clicks an alternatives button and lists what it finds."),
                 {{QStringLiteral("KIND"), KindNames()}, {QStringLiteral("SLOT"), QStringLiteral("drug slot, 0 to 12000")}},
-                {kSlotsOption, kJsonOption}, QStringLiteral("qorvanta-cli alternatives oral-liquid 1664")) {}
+                {kSlotsOption, kJsonOption}, QStringLiteral("qorvanta-cli alternatives oral-liquid 1664"),
+                QStringLiteral(
+                    "class, concentration and company are \"Therapeutic alternatives\", \"The same concentration\"\n"
+                    "and \"Products of the company\"; similars and the family kinds are the similar-product\n"
+                    "buttons. Each finds its reference record again from the card's trade-name line.")) {}
 
   int Execute(const Invocation& call) const override {
     const Button& button = ButtonArgument(call.Arguments().at(0));

@@ -14,12 +14,13 @@ class ClassDrugsCommand : public Command {
  public:
   ClassDrugsCommand()
       : Command(QStringLiteral("class-drugs"),
-                QStringLiteral("Chooses class TEXT in the browser, clicks level LEVEL and lists what the main window "
-                               "then shows."),
+                QStringLiteral("Lists the drugs that a level click in the classification browser collects."),
                 {{QStringLiteral("TEXT"), QStringLiteral("the class text as the browser lists it")},
                  {QStringLiteral("LEVEL"), QStringLiteral("the level label clicked, 1 to 3")}},
                 {kSlotsOption, kJsonOption},
-                QStringLiteral("qorvanta-cli class-drugs Antibiotics.Penicillins.Aminopenicillins 2")) {}
+                QStringLiteral("qorvanta-cli class-drugs Antibiotics.Penicillins.Aminopenicillins 2"),
+                QStringLiteral("As if class TEXT were chosen in the browser and level label LEVEL clicked: the drugs\n"
+                               "whose class holds the class text up to that level, letter case ignored.")) {}
 
   int Execute(const Invocation& call) const override {
     const auto levels = SplitClassLevels(Cp1256Argument(call.Arguments().at(0), QStringLiteral("TEXT")));

@@ -12,10 +12,10 @@ class ClassLevelsCommand : public Command {
  public:
   ClassLevelsCommand()
       : Command(QStringLiteral("class-levels"),
-                QStringLiteral("Prints levels 1, 2 and 3 of a class text, one a line, as the browser shows them "
-                               "when the class is chosen. Reads no data file."),
+                QStringLiteral("Prints levels 1, 2 and 3 of a class text as the browser splits it."),
                 {{QStringLiteral("TEXT"), QStringLiteral("a class text such as Antibiotics.Penicillins.Aminopenicillins")}},
-                {}, QStringLiteral("qorvanta-cli class-levels Antibiotics.Penicillins.Aminopenicillins")) {}
+                {}, QStringLiteral("qorvanta-cli class-levels Antibiotics.Penicillins.Aminopenicillins"),
+                QStringLiteral("One level a line, an empty line for a level the text lacks. Reads no data file.")) {}
 
   int Execute(const Invocation& call) const override {
     const auto levels = SplitClassLevels(Cp1256Argument(call.Arguments().at(0), QStringLiteral("TEXT")));

@@ -12,7 +12,7 @@ class ClassesCommand : public Command {
  public:
   ClassesCommand()
       : Command(QStringLiteral("classes"),
-                QStringLiteral("Prints the classes the classification browser lists, in its order, one a line."), {},
+                QStringLiteral("Prints the classes the classification browser lists, in its order."), {},
                 {}, QStringLiteral("qorvanta-cli classes --db-dir Files/DBI")) {}
 
   int Execute(const Invocation& call) const override { return PrintLines(ClassBrowserList(LoadClassTable(call))); }

@@ -12,10 +12,9 @@ class CodeCommand : public Command {
  public:
   CodeCommand()
       : Command(QStringLiteral("code"),
-                QStringLiteral("Prints the drug code of SLOT, as \"DRUGCODE\" shows it for the drug on the card. "
-                               "Reads no data file."),
-                {{QStringLiteral("SLOT"), QStringLiteral("drug slot, 0 to 12000")}}, {},
-                QStringLiteral("qorvanta-cli code 1664")) {}
+                QStringLiteral("Prints the five-letter drug code of SLOT."),
+                {{QStringLiteral("SLOT"), QStringLiteral("drug slot, 0 to 12000")}}, {}, QStringLiteral("qorvanta-cli code 1664"),
+                QStringLiteral("The code \"DRUGCODE\" shows for the drug on the card. Reads no data file.")) {}
 
   int Execute(const Invocation& call) const override {
     WriteOutLine(DrugCode(SlotArgument(call.Arguments().at(0))));

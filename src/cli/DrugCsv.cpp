@@ -121,6 +121,8 @@ DrugImport DrugTableFromCsv(const CsvTable& csv, float version) {
     WriteFloat32(target + Info(Field::Price).offset, stored);
   }
   WriteFloat32(result.table.MutableRecord(kVersionSlot) + Info(Field::Concentration).offset, version);
+  // The table holds its prices restored, as a loaded one does, so that it can be exported as it is.
+  result.table.Restore();
   return result;
 }
 

@@ -13,8 +13,7 @@ class FamilyCommand : public Command {
  public:
   FamilyCommand()
       : Command(QStringLiteral("family"),
-                QStringLiteral("Prints the dosage-form family of SLOT (\"Oral Solid\", \"Eye\", ...); an empty line "
-                               "when its form holds no keyword."),
+                QStringLiteral("Prints the dosage-form family of SLOT; an empty line for none."),
                 {{QStringLiteral("SLOT"), QStringLiteral("drug slot, 0 to 12000")}}, {},
                 QStringLiteral("qorvanta-cli family 1664")) {}
 

@@ -13,10 +13,11 @@ class LookupCommand : public Command {
  public:
   LookupCommand()
       : Command(QStringLiteral("lookup"),
-                QStringLiteral("Prints the slot that selecting TEXT in the result list shows: the highest slot whose "
-                               "trimmed trade name equals TEXT exactly; 0 for none."),
+                QStringLiteral("Prints the slot that picking trade name TEXT in the result list shows."),
                 {{QStringLiteral("TEXT"), QStringLiteral("a trade name, used exactly as given")}}, {},
-                QStringLiteral("qorvanta-cli lookup \"Qorvamox 1 g\"")) {}
+                QStringLiteral("qorvanta-cli lookup \"Qorvamox 1 g\""),
+                QStringLiteral("The slot is the highest whose trimmed trade name equals TEXT exactly, letter case\n"
+                               "included; 0 when there is none or TEXT has fewer than 2 characters.")) {}
 
   int Execute(const Invocation& call) const override {
     const DrugTable table = LoadDrugTable(call);

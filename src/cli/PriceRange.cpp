@@ -13,11 +13,12 @@ class PriceRangeCommand : public Command {
  public:
   PriceRangeCommand()
       : Command(QStringLiteral("price-range"),
-                QStringLiteral("Lists the drugs whose price lies from FROM to TO, both included, as the OK of the "
-                               "price panel does."),
+                QStringLiteral("Lists the drugs priced from FROM to TO, as the OK of the price panel does."),
                 {{QStringLiteral("FROM"), QStringLiteral("lower bound, as typed into the panel")},
                  {QStringLiteral("TO"), QStringLiteral("upper bound, as typed into the panel")}},
-                {kSlotsOption, kJsonOption}, QStringLiteral("qorvanta-cli price-range 10 25.50")) {}
+                {kSlotsOption, kJsonOption}, QStringLiteral("qorvanta-cli price-range 10 25.50"),
+                QStringLiteral("Both bounds are included; nothing is listed when FROM + TO is 0. Put \"--\" before\n"
+                               "a bound that begins with \"-\".")) {}
 
   int Execute(const Invocation& call) const override {
     const DrugTable table = LoadDrugTable(call);

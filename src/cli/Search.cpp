@@ -21,25 +21,39 @@ struct BoxGroup {
   const char* name;
   Box lead;
   std::optional<Box> refinement;
+  const char* searches;
 };
 
 constexpr std::array<BoxGroup, 10> kGroups = {{
-    {"trade", Box::Text1, Box::Text4},
-    {"generic", Box::TTTgeneric, Box::Text5},
-    {"class", Box::Text15, Box::Text9},
-    {"price", Box::Text3, std::nullopt},
-    {"info", Box::Text16, std::nullopt},
-    {"company", Box::Text10, std::nullopt},
-    {"trade-form", Box::Text8, Box::Text7},
-    {"trade-conc", Box::Text2, Box::Text6},
-    {"generic-conc", Box::Text12, Box::Text11},
-    {"generic-form", Box::Text13, Box::Text14},
+    {"trade", Box::Text1, Box::Text4, "trade name; --first-letter for \"First Letter\""},
+    {"generic", Box::TTTgeneric, Box::Text5, "international name"},
+    {"class", Box::Text15, Box::Text9, "pharmacological class"},
+    {"price", Box::Text3, std::nullopt, "exact price"},
+    {"info", Box::Text16, std::nullopt, "drug information, \"GI\""},
+    {"company", Box::Text10, std::nullopt, "company or second company"},
+    {"trade-form", Box::Text8, Box::Text7, "trade name + pharmaceutical shape"},
+    {"trade-conc", Box::Text2, Box::Text6, "trade name + concentration"},
+    {"generic-conc", Box::Text12, Box::Text11, "international name + concentration"},
+    {"generic-form", Box::Text13, Box::Text14, "international name + pharmaceutical shape"},
 }};
 
 QString GroupNames() {
   QStringList names;
   for (const auto& group : kGroups) names << QString::fromLatin1(group.name);
   return names.join(QStringLiteral(", "));
+}
+
+// One line a group: its name, its boxes and what it searches.
+QString GroupTable() {
+  QString table;
+  for (const auto& group : kGroups) {
+    QString boxes = QString::fromLatin1(BoxName(group.lead));
+    if (group.refinement) boxes += QStringLiteral(" / ") + QString::fromLatin1(BoxName(*group.refinement));
+    table += QStringLiteral("  %1 %2 %3\n")
+                 .arg(QString::fromLatin1(group.name).leftJustified(12), boxes.leftJustified(19),
+                      QString::fromLatin1(group.searches));
+  }
+  return table;
 }
 
 const BoxGroup& GroupArgument(const QString& name) {
@@ -53,14 +67,16 @@ class SearchCommand : public Command {
  public:
   SearchCommand()
       : Command(QStringLiteral("search"),
-                QStringLiteral("Lists what one search box finds when its text changes. With REFINE the refinement "
-                               "box changes while the lead box holds TEXT."),
-                {{QStringLiteral("BOX"),
-                  QStringLiteral("trade, generic, class, info, company, trade-form, trade-conc, generic-conc, "
-                                 "generic-form (each with REFINE), price (TEXT only)")},
+                QStringLiteral("Lists what one search box finds when its text changes."),
+                {{QStringLiteral("BOX"), QStringLiteral("the column or panel: ") + GroupNames()},
                  {QStringLiteral("TEXT"), QStringLiteral("text of the lead box, used exactly as given")},
                  {QStringLiteral("REFINE"), QStringLiteral("text of the refinement box"), Argument::Kind::Optional}},
-                {kFirstLetter, kSlotsOption, kJsonOption}, QStringLiteral("qorvanta-cli search trade-conc amox 500")) {}
+                {kFirstLetter, kSlotsOption, kJsonOption}, QStringLiteral("qorvanta-cli search trade-conc amox 500"),
+                QStringLiteral("TEXT goes into the lead box of BOX, which then searches; with REFINE the lead box\n"
+                               "holds TEXT and its refinement box changes to REFINE. The boxes:\n") +
+                    GroupTable() +
+                    QStringLiteral("A box needs 2 characters before it searches (the price box a number other than\n"
+                                   "0); blanks count. Put \"--\" before a text that begins with \"-\".")) {}
 
   int Execute(const Invocation& call) const override {
     const BoxGroup& group = GroupArgument(call.Arguments().at(0));
