@@ -612,6 +612,16 @@ def assign_slots(rng, rows):
     return slots
 
 
+# Forms that every keyword row of the dosage-form classifier, and the order
+# of its rows, is tested on.
+REQUIRED_FORMS = [
+    "Tablets", "Film coated tablets", "Capsules", "Caplets", "Oral suspension", "Syrup", "Oral drops",
+    "Injectable suspension", "Vial for injection", "I.V. infusion", "Topical solution", "Scalp lotion", "Eye drops",
+    "Ophthalmic suspension", "Ear drops", "Eye/ear drops", "Granules", "Effervescent granules",
+    "Granules for oral suspension", "Granules for syrup", "Vaginal tablets", "Vaginal cream", "Suppositories",
+    "Rectal suppositories", "Cream",
+]
+
 DRUG_COLUMNS = ["Slot", "TradeName", "GenericName", "Company", "CompanyNote", "SecondCompany",
                 "SecondCompanyNote", "Price", "RegDetailNumber", "RegDetailText", "PackCount", "InfoText",
                 "PackUnit", "DosageForm", "Concentration", "RegNo", "ConcUnit", "PharmClass"]
@@ -642,6 +652,10 @@ def main():
         row["Slot"] = str(slot)
     rows.append(dict(card_drug(), Slot=str(CARD_SLOT)))
     rows.sort(key=lambda r: int(r["Slot"]))
+
+    forms = {r["DosageForm"] for r in rows}
+    missing = [form for form in REQUIRED_FORMS if form not in forms]
+    assert not missing, f"forms the dosage families need are missing: {missing}"
 
     widths = {c: 100 for c in DRUG_COLUMNS if c not in ("Slot", "Price", "RegDetailNumber", "PackCount", "Concentration")}
     widths["InfoText"] = 1000
