@@ -58,7 +58,7 @@ class AlternativesCommand : public Command {
       : Command(QStringLiteral("alternatives"),
                 QStringLiteral("Shows SLOT on the card, clicks an alternatives button and lists what it finds."),
                 {{QStringLiteral("KIND"), KindNames()}, {QStringLiteral("SLOT"), QStringLiteral("drug slot, 0 to 12000")}},
-                {kSlotsOption, kJsonOption}, QStringLiteral("qorvanta-cli alternatives oral-liquid 1664"),
+                kListOptions, QStringLiteral("qorvanta-cli alternatives oral-liquid 1664"),
                 QStringLiteral(
                     "class, concentration and company are \"Therapeutic alternatives\", \"The same concentration\"\n"
                     "and \"Products of the company\"; similars and the family kinds are the similar-product\n"

@@ -17,7 +17,7 @@ class ClassDrugsCommand : public Command {
                 QStringLiteral("Lists the drugs that a level click in the classification browser collects."),
                 {{QStringLiteral("TEXT"), QStringLiteral("the class text as the browser lists it")},
                  {QStringLiteral("LEVEL"), QStringLiteral("the level label clicked, 1 to 3")}},
-                {kSlotsOption, kJsonOption},
+                kListOptions,
                 QStringLiteral("qorvanta-cli class-drugs Antibiotics.Penicillins.Aminopenicillins 2"),
                 QStringLiteral("As if class TEXT were chosen in the browser and level label LEVEL clicked: the drugs\n"
                                "whose class holds the class text up to that level, letter case ignored.")) {}

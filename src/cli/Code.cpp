@@ -1,6 +1,7 @@
 // code: the five-letter drug code of a slot.
 
 #include "Arguments.h"
+#include "CliError.h"
 #include "Commands.h"
 #include "Console.h"
 #include "core/drugcode/DrugCode.h"
@@ -18,7 +19,7 @@ class CodeCommand : public Command {
 
   int Execute(const Invocation& call) const override {
     WriteOutLine(DrugCode(SlotArgument(call.Arguments().at(0))));
-    return 0;
+    return kExitOk;
   }
 };
 

@@ -11,8 +11,6 @@ void WriteOutLine(std::string_view utf8) {
   WriteOut("\n");
 }
 
-void WriteOutLine(const QString& text) { WriteOutLine(text.toUtf8().toStdString()); }
-
 void WriteError(const QString& message) {
   const QByteArray bytes = QStringLiteral("qorvanta-cli: %1\n").arg(message).toUtf8();
   std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stderr);

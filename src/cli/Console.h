@@ -9,7 +9,6 @@ namespace qv::cli {
 
 void WriteOut(std::string_view utf8);
 void WriteOutLine(std::string_view utf8);
-void WriteOutLine(const QString& text);
 // "qorvanta-cli: <message>" on stderr.
 void WriteError(const QString& message);
 

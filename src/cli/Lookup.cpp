@@ -1,5 +1,6 @@
 // lookup: the slot a trade name picked in the result list leads to.
 
+#include "CliError.h"
 #include "Commands.h"
 #include "Console.h"
 #include "DataFolder.h"
@@ -25,7 +26,7 @@ class LookupCommand : public Command {
     // A text the code page cannot hold names no drug.
     const int slot = typed.representable ? FindDrugByTradeName(table, typed.bytes) : 0;
     WriteOutLine(std::to_string(slot));
-    return 0;
+    return kExitOk;
   }
 };
 

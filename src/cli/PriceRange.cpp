@@ -16,7 +16,7 @@ class PriceRangeCommand : public Command {
                 QStringLiteral("Lists the drugs priced from FROM to TO, as the OK of the price panel does."),
                 {{QStringLiteral("FROM"), QStringLiteral("lower bound, as typed into the panel")},
                  {QStringLiteral("TO"), QStringLiteral("upper bound, as typed into the panel")}},
-                {kSlotsOption, kJsonOption}, QStringLiteral("qorvanta-cli price-range 10 25.50"),
+                kListOptions, QStringLiteral("qorvanta-cli price-range 10 25.50"),
                 QStringLiteral("Both bounds are included; nothing is listed when FROM + TO is 0. Put \"--\" before\n"
                                "a bound that begins with \"-\".")) {}
 

@@ -71,7 +71,7 @@ class SearchCommand : public Command {
                 {{QStringLiteral("BOX"), QStringLiteral("the column or panel: ") + GroupNames()},
                  {QStringLiteral("TEXT"), QStringLiteral("text of the lead box, used exactly as given")},
                  {QStringLiteral("REFINE"), QStringLiteral("text of the refinement box"), Argument::Kind::Optional}},
-                {kFirstLetter, kSlotsOption, kJsonOption}, QStringLiteral("qorvanta-cli search trade-conc amox 500"),
+                QList<Option>{kFirstLetter} + kListOptions, QStringLiteral("qorvanta-cli search trade-conc amox 500"),
                 QStringLiteral("TEXT goes into the lead box of BOX, which then searches; with REFINE the lead box\n"
                                "holds TEXT and its refinement box changes to REFINE. The boxes:\n") +
                     GroupTable() +
