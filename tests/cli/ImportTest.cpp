@@ -97,6 +97,21 @@ TEST_F(ImportTest, ReadsColumnsInAnyOrderAndKeepsTextsAsGiven) {
   EXPECT_EQ(table.Int16(1, Field::RegDetailNumber), 0);
 }
 
+TEST_F(ImportTest, TakesOptionsAnywhereAndNumbersWithBlanksAround) {
+  WriteBytes(dir_ / "drugs.csv", "Slot,TradeName,PackCount,Price\r\n 7 ,Seven, 20 ,  \r\n");
+  const CliResult result =
+      RunCli({"--out", Out().string(), "import", "--drugs=" + (dir_ / "drugs.csv").string(), "--version", "1411"});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  const DrugTable table = LoadDrugs(Out());
+  EXPECT_EQ(table.Trimmed(7, Field::TradeName), "Seven");
+  EXPECT_EQ(table.Int16(7, Field::PackCount), 20);
+  // A tab is not a blank: the price is refused.
+  WriteBytes(dir_ / "drugs.csv", "TradeName,Price\r\nA,\t5\r\n");
+  const CliResult tab = RunCli({"import", "--drugs", (dir_ / "drugs.csv").string(), "--out", Out().string()});
+  EXPECT_EQ(tab.exitCode, 2);
+  EXPECT_NE(tab.err.find("row 2: Price: \"\t5\" is not a number"), std::string::npos) << tab.err;
+}
+
 TEST_F(ImportTest, AcceptsTextsThatFillTheirFieldExactly) {
   // 100 Arabic letters are 200 bytes of UTF-8 but 100 bytes in the file.
   std::string arabic;
