@@ -46,9 +46,15 @@ struct Window {
   QAbstractItemView* list = nullptr;
 };
 
-Window& TheWindow() {
-  static Window window;
+std::unique_ptr<Window>& OpenWindow() {
+  static std::unique_ptr<Window> window;
   return window;
+}
+
+Window& TheWindow() {
+  auto& window = OpenWindow();
+  if (!window) window = std::make_unique<Window>();
+  return *window;
 }
 
 // Text1 holds `before`; the timed part is one key that makes it `before` + key.
@@ -68,6 +74,8 @@ void TypeKey(benchmark::State& state, const QString& before, Qt::Key key) {
 }
 
 }  // namespace
+
+void CloseEndToEndWindow() { OpenWindow().reset(); }
 
 void RegisterEndToEndBenchmarks() {
   SetEndToEndTarget(kTypedKeyRare);

@@ -18,4 +18,6 @@ void RegisterEndToEndBenchmarks() {
   }
 }
 
+void CloseEndToEndWindow() {}
+
 }  // namespace qv::bench

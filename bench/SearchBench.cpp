@@ -15,7 +15,7 @@ namespace {
 constexpr int kGrowthSlots = 120000;
 
 benchmark::internal::Benchmark* Timed(benchmark::internal::Benchmark* b) {
-  return b->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(0.05)->Repetitions(5)->ReportAggregatesOnly(true);
+  return b->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(0.02)->Repetitions(5)->ReportAggregatesOnly(true);
 }
 
 void RegisterCase(const std::string& group, const SearchCase& c, int slots, const Target& target,

@@ -76,7 +76,7 @@ void AddBoxCases(std::vector<SearchCase>& cases) {
   cases.push_back({"Text1 First Letter 'ce'", TypeInto(Box::Text1, {{Box::Text1, "ce"}}, SearchMode::FirstLetter),
                    Columns({Field::TradeName}), ListingSql("trade LIKE ?1"), {BeginningWith("ce")}, kNearFloor});
   cases.push_back(PairCase({Box::Text1, Field::TradeName, "trade", "an", Box::Text4, Field::TradeName, "trade", "ol"}));
-  cases.push_back({"Text1 two blanks: all 12000 slots", TypeInto(Box::Text1, {{Box::Text1, "  "}}),
+  cases.push_back({"Text1 two blanks: every slot listed", TypeInto(Box::Text1, {{Box::Text1, "  "}}),
                    Columns({Field::TradeName}), ListingSql("trade LIKE ?1"), {Containing("  ")},
                    {Target::Kind::Below, 2000, "filling and sorting a result of 12000 entries", ""}});
 
@@ -188,7 +188,7 @@ std::vector<SearchCase> SearchCases(const DrugTable& table) {
 }
 
 std::vector<SearchCase> GrowthCases(const DrugTable& table) {
-  const std::string kept[] = {"Text1 frequent 'an'", "Text1 miss 'qzx'", "Text1 two blanks: all 12000 slots",
+  const std::string kept[] = {"Text1 frequent 'an'", "Text1 miss 'qzx'", "Text1 two blanks: every slot listed",
                               "Text16 (GI) 'renal'", "Text10 (company rule) 'ph'", "ListSimilar: Similars"};
   std::vector<SearchCase> cases;
   for (auto& c : SearchCases(table)) {

@@ -24,7 +24,7 @@ constexpr const char* kFirstSearch = "Startup/First search after load";
 std::filesystem::path DrugFile() { return FullDatabaseFolder() / kDrugFileName; }
 
 benchmark::internal::Benchmark* Timed(benchmark::internal::Benchmark* b) {
-  return b->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(0.2)->Repetitions(5)->ReportAggregatesOnly(true);
+  return b->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(0.1)->Repetitions(5)->ReportAggregatesOnly(true);
 }
 
 void Load(benchmark::State& state) {

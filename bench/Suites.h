@@ -8,5 +8,6 @@ void RegisterGrowthBenchmarks();    // a few searches on 120000 slots
 void RegisterStartupBenchmarks();   // loading the file, the first search
 void RegisterMemoryBenchmarks();    // peak memory of the command-line program and the window
 void RegisterEndToEndBenchmarks();  // a typed key until the list shows the result (needs the window)
+void CloseEndToEndWindow();         // before main returns: Qt must not outlive it
 
 }  // namespace qv::bench

@@ -18,6 +18,8 @@ std::string Time(double micros) {
   char text[32];
   if (micros >= 1000) {
     std::snprintf(text, sizeof text, "%.2f ms", micros / 1000);
+  } else if (micros < 1) {
+    std::snprintf(text, sizeof text, "%.0f ns", micros * 1000);
   } else {
     std::snprintf(text, sizeof text, "%.1f µs", micros);
   }

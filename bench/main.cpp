@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
   qv::bench::RegisterEndToEndBenchmarks();
   qv::bench::SummaryReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
+  qv::bench::CloseEndToEndWindow();
   benchmark::Shutdown();
   return 0;
 }
