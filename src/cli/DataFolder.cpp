@@ -43,7 +43,11 @@ std::filesystem::path ToPath(const QString& text) { return std::filesystem::path
 QString FromPath(const std::filesystem::path& path) { return QFile::decodeName(QByteArray::fromStdString(path.string())); }
 
 std::filesystem::path DataFolder(const Invocation& call) {
-  if (call.IsSet(kDbDirOption.name)) return ToPath(call.Value(kDbDirOption.name));
+  if (call.IsSet(kDbDirOption.name)) {
+    const QString folder = call.Value(kDbDirOption.name);
+    if (folder.isEmpty()) throw CliError{QStringLiteral("--db-dir needs the name of a folder")};
+    return ToPath(folder);
+  }
   return DataFolderUnder(ToPath(QCoreApplication::applicationDirPath()));
 }
 

@@ -274,6 +274,7 @@ TEST_F(CommandLineTest, RefusesUnknownCommandsOptionsAndArgumentCounts) {
            {{"search", "trade"}, "search takes 2 to 3 argument(s), 1 given"},
            {{"classes", "x"}, "classes takes 0 argument(s), 1 given"},
            {{"card", "1", "--db-dir"}, "Missing value after '--db-dir'"},
+           {{"card", "1", "--db-dir", ""}, "--db-dir needs the name of a folder"},
        }) {
     const CliResult result = RunCli(c.arguments);
     EXPECT_EQ(result.exitCode, 2) << c.message;
