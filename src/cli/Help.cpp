@@ -62,7 +62,8 @@ QString ProgramHelp() {
              "\nOptions may stand before or after the command name and among the arguments;\n"
              "\"--\" ends them, so that a text beginning with \"-\" can follow. Texts are UTF-8.\n"
              "Exit status: 0 on success (an empty list included), 2 on any error.\n"
-             "'qorvanta-cli help COMMAND' or 'qorvanta-cli COMMAND --help' describes a command.\n"
+             "'qorvanta-cli help COMMAND' or 'qorvanta-cli COMMAND --help' describes a command;\n"
+             "'qorvanta-cli --version' names the program's version.\n"
              "\nExamples:\n%3")
       .arg(Columns(commands), Columns(options), examples);
 }

@@ -10,6 +10,7 @@
 #include "Commands.h"
 #include "Console.h"
 #include "Help.h"
+#include "core/Version.h"
 
 namespace qv::cli {
 namespace {
@@ -76,6 +77,11 @@ QString CheckArgumentCount(const Command& command, qsizetype given) {
 }  // namespace
 
 int Run(const QStringList& arguments) {
+  // "--version" alone names the program's version; after "import" it takes the database version.
+  if (arguments.size() == 2 && arguments[1] == QLatin1String("--version")) {
+    WriteOut(std::string("qorvanta-cli ") + kProgramVersion + "\n");
+    return kExitOk;
+  }
   QCommandLineParser parser;
   AddAllOptions(parser);
   if (!parser.parse(arguments)) {

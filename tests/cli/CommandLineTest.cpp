@@ -312,5 +312,13 @@ TEST_F(CommandLineTest, HelpDescribesEveryCommandWithAnExample) {
   EXPECT_EQ(RunCli({"help", "nope"}).exitCode, 2);
 }
 
+TEST_F(CommandLineTest, VersionAloneNamesTheProgramAndImportKeepsItsOption) {
+  const CliResult version = RunCli({"--version"});
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_TRUE(version.out.starts_with("qorvanta-cli ")) << version.out;
+  EXPECT_EQ(version.out.back(), '\n');
+  EXPECT_EQ(RunCli({"import", "--version"}).exitCode, 2);  // there it needs the database version
+}
+
 }  // namespace
 }  // namespace qv::test
