@@ -39,7 +39,9 @@ constexpr Look kAlternative{Kind::Label, 0xBD962D, 0xC0FFFF, Sans(12, true), tru
 constexpr Look kSimilar{Kind::Label, 0x008000, 0x80FF80, Sans(9.75, true), true, kCentred};
 // Price range panel.
 constexpr Look kPricePanel{Kind::Panel, 0x800000, kToolkitDefault, {}, false, kCentred};
-constexpr Look kPriceHeading{Kind::Label, 0xC0FFC0, kToolkitDefault, {}, false, kCentred};
+// The design leaves these to the toolkit's default font; that of the
+// toolkit the layout was made for was MS Sans Serif 8.25.
+constexpr Look kPriceHeading{Kind::Label, 0xC0FFC0, kToolkitDefault, Sans(8.25, false), false, kCentred};
 constexpr Look kPriceBox{Kind::TextBox, kToolkitDefault, kToolkitDefault, Sans(18, true), false, kCentred};
 constexpr Look kPriceOk{Kind::Label, 0xCD8E5A, 0x80FFFF, Sans(18, true), true, kCentred};
 // Advertisement.

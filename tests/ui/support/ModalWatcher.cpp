@@ -32,6 +32,7 @@ void ModalWatcher::Poll() {
     record.text = PropertyOfChild(*modal, "LLLD", "plainText");
   }
   seen.append(record);
+  if (whileOpen) whileOpen(record);
   if (auto* dialog = qobject_cast<QDialog*>(modal)) {
     dialog->reject();
   } else {

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <functional>
 
 namespace qv::test {
 
@@ -22,6 +23,8 @@ class ModalWatcher : public QObject {
  public:
   ModalWatcher();
   QList<SeenModal> seen;
+  // Runs while each modal window is still open, before it is closed.
+  std::function<void(const SeenModal&)> whileOpen;
 
  private:
   void Poll();
