@@ -1,0 +1,247 @@
+// Start-up and the window's own events: the notice, data files that cannot
+// be used, the saved skin, the first card, the timer, dragging and the two
+// window buttons.
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListView>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "core/data/SettingsStore.h"
+#include "core/shell/InfoTexts.h"
+#include "support/MainWindowHarness.h"
+#include "support/ModalWatcher.h"
+#include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/Colours.h"
+#include "ui/widgets/Pictures.h"
+
+using qv::test::FakeClipboard;
+using qv::test::FakeClock;
+using qv::test::FakeUrlOpener;
+using qv::test::MainWindowHarness;
+using qv::test::ModalWatcher;
+
+namespace {
+
+// Runs the start-up of a window on `folder` with every modal window answered.
+struct StartupRun {
+  bool started = false;
+  bool shown = false;
+  QList<qv::test::SeenModal> seen;
+};
+
+StartupRun RunStartup(const QString& folder, QDate today) {
+  FakeClock clock(today);
+  FakeClipboard clipboard;
+  FakeUrlOpener opener;
+  QTemporaryDir settings;
+  qv::FFFMain window(qv::MainServices{clock, clipboard, opener, settings.filePath("QV1408.Naf").toStdString(), false});
+  ModalWatcher watcher;
+  StartupRun run;
+  run.started = window.Load(folder.toStdString());
+  run.shown = window.isVisible();
+  run.seen = watcher.seen;
+  return run;
+}
+
+void SendMouse(QWidget& target, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons) {
+  QMouseEvent event(type, pos, target.mapToGlobal(pos), button, buttons, Qt::NoModifier);
+  QApplication::sendEvent(&target, &event);
+}
+
+}  // namespace
+
+class MainWindowStartupTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void databaseThatCannotBeOpenedEndsStartWithItsName() {
+    QTemporaryDir empty;
+    const StartupRun run = RunStartup(empty.path(), MainWindowHarness::QuietDay());
+    QVERIFY(!run.started);
+    QVERIFY(!run.shown);
+    QCOMPARE(run.seen.size(), 1);
+    QVERIFY2(run.seen[0].text.contains(QDir(empty.path()).filePath("QVB.Dll")), qPrintable(run.seen[0].text));
+    QCOMPARE(run.seen[0].title, QStringLiteral("Qorvanta"));
+  }
+
+  void databaseOfAnotherVersionIsRefused_data() {
+    QTest::addColumn<QByteArray>("cut");  // what the drug database file is replaced by; empty: keep it whole
+    QTest::addColumn<bool>("withVersion");
+    QTest::newRow("no version record") << QByteArray() << false;
+    QTest::newRow("empty file") << QByteArray("") << true;
+    QTest::newRow("short file") << QByteArray(5000, ' ') << true;
+  }
+  void databaseOfAnotherVersionIsRefused() {
+    QFETCH(QByteArray, cut);
+    QFETCH(bool, withVersion);
+    QTemporaryDir folder;
+    QVERIFY(qv::test::WriteDataFolder(folder.path(), qv::test::StandardDrugs(), {}, withVersion));
+    if (!cut.isNull()) {
+      QFile file(folder.filePath("QVB.Dll"));
+      QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      file.write(cut);
+    }
+    const StartupRun run = RunStartup(folder.path(), MainWindowHarness::QuietDay());
+    QVERIFY(!run.started);
+    QVERIFY(!run.shown);
+    QCOMPARE(run.seen.size(), 1);
+    QCOMPARE(run.seen[0].text, QString::fromUtf8(qv::kVersionMessage));
+  }
+
+  void missingClassListIsNoFailure() {
+    QTemporaryDir folder;
+    QVERIFY(qv::test::WriteDataFolder(folder.path(), qv::test::StandardDrugs(), {}));
+    QVERIFY(QFile::remove(folder.filePath("QorLists.5F100")));
+    const StartupRun run = RunStartup(folder.path(), MainWindowHarness::QuietDay());
+    QVERIFY(run.started);
+    QVERIFY(run.seen.isEmpty());
+  }
+
+  void noticeIsDueAfterNewYear2015_data() {
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<bool>("notice");
+    QTest::newRow("2015-01-01") << QDate(2015, 1, 1) << false;
+    QTest::newRow("2015-01-02") << QDate(2015, 1, 2) << true;
+    QTest::newRow("2024-07-15") << QDate(2024, 7, 15) << true;
+  }
+  void noticeIsDueAfterNewYear2015() {
+    QFETCH(QDate, today);
+    QFETCH(bool, notice);
+    QTemporaryDir folder;
+    QVERIFY(qv::test::WriteDataFolder(folder.path(), qv::test::StandardDrugs(), {}));
+    const StartupRun run = RunStartup(folder.path(), today);
+    QVERIFY(run.started);
+    QCOMPARE(run.seen.size(), notice ? 1 : 0);
+    if (notice) {
+      QCOMPARE(run.seen[0].heading, QStringLiteral("qorvanta find update"));
+      QVERIFY(run.seen[0].text.contains(QStringLiteral("became very old")));
+    }
+  }
+
+  void noticeComesBeforeTheDatabaseMessage() {
+    QTemporaryDir empty;
+    const StartupRun run = RunStartup(empty.path(), QDate(2020, 1, 1));
+    QCOMPARE(run.seen.size(), 2);
+    QCOMPARE(run.seen[0].heading, QStringLiteral("qorvanta find update"));
+    QVERIFY(run.seen[1].text.contains(QStringLiteral("QVB.Dll")));
+  }
+
+  void savedSkinIsRestored_data() {
+    QTest::addColumn<QByteArray>("slot20");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QColor>("cardBack");
+    QTest::newRow("blanks around Black") << QByteArray("  Black ") << "Black" << QColor(100, 100, 100);
+    QTest::newRow("empty slot") << QByteArray() << "Default" << QColor(252, 255, 213);
+    QTest::newRow("Quartz") << QByteArray(" Quartz ") << "Quartz" << QColor(0, 128, 128);
+    // A name that is no skin stays on the button and leaves the design colours.
+    QTest::newRow("lower case") << QByteArray("black") << "black" << QColor(60, 115, 189);
+  }
+  void savedSkinIsRestored() {
+    QFETCH(QByteArray, slot20);
+    QFETCH(QString, caption);
+    QFETCH(QColor, cardBack);
+    MainWindowHarness harness;
+    qv::SettingsStore store;
+    store.Set(qv::kSkinSlot, slot20.toStdString());
+    QVERIFY(!qv::SaveSettings(harness.SettingsPath().toStdString(), store));
+    QVERIFY(harness.Start());
+    QCOMPARE(harness.Label("LLLSkin").text(), caption);
+    QCOMPARE(qv::BackgroundOf(harness.Label("LLL_9")), cardBack);
+  }
+
+  void firstCardShowsSlot1664() {
+    MainWindowHarness harness;
+    QVERIFY(harness.Start());
+    QCOMPARE(harness.Window().CurrentDrug(), 1664);
+    QCOMPARE(harness.Label("LLL_3").text(), QStringLiteral("Augmentin 1g"));
+    // The registration line keeps its design size; the others are fitted.
+    QCOMPARE(harness.Label("LLL_0").font().pointSizeF(), 9.75);
+    QCOMPARE(harness.Label("LLL_3").font().pointSizeF(), 12.0);
+  }
+
+  void timerHidesTheAdvertisementAndTurnsTheBanner_data() {
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QList<int>>("shown");  // the holder whose picture the banner shows after each tick
+    QTest::newRow("June 2014") << QDate(2014, 6, 1) << QList<int>{1, 2, 0, 1};
+    // From September on holder 2, from November on holder 1 carry picture 0.
+    QTest::newRow("September 2014") << QDate(2014, 9, 1) << QList<int>{1, 0, 0, 1};
+    QTest::newRow("November 2014") << QDate(2014, 11, 30) << QList<int>{0, 0, 0, 0};
+  }
+  void timerHidesTheAdvertisementAndTurnsTheBanner() {
+    QFETCH(QDate, today);
+    QFETCH(QList<int>, shown);
+    MainWindowHarness harness(today);
+    QVERIFY(harness.Start());
+    auto& timer = harness.Find<QTimer>("Timer1");
+    QVERIFY(timer.isActive());
+    QCOMPARE(timer.interval(), 5000);
+    QVERIFY(harness.Find<QWidget>("PPPAds").isVisible());
+    const QImage pictures[] = {qv::BannerPicture(0).toImage(), qv::BannerPicture(1).toImage(), qv::BannerPicture(2).toImage()};
+    for (int holder : shown) {
+      QVERIFY(QMetaObject::invokeMethod(&timer, "timeout"));
+      QVERIFY(!harness.Find<QWidget>("PPPAds").isVisible());
+      QCOMPARE(harness.Label("PPPAddElinMana").pixmap().toImage(), pictures[holder]);
+    }
+  }
+
+  void clickOnAdvertisementHidesItAndFocusesText1() {
+    MainWindowHarness harness;
+    QVERIFY(harness.Start());
+    harness.Find<QListView>("List1").setFocus();
+    QTest::mouseClick(&harness.Label("PPPAds"), Qt::LeftButton);
+    QVERIFY(!harness.Label("PPPAds").isVisible());
+    QCOMPARE(QApplication::focusWidget(), &harness.Box("Text1"));
+  }
+
+  void windowFollowsALeftDragOfItsBackground_data() {
+    QTest::addColumn<Qt::MouseButton>("pressed");
+    QTest::addColumn<Qt::MouseButtons>("held");
+    QTest::addColumn<bool>("moves");
+    QTest::newRow("left") << Qt::LeftButton << Qt::MouseButtons(Qt::LeftButton) << true;
+    QTest::newRow("right") << Qt::RightButton << Qt::MouseButtons(Qt::RightButton) << false;
+    QTest::newRow("left and right") << Qt::LeftButton << (Qt::LeftButton | Qt::RightButton) << false;
+  }
+  void windowFollowsALeftDragOfItsBackground() {
+    QFETCH(Qt::MouseButton, pressed);
+    QFETCH(Qt::MouseButtons, held);
+    QFETCH(bool, moves);
+    MainWindowHarness harness;
+    QVERIFY(harness.Start());
+    qv::FFFMain& window = harness.Window();
+    const QPoint start = window.pos();
+    const QPoint grip(600, 60);  // on the header banner, clear of every control
+    QVERIFY(window.childAt(grip) == nullptr);
+    SendMouse(window, QEvent::MouseButtonPress, grip, pressed, pressed);
+    SendMouse(window, QEvent::MouseMove, grip + QPoint(30, 12), Qt::NoButton, held);
+    QCOMPARE(window.pos(), moves ? start + QPoint(30, 12) : start);
+  }
+
+  void pressOnAControlDoesNotDrag() {
+    MainWindowHarness harness;
+    QVERIFY(harness.Start());
+    qv::FFFMain& window = harness.Window();
+    const QPoint start = window.pos();
+    auto& panel = harness.Find<QWidget>("Picture2");
+    QTest::mousePress(&panel, Qt::LeftButton, {}, QPoint(2, 2));
+    SendMouse(panel, QEvent::MouseMove, QPoint(40, 20), Qt::NoButton, Qt::LeftButton);
+    QCOMPARE(window.pos(), start);
+  }
+
+  void windowButtonsEndAndMinimise() {
+    MainWindowHarness harness;
+    QVERIFY(harness.Start());
+    QTest::mouseClick(&harness.Label("Label17"), Qt::LeftButton, {}, QPoint(5, 20));
+    QVERIFY(harness.Window().isMinimized());
+    harness.Window().showNormal();
+    QTest::mouseClick(&harness.Label("Label6"), Qt::LeftButton, {}, QPoint(5, 15));
+    QVERIFY(!harness.Window().isVisible());
+  }
+};
+
+QTEST_MAIN(MainWindowStartupTest)
+#include "MainWindowStartupTest.moc"
