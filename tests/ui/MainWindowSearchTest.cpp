@@ -1,0 +1,268 @@
+// Searching as a user does it: clicking into boxes and typing, the clearing
+// and focus rules between the box groups, the search mode, picking a result,
+// the keys of the window, the price range panel and the drug code.
+
+#include <QLineEdit>
+#include <QListView>
+#include <QTest>
+
+#include "core/drugcode/DrugCode.h"
+#include "core/search/BoxSearch.h"
+#include "support/MainWindowHarness.h"
+#include "support/ModalWatcher.h"
+#include "ui/widgets/ClickLabel.h"
+
+using qv::test::MainWindowHarness;
+using qv::test::ModalWatcher;
+
+using Steps = QList<QPair<QString, QString>>;  // (box, text typed into it), in order
+
+namespace {
+
+void ClickAndType(MainWindowHarness& harness, const QString& box, const QString& text) {
+  QLineEdit& edit = harness.Box(box);
+  QTest::mouseClick(&edit, Qt::LeftButton);
+  QTest::keyClicks(&edit, text);
+}
+
+QStringList AllBoxTexts(const MainWindowHarness& harness) {
+  QStringList texts;
+  for (qv::Box box : qv::kClearOrder) {
+    texts.append(harness.Box(QString::fromUtf8(qv::BoxName(box).data(), qv::BoxName(box).size())).text());
+  }
+  return texts;
+}
+
+void ClickRow(MainWindowHarness& harness, int row) {
+  auto& list = harness.Find<QListView>("List1");
+  const QRect rect = list.visualRect(list.model()->index(row, 0));
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+}  // namespace
+
+class MainWindowSearchTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    harness_ = std::make_unique<MainWindowHarness>();
+    QVERIFY(harness_->Start());
+  }
+  void cleanup() { harness_.reset(); }
+
+  void everyBoxGroupSearches_data() {
+    QTest::addColumn<Steps>("steps");
+    QTest::addColumn<QStringList>("listed");
+    QTest::newRow("trade name") << Steps{{"Text1", "pan"}} << QStringList{"Panadol", "Panadol Extra"};
+    QTest::newRow("one letter lists nothing") << Steps{{"Text1", "p"}} << QStringList{};
+    QTest::newRow("trade name refined") << Steps{{"Text1", "aug"}, {"Text4", "sy"}} << QStringList{"Augmentin syrup"};
+    QTest::newRow("international name") << Steps{{"TTTgeneric", "PARAC"}}
+                                        << QStringList{"Adol", "Panadol", "Panadol Extra"};
+    QTest::newRow("international name refined") << Steps{{"TTTgeneric", "parac"}, {"Text5", "caf"}}
+                                                << QStringList{"Panadol Extra"};
+    QTest::newRow("price as typed") << Steps{{"Text3", "12.30"}} << QStringList{"Amoxil 500", "Brufen 400"};
+    QTest::newRow("class") << Steps{{"Text15", "nsaid"}} << QStringList{"Brufen 400", "Cataflam eye"};
+    QTest::newRow("class refined") << Steps{{"Text15", "analg"}, {"Text9", "nsa"}}
+                                   << QStringList{"Brufen 400", "Cataflam eye"};
+    QTest::newRow("information sheet") << Steps{{"Text16", "broad"}} << QStringList{"Augmentin 1g"};
+    QTest::newRow("second company") << Steps{{"Text10", "alex"}} << QStringList{"Panadol"};
+    QTest::newRow("trade name and shape") << Steps{{"Text8", "aug"}, {"Text7", "susp"}}
+                                          << QStringList{"Augmentin syrup"};
+    QTest::newRow("trade name and strength") << Steps{{"Text2", "bru"}, {"Text6", "400"}} << QStringList{"Brufen 400"};
+    QTest::newRow("international name and strength") << Steps{{"Text12", "amox"}, {"Text11", "500"}}
+                                                     << QStringList{"Amoxil 500"};
+    QTest::newRow("international name and shape") << Steps{{"Text13", "parac"}, {"Text14", "syr"}}
+                                                  << QStringList{"Adol"};
+  }
+  void everyBoxGroupSearches() {
+    QFETCH(Steps, steps);
+    QFETCH(QStringList, listed);
+    for (const auto& [box, text] : steps) ClickAndType(*harness_, box, text);
+    QCOMPARE(harness_->ListedNames(), listed);
+  }
+
+  void enteringALeadBoxEmptiesEveryBoxAndTheList() {
+    ClickAndType(*harness_, "Text1", "pan");
+    ClickAndType(*harness_, "Text4", "ex");
+    QCOMPARE(harness_->ListedNames(), QStringList{"Panadol Extra"});
+    QTest::mouseClick(&harness_->Box("TTTgeneric"), Qt::LeftButton);
+    QCOMPARE(AllBoxTexts(*harness_), QStringList(qv::kBoxCount, QString()));
+    QVERIFY(harness_->ListedNames().isEmpty());
+  }
+
+  void reenteringTheSameLeadBoxStartsAfresh() {
+    ClickAndType(*harness_, "Text1", "pan");
+    QTest::mouseClick(&harness_->Box("Text4"), Qt::LeftButton);
+    QCOMPARE(harness_->Box("Text1").text(), QStringLiteral("pan"));
+    QCOMPARE(harness_->ListedNames().size(), 2);
+    QTest::mouseClick(&harness_->Box("Text1"), Qt::LeftButton);
+    QVERIFY(harness_->Box("Text1").text().isEmpty());
+    QVERIFY(harness_->ListedNames().isEmpty());
+  }
+
+  void refinementBoxHandsTheFocusToItsEmptyLead() {
+    ClickAndType(*harness_, "Text1", "pan");
+    QTest::mouseClick(&harness_->Box("Text7"), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), &harness_->Box("Text8"));
+    QCOMPARE(AllBoxTexts(*harness_), QStringList(qv::kBoxCount, QString()));
+    QVERIFY(harness_->ListedNames().isEmpty());
+  }
+
+  void priceRangeBoxesAreNoSearchBoxes() {
+    QTest::keyClick(&harness_->Box("Text1"), Qt::Key_F7);
+    QTest::keyClicks(&harness_->Box("TTTPriceFrom"), "5");
+    QTest::mouseClick(&harness_->Box("Text1"), Qt::LeftButton);
+    QCOMPARE(harness_->Box("TTTPriceFrom").text(), QStringLiteral("5"));
+  }
+
+  void searchModeAppliesFromTheNextChange() {
+    auto& mode = harness_->Label("LLLSearchAt");
+    ClickAndType(*harness_, "Text1", "mox");
+    QCOMPARE(harness_->ListedNames(), QStringList{"Amoxil 500"});
+    QTest::mouseClick(&mode, Qt::LeftButton);
+    QCOMPARE(mode.text(), QStringLiteral("First Letter"));
+    QCOMPARE(harness_->ListedNames(), QStringList{"Amoxil 500"});
+    QTest::keyClick(&harness_->Box("Text1"), Qt::Key_Backspace);
+    QTest::keyClicks(&harness_->Box("Text1"), "x");
+    QVERIFY(harness_->ListedNames().isEmpty());
+    // Text1 has the focus already: a click does not empty it again.
+    for (int i = 0; i < 3; ++i) QTest::keyClick(&harness_->Box("Text1"), Qt::Key_Backspace);
+    QTest::keyClicks(&harness_->Box("Text1"), "AMO");
+    QCOMPARE(harness_->ListedNames(), QStringList{"Amoxil 500"});
+    QTest::mouseClick(&mode, Qt::LeftButton);
+    QCOMPARE(mode.text(), QStringLiteral("Any Letter"));
+  }
+
+  void modeButtonGrowsWhileHeld() {
+    auto& mode = harness_->Label("LLLSearchAt");
+    QTest::mousePress(&mode, Qt::RightButton);
+    QCOMPARE(mode.font().pointSizeF(), 12.0);
+    QTest::mouseRelease(&mode, Qt::RightButton);
+    QCOMPARE(mode.font().pointSizeF(), 10.0);
+    QCOMPARE(mode.text(), QStringLiteral("Any Letter"));  // no click with the right button
+  }
+
+  void pickingANameShowsItsCard() {
+    ClickAndType(*harness_, "Text1", "pan");
+    ClickRow(*harness_, 1);
+    QCOMPARE(harness_->Window().CurrentDrug(), 7);
+    QCOMPARE(harness_->Label("LLL_3").text(), QStringLiteral("Panadol Extra"));
+    QCOMPARE(harness_->Label("LLL_4").text(), QStringLiteral("Paracetamol+Caffeine"));
+    QCOMPARE(harness_->ListedNames().size(), 2);  // the list keeps its entries
+  }
+
+  void sharedTradeNameShowsTheLastRecord() {
+    auto drugs = qv::test::StandardDrugs();
+    qv::test::FixtureDrug first;
+    first.slot = 20;
+    first.trade = "Twin";
+    first.generic = "First";
+    qv::test::FixtureDrug second = first;
+    second.slot = 30;
+    second.generic = "Second";
+    drugs.push_back(first);
+    drugs.push_back(second);
+    harness_ = std::make_unique<MainWindowHarness>();
+    QVERIFY(harness_->Start(drugs));
+    ClickAndType(*harness_, "Text1", "twin");
+    QCOMPARE(harness_->ListedNames(), (QStringList{"Twin", "Twin"}));
+    ClickRow(*harness_, 0);
+    QCOMPARE(harness_->Window().CurrentDrug(), 30);
+    QCOMPARE(harness_->Label("LLL_4").text(), QStringLiteral("Second"));
+  }
+
+  void downKeyLeadsFromABoxThroughTheList() {
+    ClickAndType(*harness_, "Text1", "pan");
+    auto& list = harness_->Find<QListView>("List1");
+    QTest::keyClick(&harness_->Box("Text1"), Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), &list);
+    QCOMPARE(harness_->Box("Text1").text(), QStringLiteral("pan"));
+    QCOMPARE(harness_->Window().CurrentDrug(), 1664);  // the key only moved the focus
+    QTest::keyClick(&list, Qt::Key_Down);
+    QCOMPARE(harness_->Window().CurrentDrug(), 3);
+    QTest::keyClick(&list, Qt::Key_Down);
+    QCOMPARE(harness_->Window().CurrentDrug(), 7);
+    QCOMPARE(harness_->Label("LLL_3").text(), QStringLiteral("Panadol Extra"));
+  }
+
+  void f5ShowsTheDrugInformationFromAnyBox() {
+    ClickAndType(*harness_, "TTTgeneric", "am");
+    ModalWatcher watcher;
+    QTest::keyClick(&harness_->Box("TTTgeneric"), Qt::Key_F5);
+    QCOMPARE(watcher.seen.size(), 1);
+    QCOMPARE(watcher.seen[0].heading, QStringLiteral("Drug Information"));
+    QCOMPARE(harness_->clipboard.texts, QStringList{"Show drug information"});
+    QCOMPARE(harness_->Box("TTTgeneric").text(), QStringLiteral("am"));
+  }
+
+  void priceRangePanelTakesEnterThroughItsBoxes() {
+    ClickAndType(*harness_, "Text1", "pan");
+    QTest::keyClick(&harness_->Box("Text1"), Qt::Key_F7);
+    auto& panel = harness_->Find<QWidget>("PPPPrice");
+    QVERIFY(panel.isVisible());
+    QCOMPARE(QApplication::focusWidget(), &harness_->Box("TTTPriceFrom"));
+    QTest::keyClicks(&harness_->Box("TTTPriceFrom"), "10");
+    QTest::keyClick(&harness_->Box("TTTPriceFrom"), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), &harness_->Box("TTTPriceTo"));
+    QTest::keyClicks(&harness_->Box("TTTPriceTo"), "13 LE");
+    QTest::keyClick(&harness_->Box("TTTPriceTo"), Qt::Key_Enter);
+    QVERIFY(!panel.isVisible());
+    QCOMPARE(harness_->ListedNames(), (QStringList{"Amoxil 500", "Brufen 400", "Panadol"}));
+    QCOMPARE(harness_->Box("Text1").text(), QStringLiteral("pan"));  // search boxes stay as they were
+  }
+
+  void reopeningThePriceRangePanelEmptiesItsBoxes() {
+    QTest::mouseClick(&harness_->Label("Label5"), Qt::LeftButton);
+    QTest::keyClicks(&harness_->Box("TTTPriceFrom"), "10");
+    QTest::keyClick(&harness_->Box("TTTPriceFrom"), Qt::Key_Return);
+    QTest::keyClicks(&harness_->Box("TTTPriceTo"), "20");
+    QTest::keyClick(&harness_->Box("TTTPriceTo"), Qt::Key_F7);
+    QVERIFY(harness_->Box("TTTPriceFrom").text().isEmpty());
+    QVERIFY(harness_->Box("TTTPriceTo").text().isEmpty());
+    QCOMPARE(QApplication::focusWidget(), &harness_->Box("TTTPriceFrom"));
+  }
+
+  void priceRangeWithoutUpperBoundListsNothing() {
+    ClickAndType(*harness_, "Text1", "pan");
+    QTest::mouseClick(&harness_->Label("Label5"), Qt::LeftButton);
+    QTest::keyClicks(&harness_->Box("TTTPriceFrom"), "10");
+    QTest::mouseClick(&harness_->Label("Label18"), Qt::LeftButton);
+    QVERIFY(!harness_->Find<QWidget>("PPPPrice").isVisible());
+    QVERIFY(harness_->ListedNames().isEmpty());
+  }
+
+  void drugCodeKeywordShowsTheCodeOfTheCard() {
+    ModalWatcher watcher;
+    ClickAndType(*harness_, "Text2", "DRUGCODE");
+    QCOMPARE(watcher.seen.size(), 1);
+    QCOMPARE(watcher.seen[0].text, QString::fromStdString(qv::DrugCode(1664)));
+    QCOMPARE(watcher.seen[0].title, QStringLiteral("Qorvanta"));
+    QTest::keyClicks(&harness_->Box("Text2"), "X");
+    QCOMPARE(watcher.seen.size(), 1);
+    QTest::keyClick(&harness_->Box("Text2"), Qt::Key_Backspace);
+    QCOMPARE(watcher.seen.size(), 2);
+  }
+
+  void drugCodeKeywordCountsOnlyExactlyInText2_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("lower case") << "Text2" << "drugcode";
+    QTest::newRow("blank before") << "Text2" << " DRUGCODE";
+    QTest::newRow("another box") << "Text8" << "DRUGCODE";
+  }
+  void drugCodeKeywordCountsOnlyExactlyInText2() {
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    ModalWatcher watcher;
+    ClickAndType(*harness_, box, text);
+    QTest::qWait(30);
+    QVERIFY(watcher.seen.isEmpty());
+  }
+
+ private:
+  std::unique_ptr<MainWindowHarness> harness_;
+};
+
+QTEST_MAIN(MainWindowSearchTest)
+#include "MainWindowSearchTest.moc"
