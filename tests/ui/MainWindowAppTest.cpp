@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "support/DataFolder.h"
-#include "ui/widgets/ProgramVersion.h"
+#include "core/Version.h"
 
 namespace {
 

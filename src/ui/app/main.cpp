@@ -11,7 +11,7 @@
 #include "DataFolder.h"
 #include "ui/main/MainWindow.h"
 #include "ui/widgets/Pictures.h"
-#include "ui/widgets/ProgramVersion.h"
+#include "core/Version.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
-#include "ProgramVersion.h"
+#include "core/Version.h"
 #include "core/Maker.h"
 
 namespace qv {
