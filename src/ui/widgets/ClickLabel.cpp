@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 
 #include "Fonts.h"
 
@@ -37,23 +38,33 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
 
 
 void ClickLabel::paintEvent(QPaintEvent* event) {
-  const QRect box = contentsRect();
-  QFont condensed = font();
   const QString caption = text();
-  if (caption.isEmpty() || QFontMetrics(condensed).horizontalAdvance(caption) <= box.width()) {
-    QLabel::paintEvent(event);
+  if (caption.isEmpty()) {
+    QLabel::paintEvent(event);  // a picture, or nothing
     return;
   }
-  int stretch = 100;
-  while (stretch > kNarrowestStretch && QFontMetrics(condensed).horizontalAdvance(caption) > box.width()) {
+  const QRect box = contentsRect();
+  QFont face = font();
+  int width = QFontMetrics(face).horizontalAdvance(caption);
+  for (int stretch = 100; width > box.width() && stretch > kNarrowestStretch;) {
     stretch -= 2;
-    condensed.setStretch(stretch);
+    face.setStretch(stretch);
+    width = QFontMetrics(face).horizontalAdvance(caption);
   }
+  const QFontMetricsF metrics(face);
+  const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
+  double x = box.left();
+  if (align.testFlag(Qt::AlignHCenter)) x += (box.width() - width) / 2.0;
+  if (align.testFlag(Qt::AlignRight)) x = box.left() + box.width() - width;
+  double baseline = box.top() + metrics.ascent();
+  if (align.testFlag(Qt::AlignVCenter)) baseline += (box.height() - metrics.height()) / 2.0;
+  if (align.testFlag(Qt::AlignBottom)) baseline = box.top() + box.height() - metrics.descent();
+
   QPainter painter(this);
   drawFrame(&painter);
-  painter.setFont(condensed);
+  painter.setFont(face);
   painter.setPen(palette().color(foregroundRole()));
-  painter.drawText(box, static_cast<int>(alignment()), caption);
+  painter.drawText(QPointF(x, baseline), caption);
 }
 
 }  // namespace qv

@@ -3,9 +3,12 @@
 // press released over the label), in that order, and can give press feedback
 // by changing its caption's font size while a mouse button is held on it.
 //
-// A caption wider than the label is drawn condensed, down to half its width,
-// instead of being cut: the faces that stand in for the Windows fonts the
-// layout was made for are wider than those. The font itself is unchanged.
+// Captions are drawn on the line of the label's own face: letters taken from
+// a fallback face (Arabic ones, from a face with taller lines) neither move
+// the caption down nor get cut at the bottom. A caption wider than the label
+// is drawn condensed, down to half its width, instead of being cut: the
+// faces that stand in for the Windows fonts the layout was made for are
+// wider than those. The font itself is never changed by either.
 
 #include <QLabel>
 #include <optional>
