@@ -126,6 +126,10 @@ bool FFFMain::Load(const std::filesystem::path& dataFolder) {
     return false;
   }
 
+  // The search columns are built on first use; building them now spares the
+  // first keystroke the wait.
+  (void)drugs_.Index();
+
   auto& skinButton = Label(QStringLiteral("LLLSkin"));
   skinButton.setText(FromCp1256(StartSkinName(settings_.Get(kSkinSlot))));
   SkinSet(skinButton.text());
