@@ -52,6 +52,7 @@ FFFMain::FFFMain(MainServices services, QWidget* parent)
   // The task bar shows this name; the window itself has no title bar.
   setWindowTitle(FromUtf8(maker::kProgramName));
   setWindowIcon(ProgramIcon());
+  header_ = HeaderBanner();
   setFixedSize(TwipsToPixels(kMainWidthTwips), TwipsToPixels(kMainHeightTwips));
   QPalette background = palette();
   background.setColor(QPalette::Window, ToColor(kMainBackground));
@@ -200,9 +201,8 @@ void FFFMain::mouseMoveEvent(QMouseEvent* event) {
 
 void FFFMain::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
-  static const QPixmap header = HeaderBanner();
   QPainter painter(this);
-  painter.drawPixmap(0, 0, header);
+  painter.drawPixmap(0, 0, header_);
   // A thin frame stands in for the border of a window without a title bar.
   painter.setPen(QColor(0, 96, 104));
   painter.drawRect(rect().adjusted(0, 0, -1, -1));

@@ -6,6 +6,7 @@
 // Controls are named as in the design (Text1, LLLSkin, ...); elements of the
 // control arrays are named "<array>_<index>" (LLL_16, LLLSimilar_0, PPPArr_2).
 
+#include <QPixmap>
 #include <QPoint>
 #include <QWidget>
 #include <filesystem>
@@ -110,6 +111,7 @@ class FFFMain : public QWidget {
   Card card_;
   int bannerIndex_ = 0;
   QPoint dragStart_;
+  QPixmap header_;  // the background picture of the top band
 
   ResultListModel* listModel_ = nullptr;
   ListBox* list_ = nullptr;
