@@ -48,7 +48,7 @@ std::filesystem::path DataFolder(const Invocation& call) {
     if (folder.isEmpty()) throw CliError{QStringLiteral("--db-dir needs the name of a folder")};
     return ToPath(folder);
   }
-  return DataFolderUnder(ToPath(QCoreApplication::applicationDirPath()));
+  return DefaultDataFolder(ToPath(QCoreApplication::applicationDirPath()));
 }
 
 DrugTable LoadDrugTable(const Invocation& call) {

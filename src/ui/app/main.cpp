@@ -8,10 +8,10 @@
 #include <iostream>
 
 #include "CommandLine.h"
-#include "DataFolder.h"
 #include "ui/main/MainWindow.h"
 #include "ui/widgets/Pictures.h"
 #include "core/Version.h"
+#include "core/data/DataFiles.h"
 
 namespace {
 

@@ -1,8 +1,6 @@
-#include "DataFolder.h"
+#include "DataFiles.h"
 
 #include <system_error>
-
-#include "core/data/DataFiles.h"
 
 namespace qv {
 
