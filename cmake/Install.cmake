@@ -2,6 +2,7 @@
 # share/qorvanta/Files/DBI, a desktop entry and the icon; `make package`
 # turns it into a Debian package with CPack.
 include(GNUInstallDirs)
+include(cmake/ManPages.cmake)
 
 if(TARGET qorvanta)
   install(TARGETS qorvanta RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
