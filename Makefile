@@ -5,8 +5,9 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?=
+# CI: warnings are errors, and no debug information, which only costs build time there.
 ifeq ($(CI),true)
-  CMAKE_FLAGS += -DQORVANTA_WERROR=ON
+  CMAKE_FLAGS += -DQORVANTA_WERROR=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG"
 endif
 
 .PHONY: all deps configure build run test package clean

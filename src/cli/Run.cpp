@@ -79,7 +79,7 @@ QString CheckArgumentCount(const Command& command, qsizetype given) {
 int Run(const QStringList& arguments) {
   // "--version" alone names the program's version; after "import" it takes the database version.
   if (arguments.size() == 2 && arguments[1] == QLatin1String("--version")) {
-    WriteOut(std::string("qorvanta-cli ") + kProgramVersion + "\n");
+    WriteOut(QStringLiteral("qorvanta-cli %1\n").arg(QLatin1String(kProgramVersion)).toStdString());
     return kExitOk;
   }
   QCommandLineParser parser;
