@@ -44,20 +44,20 @@ QString ArrayName(std::string_view array, int index) {
 }
 
 void BuildControls(QWidget& window, std::span<const ControlSpec> controls) {
-  for (const auto& spec : controls) {
+  for (const auto& row : controls) {
     QWidget* parent = &window;
-    if (!spec.parent.empty()) {
-      parent = window.findChild<QWidget*>(FromUtf8(spec.parent));
+    if (!row.parent.empty()) {
+      parent = window.findChild<QWidget*>(FromUtf8(row.parent));
       Q_ASSERT_X(parent != nullptr, "BuildControls", "a panel must come before the controls it holds");
       if (parent == nullptr) parent = &window;
     }
-    const Look& look = *spec.look;
-    QWidget* widget = Create(look.kind, parent, look, FromUtf8(spec.caption));
-    widget->setObjectName(FromUtf8(spec.name));
+    const Look& look = *row.look;
+    QWidget* widget = Create(look.kind, parent, look, FromUtf8(row.caption));
+    widget->setObjectName(FromUtf8(row.name));
     // A press on a control is the control's own: it never drags the window.
     widget->setAttribute(Qt::WA_NoMousePropagation);
-    widget->setGeometry(TwipsToPixels(spec.left), TwipsToPixels(spec.top), TwipsToPixels(spec.width),
-                        TwipsToPixels(spec.height));
+    widget->setGeometry(TwipsToPixels(row.left), TwipsToPixels(row.top), TwipsToPixels(row.width),
+                        TwipsToPixels(row.height));
     if (look.font.face != Face::Default || look.font.points > 0) widget->setFont(DesignFont(look.font));
     if (look.back != kToolkitDefault && look.back != kTransparent) SetBackground(*widget, ToColor(look.back));
     if (look.fore != kToolkitDefault) SetForeground(*widget, ToColor(look.fore));

@@ -23,15 +23,15 @@ void InstallFontSubstitutes() {
   (void)installed;
 }
 
-QFont DesignFont(const FontSpec& spec) {
+QFont DesignFont(const FontSpec& design) {
   InstallFontSubstitutes();
   QFont font = QApplication::font();
   // The primary family sets the line height; Arabic letters come from the
   // substitutes after it, whose taller lines would not fit the boxes.
-  if (spec.face == Face::MsSansSerif) font.setFamily(kMsSansSerif);
-  if (spec.face == Face::ArabicTransparent) font.setFamily(kArabicTransparent);
-  if (spec.points > 0) font.setPointSizeF(spec.points);
-  font.setBold(spec.bold);
+  if (design.face == Face::MsSansSerif) font.setFamily(kMsSansSerif);
+  if (design.face == Face::ArabicTransparent) font.setFamily(kArabicTransparent);
+  if (design.points > 0) font.setPointSizeF(design.points);
+  font.setBold(design.bold);
   return font;
 }
 

@@ -18,7 +18,7 @@ struct FontSpec {
 // Registers the substitutes once; DesignFont does it on first use.
 void InstallFontSubstitutes();
 
-QFont DesignFont(const FontSpec& spec);
+QFont DesignFont(const FontSpec& design);
 
 // A copy of `font` at another size, nothing else changed.
 QFont WithPointSize(QFont font, double points);
