@@ -4,10 +4,11 @@
 #include <array>
 #include <string>
 
+#include "CsvRows.h"
+
 namespace qv::cli {
 namespace {
 
-constexpr std::string_view kSlotColumn = "Slot";
 constexpr std::array<std::string_view, kClassTextsPerRecord> kTextColumns = {
     "ListText1", "ListText2", "ListText3", "ListText4", "ListText5", "ListText6"};
 constexpr int kSlotIndex = kClassTextsPerRecord;  // after the six texts
@@ -30,44 +31,23 @@ ClassImport ClassTableFromCsv(const CsvTable& csv) {
     result.refusals.push_back({1, QStringLiteral("there is no ListText5 column, the column of the classes")});
   }
 
-  std::vector<std::array<std::string, kClassTextsPerRecord>> records;
-  std::vector<SlotRequest> requests;
-  for (const auto& row : csv.rows) {
-    if (row.fields.size() != csv.header.size()) {
-      result.refusals.push_back({row.number, QStringLiteral("has %1 fields; the header names %2 columns")
-                                                 .arg(row.fields.size())
-                                                 .arg(csv.header.size())});
-      continue;
-    }
-    std::array<std::string, kClassTextsPerRecord> texts;
-    bool accepted = true;
-    auto refuse = [&](std::string_view column, const QString& problem) {
-      result.refusals.push_back({row.number, QString::fromUtf8(column.data(), qsizetype(column.size())) +
-                                                 QStringLiteral(": ") + problem});
-      accepted = false;
-    };
-    for (int k = 0; k < kClassTextsPerRecord; ++k) {
-      const int column = columns.index[k];
-      if (column < 0) continue;
-      if (auto problem = ParseText(row.fields[column], kClassTextWidth, texts[k])) refuse(kTextColumns[k], *problem);
-    }
-    SlotRequest request{row.number, std::nullopt};
-    if (const int column = columns.index[kSlotIndex]; column >= 0) {
-      if (auto problem = ParseSlot(row.fields[column], kClassSlots, request.slot)) refuse(kSlotColumn, *problem);
-    }
-    if (!accepted) continue;
-    records.push_back(std::move(texts));
-    requests.push_back(request);
-  }
-
-  const std::vector<int> assigned = AssignSlots(requests, kClassSlots, result.refusals);
-  for (std::size_t i = 0; i < records.size(); ++i) {
-    if (assigned[i] == 0) continue;
-    char* record = result.table.MutableRecord(assigned[i]);
+  using Texts = std::array<std::string, kClassTextsPerRecord>;
+  const auto placed = ImportRows(csv, Texts{}, columns.index[kSlotIndex], kClassSlots, result.refusals,
+                                 [&](const CsvRow& row, Texts& texts, const RefuseField& refuse) {
+                                   for (int k = 0; k < kClassTextsPerRecord; ++k) {
+                                     const int column = columns.index[k];
+                                     if (column < 0) continue;
+                                     if (auto problem = ParseText(row.fields[column], kClassTextWidth, texts[k])) {
+                                       refuse(kTextColumns[k], *problem);
+                                     }
+                                   }
+                                 });
+  for (const auto& [texts, slot] : placed) {
+    char* record = result.table.MutableRecord(slot);
     for (int k = 0; k < kClassTextsPerRecord; ++k) {
       char* text = record + k * kClassTextWidth;
       std::fill_n(text, kClassTextWidth, ' ');
-      std::copy(records[i][k].begin(), records[i][k].end(), text);
+      std::copy(texts[k].begin(), texts[k].end(), text);
     }
   }
   return result;

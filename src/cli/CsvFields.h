@@ -34,6 +34,9 @@ struct ColumnMap {
 };
 ColumnMap MapColumns(const std::vector<std::string>& header, const std::vector<std::string_view>& names);
 
+// The optional column that places a row in a given slot.
+inline constexpr std::string_view kSlotColumn = "Slot";
+
 // "row N: reason", as the importer reports it.
 struct Refusal {
   int row = 0;

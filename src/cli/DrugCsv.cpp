@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "CsvRows.h"
 #include "core/data/DrugRecord.h"
 
 namespace qv::cli {
 namespace {
 
-constexpr std::string_view kSlotColumn = "Slot";
 constexpr int kSlotIndex = static_cast<int>(kDrugFields.size());  // after the record fields
 
 std::vector<std::string_view> ColumnNames() {
@@ -20,7 +20,6 @@ std::vector<std::string_view> ColumnNames() {
 // One CSV row turned into record bytes; the price waits for the slot, whose
 // offset it is stored with.
 struct PendingRecord {
-  int row = 0;
   std::string bytes;
   float price = 0;
 };
@@ -82,42 +81,21 @@ DrugImport DrugTableFromCsv(const CsvTable& csv, float version) {
   for (const auto& problem : columns.problems) result.refusals.push_back({1, problem});
 
   const DrugTable blank(0);
-  std::vector<PendingRecord> records;
-  std::vector<SlotRequest> requests;
-  for (const auto& row : csv.rows) {
-    if (row.fields.size() != csv.header.size()) {
-      result.refusals.push_back({row.number, QStringLiteral("has %1 fields; the header names %2 columns")
-                                                 .arg(row.fields.size())
-                                                 .arg(csv.header.size())});
-      continue;
-    }
-    PendingRecord record{row.number, std::string(blank.Record(0)), 0};
-    bool accepted = true;
-    auto refuse = [&](std::string_view column, const QString& problem) {
-      result.refusals.push_back({row.number, QString::fromUtf8(column.data(), qsizetype(column.size())) +
-                                                 QStringLiteral(": ") + problem});
-      accepted = false;
-    };
-    for (const auto& field : kDrugFields) {
-      const int column = columns.index[static_cast<int>(field.field)];
-      if (column < 0) continue;
-      if (auto problem = ParseField(field, row.fields[column], record)) refuse(field.name, *problem);
-    }
-    SlotRequest request{row.number, std::nullopt};
-    if (const int column = columns.index[kSlotIndex]; column >= 0) {
-      if (auto problem = ParseSlot(row.fields[column], kLastDrugSlot, request.slot)) refuse(kSlotColumn, *problem);
-    }
-    if (!accepted) continue;
-    records.push_back(std::move(record));
-    requests.push_back(request);
-  }
-
-  const std::vector<int> assigned = AssignSlots(requests, kLastDrugSlot, result.refusals);
-  for (std::size_t i = 0; i < records.size(); ++i) {
-    if (assigned[i] == 0) continue;
-    char* target = result.table.MutableRecord(assigned[i]);
-    records[i].bytes.copy(target, kRecordSize);
-    const auto stored = static_cast<float>(static_cast<double>(records[i].price) + PriceOffset(assigned[i]));
+  const PendingRecord blankRecord{std::string(blank.Record(0)), 0};
+  const auto placed = ImportRows(csv, blankRecord, columns.index[kSlotIndex], kLastDrugSlot, result.refusals,
+                                 [&](const CsvRow& row, PendingRecord& record, const RefuseField& refuse) {
+                                   for (const auto& field : kDrugFields) {
+                                     const int column = columns.index[static_cast<int>(field.field)];
+                                     if (column < 0) continue;
+                                     if (auto problem = ParseField(field, row.fields[column], record)) {
+                                       refuse(field.name, *problem);
+                                     }
+                                   }
+                                 });
+  for (const auto& [record, slot] : placed) {
+    char* target = result.table.MutableRecord(slot);
+    record.bytes.copy(target, kRecordSize);
+    const auto stored = static_cast<float>(static_cast<double>(record.price) + PriceOffset(slot));
     WriteFloat32(target + Info(Field::Price).offset, stored);
   }
   WriteFloat32(result.table.MutableRecord(kVersionSlot) + Info(Field::Concentration).offset, version);
