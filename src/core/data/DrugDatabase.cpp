@@ -34,11 +34,12 @@ std::optional<FileError> ReadFilePrefix(const std::filesystem::path& path, char*
 }
 
 std::optional<FileError> LoadDrugDatabase(const std::filesystem::path& path, DrugTable& table) {
-  // The file is read straight over the slots; only what it lacks is blanked.
+  // The file is read straight over the slots, which lie one after another
+  // from slot 1 on; only what it lacks is blanked.
   table = DrugTable::ForLoading(kFileSlots);
   std::size_t bytesRead = 0;
   const std::size_t limit = static_cast<std::size_t>(kFileSlots) * kRecordSize;
-  if (auto error = ReadFilePrefix(path, table.MutableBytesFrom(1), limit, bytesRead)) {
+  if (auto error = ReadFilePrefix(path, table.MutableRecord(1), limit, bytesRead)) {
     table = DrugTable(kFileSlots);
     return error;
   }

@@ -71,8 +71,6 @@ char* DrugTable::MutableRecord(int slot) {
   return bytes_.get() + static_cast<std::size_t>(slot) * kRecordSize;
 }
 
-char* DrugTable::MutableBytesFrom(int slot) { return MutableRecord(slot); }
-
 void DrugTable::Restore() {
   index_.reset();
   const int priceOffset = Info(Field::Price).offset;

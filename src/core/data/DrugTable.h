@@ -50,7 +50,6 @@ class DrugTable {
 
   // Filling: write record bytes (stored form), then call Restore() once.
   char* MutableRecord(int slot);
-  char* MutableBytesFrom(int slot);  // contiguous bytes of slots slot..N
   // Makes every byte from `offset` (counted from the start of slot 1) to the
   // end of the table that of an empty record.
   void EmptyFrom(std::size_t offset);
