@@ -28,7 +28,7 @@ struct Window {
     MainServices services = SystemServices();
     services.settingsPath.clear();  // never touch the user's settings
     services.headless = true;
-    window = std::make_unique<FFFMain>(services);
+    window = std::make_unique<MainWindow>(services);
     if (!window->Load(FullDatabaseFolder())) throw std::runtime_error("the window cannot load the database");
     window->ShowCentred();
     text1 = window->findChild<QLineEdit*>(QStringLiteral("Text1"));
@@ -41,7 +41,7 @@ struct Window {
   char name[15] = "qorvanta-bench";
   char* argv[2] = {name, nullptr};
   std::unique_ptr<QApplication> app;
-  std::unique_ptr<FFFMain> window;
+  std::unique_ptr<MainWindow> window;
   QLineEdit* text1 = nullptr;
   QAbstractItemView* list = nullptr;
 };

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/shell/InfoTexts.h"
-#include "core/shell/Skins.h"
+#include "core/presentation/InfoTexts.h"
+#include "core/presentation/Skins.h"
 
 using namespace qv;
 

@@ -1,4 +1,4 @@
-// The classification browser FormPharm: its class list, the three level
+// The classification browser (object name FormPharm): its class list, the three level
 // labels, and what a level click or "X" leaves in the class result table.
 
 #include <QApplication>

@@ -1,11 +1,11 @@
-// The contact window FormPersons: its captions, the link with its press
+// The contact window (object name FormPersons): its captions, the link with its press
 // feedback, the ways it closes and the keys that do nothing.
 
 #include <QApplication>
 #include <QLabel>
 #include <QtTest>
 
-#include "core/shell/InfoTexts.h"
+#include "core/presentation/InfoTexts.h"
 #include "support/Fakes.h"
 #include "support/ModalDriver.h"
 #include "support/WindowChecks.h"

@@ -8,8 +8,8 @@
 #include <QListView>
 #include <QTest>
 
-#include "core/shell/InfoTexts.h"
-#include "core/shell/Skins.h"
+#include "core/presentation/InfoTexts.h"
+#include "core/presentation/Skins.h"
 #include "support/MainWindowHarness.h"
 #include "support/ModalWatcher.h"
 #include "ui/widgets/ClickLabel.h"

@@ -25,7 +25,7 @@ class MainWindowLayoutTest : public QObject {
   void cleanup() { harness_.reset(); }
 
   void windowIsFixedFramelessAndOnTheTaskBar() {
-    qv::FFFMain& window = harness_->Window();
+    qv::MainWindow& window = harness_->Window();
     QVERIFY(window.windowFlags().testFlag(Qt::FramelessWindowHint));
     QVERIFY(window.isWindow());
     QCOMPARE(window.size(), QSize(884, 588));

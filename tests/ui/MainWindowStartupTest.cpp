@@ -12,7 +12,7 @@
 #include <QTimer>
 
 #include "core/data/SettingsStore.h"
-#include "core/shell/InfoTexts.h"
+#include "core/presentation/InfoTexts.h"
 #include "support/MainWindowHarness.h"
 #include "support/ModalWatcher.h"
 #include "ui/widgets/ClickLabel.h"
@@ -39,7 +39,7 @@ StartupRun RunStartup(const QString& folder, QDate today) {
   FakeClipboard clipboard;
   FakeUrlOpener opener;
   QTemporaryDir settings;
-  qv::FFFMain window(qv::MainServices{clock, clipboard, opener, settings.filePath("QV1408.Naf").toStdString(), false});
+  qv::MainWindow window(qv::MainServices{clock, clipboard, opener, settings.filePath("QV1408.Naf").toStdString(), false});
   ModalWatcher watcher;
   StartupRun run;
   run.started = window.Load(folder.toStdString());
@@ -212,7 +212,7 @@ class MainWindowStartupTest : public QObject {
     QFETCH(bool, moves);
     MainWindowHarness harness;
     QVERIFY(harness.Start());
-    qv::FFFMain& window = harness.Window();
+    qv::MainWindow& window = harness.Window();
     const QPoint start = window.pos();
     const QPoint grip(600, 60);  // on the header banner, clear of every control
     QVERIFY(window.childAt(grip) == nullptr);
@@ -224,7 +224,7 @@ class MainWindowStartupTest : public QObject {
   void pressOnAControlDoesNotDrag() {
     MainWindowHarness harness;
     QVERIFY(harness.Start());
-    qv::FFFMain& window = harness.Window();
+    qv::MainWindow& window = harness.Window();
     const QPoint start = window.pos();
     auto& panel = harness.Find<QWidget>("Picture2");
     QTest::mousePress(&panel, Qt::LeftButton, {}, QPoint(2, 2));

@@ -1,4 +1,4 @@
-// The text viewer FormHelpHot: what it shows, the keys and the "x" that close
+// The text viewer (object name FormHelpHot): what it shows, the keys and the "x" that close
 // it, the F1 hint, and that each call gets a fresh window.
 
 #include <QApplication>
@@ -11,7 +11,7 @@
 #include <QtTest>
 #include <optional>
 
-#include "core/shell/InfoTexts.h"
+#include "core/presentation/InfoTexts.h"
 #include "support/ModalDriver.h"
 #include "support/WindowChecks.h"
 #include "ui/viewer/TextViewer.h"

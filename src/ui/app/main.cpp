@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
   qv::MainServices services = qv::SystemServices();
   services.headless = options.screenshot.has_value();
 
-  qv::FFFMain window(services);
+  qv::MainWindow window(services);
   if (!window.Load(dataFolder)) return 1;
   window.ShowCentred();
 

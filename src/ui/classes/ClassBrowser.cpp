@@ -43,9 +43,9 @@ constexpr ControlSpec kControls[] = {
     {"Label2", "", 4005, 6450, 3135, 255, "Drug information: Dr. Rania Fouad", &kCredit},
 };
 
-class FormPharm final : public QDialog {
+class ClassBrowser final : public QDialog {
  public:
-  FormPharm(QWidget* parent, const DrugTable& drugs, const ClassTable& classes, ClassResultTable& results);
+  ClassBrowser(QWidget* parent, const DrugTable& drugs, const ClassTable& classes, ClassResultTable& results);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -62,7 +62,7 @@ class FormPharm final : public QDialog {
   std::array<ClickLabel*, kLevels> levelLabels_{};
 };
 
-FormPharm::FormPharm(QWidget* parent, const DrugTable& drugs, const ClassTable& classes, ClassResultTable& results)
+ClassBrowser::ClassBrowser(QWidget* parent, const DrugTable& drugs, const ClassTable& classes, ClassResultTable& results)
     : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint), drugs_(drugs), results_(results) {
   setObjectName(QStringLiteral("FormPharm"));
   setWindowIcon(QApplication::windowIcon());
@@ -79,7 +79,7 @@ FormPharm::FormPharm(QWidget* parent, const DrugTable& drugs, const ClassTable& 
   CentreOnScreen(*this, parent);
 }
 
-void FormPharm::FillClassList(const ClassTable& classes) {
+void ClassBrowser::FillClassList(const ClassTable& classes) {
   classes_ = ClassBrowserList(classes);
   QStringList lines;
   lines.reserve(static_cast<qsizetype>(classes_.size()));
@@ -95,20 +95,20 @@ void FormPharm::FillClassList(const ClassTable& classes) {
   });
 }
 
-void FormPharm::ChooseClass(int row) {
+void ClassBrowser::ChooseClass(int row) {
   if (row < 0 || row >= static_cast<int>(classes_.size())) return;
   levels_ = SplitClassLevels(classes_[row]);
   for (int k = 0; k < kLevels; ++k) levelLabels_[k]->setText(FromCp1256(levels_[k]));
 }
 
 // A click on an empty level still empties the results before closing.
-void FormPharm::LevelClick(int k) {
+void ClassBrowser::LevelClick(int k) {
   results_.LevelClick(drugs_, levels_, k);
   accept();
 }
 
 // The thin border of a fixed tool window.
-void FormPharm::paintEvent(QPaintEvent*) {
+void ClassBrowser::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setPen(ToColor(kBackground).darker(170));
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
@@ -117,7 +117,7 @@ void FormPharm::paintEvent(QPaintEvent*) {
 }  // namespace
 
 void ShowClassBrowser(QWidget* parent, const DrugTable& drugs, const ClassTable& classes, ClassResultTable& results) {
-  FormPharm browser(parent, drugs, classes, results);
+  ClassBrowser browser(parent, drugs, classes, results);
   browser.exec();
 }
 

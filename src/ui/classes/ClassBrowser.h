@@ -1,5 +1,5 @@
 #pragma once
-// The classification browser FormPharm, shown modally. A level click fills
+// The classification browser (object name FormPharm), shown modally. A level click fills
 // `results` and closes it; "X" closes it and leaves `results` as it was.
 
 class QWidget;

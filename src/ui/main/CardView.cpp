@@ -2,7 +2,7 @@
 // each a button that copies its caption.
 
 #include "MainWindow.h"
-#include "core/shell/InfoTexts.h"
+#include "core/presentation/InfoTexts.h"
 #include "core/text/Cp1256.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Fonts.h"
@@ -11,21 +11,21 @@
 
 namespace qv {
 
-void FFFMain::ConnectCard() {
+void MainWindow::ConnectCard() {
   for (auto [index, line] : cardLines_) {
     // Release first refits every line, then the click acts.
-    connect(line, &ClickLabel::released, this, &FFFMain::ControlFontSize);
+    connect(line, &ClickLabel::released, this, &MainWindow::ControlFontSize);
     connect(line, &ClickLabel::clicked, this, [this, index = index] { OnCardLineClicked(index); });
   }
 }
 
-void FFFMain::DrugShow(int xDNI) {
+void MainWindow::DrugShow(int xDNI) {
   card_ = ComposeCard(drugs_, xDNI, card_);
   for (auto [index, line] : cardLines_) line->setText(FromCp1256(card_.line[index]));
   ControlFontSize();
 }
 
-void FFFMain::ControlFontSize() {
+void MainWindow::ControlFontSize() {
   // From 1: the registration line LLL(0) keeps its size.
   for (int index = 1; index <= kCardIndexLimit; ++index) {
     const auto line = cardLines_.find(index);
@@ -36,14 +36,14 @@ void FFFMain::ControlFontSize() {
   }
 }
 
-std::string FFFMain::CardLineBytes(int index) const { return ToCp1256(cardLines_.at(index)->text()); }
+std::string MainWindow::CardLineBytes(int index) const { return ToCp1256(cardLines_.at(index)->text()); }
 
-void FFFMain::OnCardLineClicked(int index) {
+void MainWindow::OnCardLineClicked(int index) {
   services_.clipboard.SetText(cardLines_.at(index)->text());
   if (index == kInfoLine) ShowDrugInformation();
 }
 
-void FFFMain::ShowDrugInformation() {
+void MainWindow::ShowDrugInformation() {
   ShowViewer(kDrugInformationHeading, Cp1256ToUtf8(DrugInformationText(drugs_, xDNI_, CardLineBytes(4))));
 }
 

@@ -9,7 +9,7 @@
 
 namespace qv {
 
-void FFFMain::ConnectListings() {
+void MainWindow::ConnectListings() {
   const std::pair<const char*, AlternativeKind> alternatives[] = {
       {"Label1", AlternativeKind::SameClass},
       {"Label4", AlternativeKind::SameCompany},
@@ -22,18 +22,18 @@ void FFFMain::ConnectListings() {
     connect(&Label(ArrayName("LLLSimilar", button.index)), &ClickLabel::clicked, this,
             [this, index = button.index] { OnSimilar(index); });
   }
-  connect(&Label(QStringLiteral("Label14")), &ClickLabel::clicked, this, &FFFMain::OnPharmacology);
+  connect(&Label(QStringLiteral("Label14")), &ClickLabel::clicked, this, &MainWindow::OnPharmacology);
 }
 
 // Both read the card back from its captions: the trade name LLL(3) and the
 // international name line LLL(4).
-void FFFMain::OnAlternative(AlternativeKind kind) {
+void MainWindow::OnAlternative(AlternativeKind kind) {
   ShowList(ListAlternatives(drugs_, kind, CardLineBytes(3), CardLineBytes(4)));
 }
 
-void FFFMain::OnSimilar(int index) { ShowList(ListSimilar(drugs_, index, CardLineBytes(3), CardLineBytes(4))); }
+void MainWindow::OnSimilar(int index) { ShowList(ListSimilar(drugs_, index, CardLineBytes(3), CardLineBytes(4))); }
 
-void FFFMain::OnPharmacology() {
+void MainWindow::OnPharmacology() {
   listModel_->Clear();
   ShowClassBrowser(this, drugs_, classes_, classResults_);
   ShowList(classResults_.ToResultList(drugs_));

@@ -1,5 +1,5 @@
 #pragma once
-// The controls of the main window FFFMain, as data (see ControlTable.h for
+// The controls of the main window (object name FFFMain), as data (see ControlTable.h for
 // the columns and the naming of control arrays).
 
 #include <span>

@@ -14,8 +14,8 @@
 #include "core/Maker.h"
 #include "core/data/DataFiles.h"
 #include "core/data/DrugDatabase.h"
-#include "core/shell/InfoTexts.h"
-#include "core/shell/Skins.h"
+#include "core/presentation/InfoTexts.h"
+#include "core/presentation/Skins.h"
 #include "ui/viewer/TextViewer.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/ListBox.h"
@@ -46,7 +46,7 @@ void ApplyPressFeedback(QWidget& window) {
 
 }  // namespace
 
-FFFMain::FFFMain(MainServices services, QWidget* parent)
+MainWindow::MainWindow(MainServices services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), services_(std::move(services)) {
   setObjectName(QStringLiteral("FFFMain"));
   // The task bar shows this name; the window itself has no title bar.
@@ -86,13 +86,13 @@ FFFMain::FFFMain(MainServices services, QWidget* parent)
   qApp->installEventFilter(this);
 }
 
-FFFMain::~FFFMain() { qApp->removeEventFilter(this); }
+MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
 
-ClickLabel& FFFMain::Label(const QString& name) const { return Control<ClickLabel>(name); }
+ClickLabel& MainWindow::Label(const QString& name) const { return Control<ClickLabel>(name); }
 
-QLineEdit& FFFMain::BoxEdit(Box box) const { return Control<QLineEdit>(FromUtf8(BoxName(box))); }
+QLineEdit& MainWindow::BoxEdit(Box box) const { return Control<QLineEdit>(FromUtf8(BoxName(box))); }
 
-void FFFMain::SetUpPictures() {
+void MainWindow::SetUpPictures() {
   for (int index = 0; index < 3; ++index) {
     auto& holder = Label(ArrayName("PPPArr", index));
     holder.setPixmap(BannerPicture(index));
@@ -104,7 +104,7 @@ void FFFMain::SetUpPictures() {
   Control<QWidget>(QStringLiteral("PPPPrice")).hide();
 }
 
-bool FFFMain::Load(const std::filesystem::path& dataFolder) {
+bool MainWindow::Load(const std::filesystem::path& dataFolder) {
   timer_->start();
 
   if (StartupNoticeDue(DateNumber(services_.clock.Today()))) ShowViewer(kNoticeHeading, StartupNoticeText());
@@ -140,13 +140,13 @@ bool FFFMain::Load(const std::filesystem::path& dataFolder) {
   return true;
 }
 
-void FFFMain::ShowCentred() {
+void MainWindow::ShowCentred() {
   CentreOnScreen(*this, nullptr);
   show();
   BoxEdit(Box::Text1).setFocus();
 }
 
-void FFFMain::ShowMessage(const QString& text) {
+void MainWindow::ShowMessage(const QString& text) {
   if (services_.headless) {
     std::cerr << text.toStdString() << '\n';
     return;
@@ -156,7 +156,7 @@ void FFFMain::ShowMessage(const QString& text) {
   box.exec();
 }
 
-void FFFMain::ShowViewer(std::string_view heading, const std::string& utf8Text) {
+void MainWindow::ShowViewer(std::string_view heading, const std::string& utf8Text) {
   if (services_.headless) {
     std::cerr << heading << "\n\n" << utf8Text << '\n';
     return;
@@ -164,10 +164,10 @@ void FFFMain::ShowViewer(std::string_view heading, const std::string& utf8Text) 
   ShowTextViewer(isVisible() ? this : nullptr, FromUtf8(heading), FromUtf8(utf8Text));
 }
 
-void FFFMain::ShowList(ResultList list) { listModel_->SetList(std::move(list)); }
+void MainWindow::ShowList(ResultList list) { listModel_->SetList(std::move(list)); }
 
-void FFFMain::ConnectWindow() {
-  connect(timer_, &QTimer::timeout, this, &FFFMain::OnTimerTick);
+void MainWindow::ConnectWindow() {
+  connect(timer_, &QTimer::timeout, this, &MainWindow::OnTimerTick);
   connect(&Label(QStringLiteral("Label6")), &ClickLabel::clicked, this, &QWidget::close);
   connect(&Label(QStringLiteral("Label17")), &ClickLabel::clicked, this, &QWidget::showMinimized);
   connect(&Label(QStringLiteral("PPPAds")), &ClickLabel::clicked, this, [this] {
@@ -176,7 +176,7 @@ void FFFMain::ConnectWindow() {
   });
 }
 
-void FFFMain::OnTimerTick() {
+void MainWindow::OnTimerTick() {
   Control<QWidget>(QStringLiteral("PPPAds")).hide();
   const int yearMonth = YearMonthNumber(services_.clock.Today());
   auto& holder0 = Label(ArrayName("PPPArr", 0));
@@ -186,20 +186,20 @@ void FFFMain::OnTimerTick() {
   Label(QStringLiteral("PPPAddElinMana")).setPixmap(Label(ArrayName("PPPArr", bannerIndex_)).pixmap());
 }
 
-void FFFMain::mousePressEvent(QMouseEvent* event) {
+void MainWindow::mousePressEvent(QMouseEvent* event) {
   // Controls keep their presses (WA_NoMousePropagation), so this is the
   // window's own surface.
   dragStart_ = event->position().toPoint();
   event->accept();
 }
 
-void FFFMain::mouseMoveEvent(QMouseEvent* event) {
+void MainWindow::mouseMoveEvent(QMouseEvent* event) {
   if (event->buttons() != Qt::LeftButton) return;
   move(pos() + (event->position().toPoint() - dragStart_));
   event->accept();
 }
 
-void FFFMain::paintEvent(QPaintEvent* event) {
+void MainWindow::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
   QPainter painter(this);
   painter.drawPixmap(0, 0, header_);
@@ -208,7 +208,7 @@ void FFFMain::paintEvent(QPaintEvent* event) {
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-bool FFFMain::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   // Installed on the application: every event of every window passes here.
   if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this) return false;
   if (event->type() == QEvent::KeyPress) {
@@ -229,7 +229,7 @@ bool FFFMain::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
-void FFFMain::PreviewKey(int key) {
+void MainWindow::PreviewKey(int key) {
   switch (key) {
     case Qt::Key_Down:
       list_->setFocus(Qt::OtherFocusReason);

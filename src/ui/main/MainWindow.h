@@ -1,5 +1,5 @@
 #pragma once
-// The main window FFFMain: search boxes, result list, drug card and the
+// The main window (object name FFFMain): search boxes, result list, drug card and the
 // buttons around them. It holds no rules of its own: every search, listing
 // and card line comes from the core; the window shows what the core returns.
 //
@@ -31,11 +31,11 @@ class ClickLabel;
 class ListBox;
 class ResultListModel;
 
-class FFFMain : public QWidget {
+class MainWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit FFFMain(MainServices services, QWidget* parent = nullptr);
-  ~FFFMain() override;
+  explicit MainWindow(MainServices services, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   // The start-up sequence, run once before the window is shown: the notice
   // of an old version, the three data files of `dataFolder` and the settings,
@@ -121,7 +121,7 @@ class FFFMain : public QWidget {
 
 // Every control of the layout table exists, so a lookup cannot fail.
 template <typename T>
-T& FFFMain::Control(const QString& name) const {
+T& MainWindow::Control(const QString& name) const {
   T* control = findChild<T*>(name);
   Q_ASSERT_X(control != nullptr, "FFFMain::Control", qPrintable(name));
   return *control;

@@ -2,9 +2,9 @@
 // "Update", "About", "Info" and the download banner.
 
 #include "MainWindow.h"
-#include "core/shell/Captions.h"
-#include "core/shell/InfoTexts.h"
-#include "core/shell/Skins.h"
+#include "core/presentation/Captions.h"
+#include "core/presentation/InfoTexts.h"
+#include "core/presentation/Skins.h"
 #include "ui/viewer/ContactWindow.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Colours.h"
@@ -14,9 +14,9 @@
 
 namespace qv {
 
-void FFFMain::ConnectMenu() {
-  connect(&Label(QStringLiteral("LLLSkin")), &ClickLabel::clicked, this, &FFFMain::OnSkinClicked);
-  connect(&Label(QStringLiteral("Label22")), &ClickLabel::clicked, this, &FFFMain::SwitchToArabic);
+void MainWindow::ConnectMenu() {
+  connect(&Label(QStringLiteral("LLLSkin")), &ClickLabel::clicked, this, &MainWindow::OnSkinClicked);
+  connect(&Label(QStringLiteral("Label22")), &ClickLabel::clicked, this, &MainWindow::SwitchToArabic);
   connect(&Label(QStringLiteral("Label23")), &ClickLabel::clicked, this,
           [this] { ShowViewer(kInfoHeading, InfoText()); });
   connect(&Label(QStringLiteral("Label15")), &ClickLabel::clicked, this, [this] {
@@ -30,7 +30,7 @@ void FFFMain::ConnectMenu() {
           [this] { ShowContactWindow(this, services_.opener); });
 }
 
-void FFFMain::SkinSet(const QString& Skinname) {
+void MainWindow::SkinSet(const QString& Skinname) {
   const auto skin = FindSkin(Skinname.toStdString());
   if (!skin) return;
   for (auto [index, line] : cardLines_) {
@@ -41,7 +41,7 @@ void FFFMain::SkinSet(const QString& Skinname) {
   SetForeground(*list_, ToColor(skin->listText));
 }
 
-void FFFMain::OnSkinClicked() {
+void MainWindow::OnSkinClicked() {
   auto& skinButton = Label(QStringLiteral("LLLSkin"));
   skinButton.setText(FromUtf8(NextSkinName(skinButton.text().toStdString())));
   SkinSet(skinButton.text());
@@ -51,7 +51,7 @@ void FFFMain::OnSkinClicked() {
   if (!services_.settingsPath.empty()) (void)SaveSettings(services_.settingsPath, settings_);
 }
 
-void FFFMain::SwitchToArabic() {
+void MainWindow::SwitchToArabic() {
   for (const auto& caption : kArabicCaptions) Label(FromUtf8(caption.control)).setText(FromUtf8(caption.arabic));
 }
 

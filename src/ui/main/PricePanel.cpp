@@ -8,16 +8,16 @@
 
 namespace qv {
 
-void FFFMain::ConnectPricePanel() {
-  connect(&Label(QStringLiteral("Label5")), &ClickLabel::clicked, this, &FFFMain::OpenPricePanel);
-  connect(&Label(QStringLiteral("Label18")), &ClickLabel::clicked, this, &FFFMain::RunPriceRange);
+void MainWindow::ConnectPricePanel() {
+  connect(&Label(QStringLiteral("Label5")), &ClickLabel::clicked, this, &MainWindow::OpenPricePanel);
+  connect(&Label(QStringLiteral("Label18")), &ClickLabel::clicked, this, &MainWindow::RunPriceRange);
   auto& to = Control<QLineEdit>(QStringLiteral("TTTPriceTo"));
   connect(&Control<QLineEdit>(QStringLiteral("TTTPriceFrom")), &QLineEdit::returnPressed, this,
           [&to] { to.setFocus(Qt::OtherFocusReason); });
-  connect(&to, &QLineEdit::returnPressed, this, &FFFMain::RunPriceRange);
+  connect(&to, &QLineEdit::returnPressed, this, &MainWindow::RunPriceRange);
 }
 
-void FFFMain::OpenPricePanel() {
+void MainWindow::OpenPricePanel() {
   auto& panel = Control<QWidget>(QStringLiteral("PPPPrice"));
   panel.show();
   auto& from = Control<QLineEdit>(QStringLiteral("TTTPriceFrom"));
@@ -26,7 +26,7 @@ void FFFMain::OpenPricePanel() {
   from.setFocus(Qt::OtherFocusReason);
 }
 
-void FFFMain::RunPriceRange() {
+void MainWindow::RunPriceRange() {
   auto& panel = Control<QWidget>(QStringLiteral("PPPPrice"));
   // Hiding the focused box would pass the focus down the tab order, maybe
   // into a lead box that empties every search box; the results take it.

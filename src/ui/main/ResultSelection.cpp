@@ -9,13 +9,13 @@
 
 namespace qv {
 
-void FFFMain::ConnectResultList() {
+void MainWindow::ConnectResultList() {
   // A click and the arrow keys both change the selection.
   connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-          &FFFMain::OnListSelectionChanged);
+          &MainWindow::OnListSelectionChanged);
 }
 
-void FFFMain::OnListSelectionChanged() {
+void MainWindow::OnListSelectionChanged() {
   const auto selected = list_->selectionModel()->selectedIndexes();
   if (selected.isEmpty()) return;
   xDNI_ = FindDrugByTradeName(drugs_, Trim(listModel_->NameBytes(selected.first().row())));

@@ -15,7 +15,7 @@ constexpr const char* kDrugCodeKeyword = "DRUGCODE";
 
 }  // namespace
 
-void FFFMain::ConnectSearchBoxes() {
+void MainWindow::ConnectSearchBoxes() {
   for (Box box : kClearOrder) {
     // textChanged, not textEdited: emptying a box from code searches too.
     connect(&BoxEdit(box), &QLineEdit::textChanged, this, [this, box] { OnBoxChanged(box); });
@@ -26,13 +26,13 @@ void FFFMain::ConnectSearchBoxes() {
   });
 }
 
-BoxTexts FFFMain::CurrentBoxTexts() const {
+BoxTexts MainWindow::CurrentBoxTexts() const {
   BoxTexts texts;
   for (Box box : kClearOrder) texts[box] = BoxEdit(box).text().toStdString();
   return texts;
 }
 
-void FFFMain::OnBoxChanged(Box box) {
+void MainWindow::OnBoxChanged(Box box) {
   const SearchMode mode = ModeFromCaption(Label(QStringLiteral("LLLSearchAt")).text().toStdString());
   ShowList(SearchBox(drugs_, box, CurrentBoxTexts(), mode));
   if (box == Box::Text2 && BoxEdit(Box::Text2).text() == QLatin1String(kDrugCodeKeyword)) {
@@ -40,7 +40,7 @@ void FFFMain::OnBoxChanged(Box box) {
   }
 }
 
-bool FFFMain::OnBoxFocused(Box box) {
+bool MainWindow::OnBoxFocused(Box box) {
   if (IsLeadBox(box)) {
     ClearBoxes();
     return false;
@@ -52,7 +52,7 @@ bool FFFMain::OnBoxFocused(Box box) {
   return true;
 }
 
-void FFFMain::ClearBoxes() {
+void MainWindow::ClearBoxes() {
   for (Box box : kClearOrder) BoxEdit(box).clear();
 }
 

@@ -7,7 +7,7 @@
 
 #include "TeamPicture.h"
 #include "core/Maker.h"
-#include "core/shell/InfoTexts.h"
+#include "core/presentation/InfoTexts.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/ControlTable.h"
 #include "ui/widgets/QtText.h"
@@ -29,9 +29,9 @@ constexpr ControlSpec kLabels[] = {
     {"Label3", "", 8595, 4155, 720, 480, "Close", &kCaption},
 };
 
-class FormPersons final : public QDialog {
+class ContactWindow final : public QDialog {
  public:
-  FormPersons(QWidget* parent, UrlOpener& opener);
+  ContactWindow(QWidget* parent, UrlOpener& opener);
 
  protected:
   // No key does anything here, Esc included.
@@ -47,7 +47,7 @@ class FormPersons final : public QDialog {
   bool leftPressedOnWindow_ = false;
 };
 
-FormPersons::FormPersons(QWidget* parent, UrlOpener& opener)
+ContactWindow::ContactWindow(QWidget* parent, UrlOpener& opener)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), picture_(TeamPicture()) {
   setObjectName(QStringLiteral("FormPersons"));
   setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
@@ -63,13 +63,13 @@ FormPersons::FormPersons(QWidget* parent, UrlOpener& opener)
   CentreOnScreen(*this, parent);
 }
 
-void FormPersons::mousePressEvent(QMouseEvent* event) {
+void ContactWindow::mousePressEvent(QMouseEvent* event) {
   leftPressedOnWindow_ = event->button() == Qt::LeftButton;
   event->accept();
 }
 
 // A click on the window itself, picture included, closes it.
-void FormPersons::mouseReleaseEvent(QMouseEvent* event) {
+void ContactWindow::mouseReleaseEvent(QMouseEvent* event) {
   const bool click =
       leftPressedOnWindow_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
   leftPressedOnWindow_ = false;
@@ -77,7 +77,7 @@ void FormPersons::mouseReleaseEvent(QMouseEvent* event) {
   if (click) accept();
 }
 
-void FormPersons::paintEvent(QPaintEvent*) {
+void ContactWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.drawPixmap(0, 0, picture_);
 }
@@ -85,7 +85,7 @@ void FormPersons::paintEvent(QPaintEvent*) {
 }  // namespace
 
 void ShowContactWindow(QWidget* parent, UrlOpener& opener) {
-  FormPersons window(parent, opener);
+  ContactWindow window(parent, opener);
   window.exec();
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The contact window FormPersons, shown modally; returns when it has closed.
+// The contact window (object name FormPersons), shown modally; returns when it has closed.
 
 class QWidget;
 

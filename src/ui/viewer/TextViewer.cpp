@@ -11,7 +11,7 @@
 
 #include "ViewerFrame.h"
 #include "core/Maker.h"
-#include "core/shell/InfoTexts.h"
+#include "core/presentation/InfoTexts.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/ControlTable.h"
 #include "ui/widgets/QtText.h"
@@ -46,9 +46,9 @@ QString WithLineFeeds(const QString& text) {
   return lines;
 }
 
-class FormHelpHot final : public QDialog {
+class TextViewer final : public QDialog {
  public:
-  FormHelpHot(QWidget* parent, const QString& heading, const QString& text);
+  TextViewer(QWidget* parent, const QString& heading, const QString& text);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -67,7 +67,7 @@ class FormHelpHot final : public QDialog {
   QPixmap picture_;
 };
 
-FormHelpHot::FormHelpHot(QWidget* parent, const QString& heading, const QString& text)
+TextViewer::TextViewer(QWidget* parent, const QString& heading, const QString& text)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
   setObjectName(QStringLiteral("FormHelpHot"));
   setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
@@ -84,7 +84,7 @@ FormHelpHot::FormHelpHot(QWidget* parent, const QString& heading, const QString&
 }
 
 // LLLD: read-only but selectable and copyable, wrapped, centred.
-QTextEdit* FormHelpHot::MakeText(const QString& text) {
+QTextEdit* TextViewer::MakeText(const QString& text) {
   auto* box = new QTextEdit(this);
   box->setObjectName(QStringLiteral("LLLD"));
   box->setGeometry(Pixels(kText));
@@ -110,7 +110,7 @@ QTextEdit* FormHelpHot::MakeText(const QString& text) {
   return box;
 }
 
-bool FormHelpHot::HandleKey(const QKeyEvent& key) {
+bool TextViewer::HandleKey(const QKeyEvent& key) {
   switch (key.key()) {
     case Qt::Key_Escape:
     case Qt::Key_Return:
@@ -126,32 +126,32 @@ bool FormHelpHot::HandleKey(const QKeyEvent& key) {
   }
 }
 
-void FormHelpHot::ShowHint() {
+void TextViewer::ShowHint() {
   QMessageBox hint(QMessageBox::NoIcon, FromUtf8(maker::kProgramName),
                    WithLineFeeds(QString::fromStdString(ViewerHintText())), QMessageBox::Ok, this);
   hint.exec();
 }
 
-bool FormHelpHot::eventFilter(QObject* watched, QEvent* event) {
+bool TextViewer::eventFilter(QObject* watched, QEvent* event) {
   if (watched == text_ && event->type() == QEvent::KeyPress && HandleKey(*static_cast<QKeyEvent*>(event))) return true;
   return QDialog::eventFilter(watched, event);
 }
 
-void FormHelpHot::keyPressEvent(QKeyEvent* event) {
+void TextViewer::keyPressEvent(QKeyEvent* event) {
   if (!HandleKey(*event)) QDialog::keyPressEvent(event);
 }
 
-void FormHelpHot::changeEvent(QEvent* event) {
+void TextViewer::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) text_->setFocus(Qt::ActiveWindowFocusReason);
   QDialog::changeEvent(event);
 }
 
-void FormHelpHot::showEvent(QShowEvent* event) {
+void TextViewer::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   text_->setFocus(Qt::OtherFocusReason);
 }
 
-void FormHelpHot::paintEvent(QPaintEvent*) {
+void TextViewer::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.drawPixmap(0, 0, picture_);
 }
@@ -159,7 +159,7 @@ void FormHelpHot::paintEvent(QPaintEvent*) {
 }  // namespace
 
 void ShowTextViewer(QWidget* parent, const QString& heading, const QString& text) {
-  FormHelpHot viewer(parent, heading, text);
+  TextViewer viewer(parent, heading, text);
   viewer.exec();
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The text viewer FormHelpHot: a fresh modal window for each call, with the
+// The text viewer (object name FormHelpHot): a fresh modal window for each call, with the
 // heading LLLH and the read-only text LLLD. Returns when the user has closed
 // it (Esc, Enter, F5 or its "x").
 

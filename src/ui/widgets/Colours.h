@@ -6,7 +6,7 @@
 #include <QColor>
 #include <cstdint>
 
-#include "core/shell/Skins.h"
+#include "core/presentation/Skins.h"
 
 class QWidget;
 

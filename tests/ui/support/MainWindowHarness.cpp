@@ -32,7 +32,7 @@ bool MainWindowHarness::Restart() {
 
 bool MainWindowHarness::Open() {
   MainServices services{clock, clipboard, opener, SettingsPath().toStdString(), false};
-  window_ = std::make_unique<FFFMain>(services);
+  window_ = std::make_unique<MainWindow>(services);
   if (!window_->Load(DataFolder().toStdString())) return false;
   window_->ShowCentred();
   window_->activateWindow();

@@ -37,7 +37,7 @@ class MainWindowHarness {
   // closing the one before: the next start of the program.
   bool Restart();
 
-  FFFMain& Window() { return *window_; }
+  MainWindow& Window() { return *window_; }
   QString DataFolder() const;
   QString SettingsPath() const;
 
@@ -60,7 +60,7 @@ class MainWindowHarness {
   bool Open();
 
   QTemporaryDir dir_;
-  std::unique_ptr<FFFMain> window_;
+  std::unique_ptr<MainWindow> window_;
 };
 
 }  // namespace qv::test
