@@ -80,8 +80,8 @@ void ShowCardAndAlternatives(const DrugTable& table, std::string_view input) {
   // Any slot, and now and then one just outside the table.
   const int slot = static_cast<int>((InputByte(input, 0) | InputByte(input, 1) << 8) % (kFileSlots + 3)) - 1;
   const Card card = ComposeCard(table, slot);
-  const std::string& line3 = card.line[3];
-  const std::string& line4 = card.line[4];
+  const std::string& line3 = card.line[kTradeNameLine];
+  const std::string& line4 = card.line[kGenericNameLine];
   FUZZ_CHECK(!line4.empty());
   FUZZ_CHECK(card.line[kInfoLine] == kShowDrugInformation || card.line[kInfoLine] == NoDataText());
   if (table.HasSlot(slot) && slot >= 1 && line3.size() >= 2) {

@@ -69,8 +69,8 @@ class AlternativesCommand : public Command {
     const int slot = SlotArgument(call.Arguments().at(1));
     const DrugTable table = LoadDrugTable(call);
     const Card card = ComposeCard(table, slot);
-    const std::string& line3 = card.line[3];
-    const std::string& line4 = card.line[4];
+    const std::string& line3 = card.line[kTradeNameLine];
+    const std::string& line4 = card.line[kGenericNameLine];
     const ResultList list = button.alternative ? ListAlternatives(table, *button.alternative, line3, line4)
                                                : ListSimilar(table, button.similarIndex, line3, line4);
     return PrintResultList(call, table, list);

@@ -3,15 +3,14 @@
 #include <algorithm>
 
 #include "Arguments.h"
-#include "CliError.h"
 #include "ClassCsv.h"
+#include "CliError.h"
 #include "Commands.h"
 #include "Console.h"
 #include "CsvFields.h"
 #include "DataFolder.h"
 #include "DrugCsv.h"
 #include "core/data/DataFiles.h"
-#include "core/data/DrugDatabase.h"
 
 namespace qv::cli {
 namespace {
@@ -72,11 +71,7 @@ class ImportCommand : public Command {
       throw CliError{QStringLiteral("nothing written: %1 problem(s) in the input").arg(refused)};
     }
 
-    const std::filesystem::path folder = ToPath(outDir);
-    if (auto error = SaveDrugDatabase(folder / kDrugFileName, drugs.table)) {
-      throw CliError{QString::fromStdString(error->Message())};
-    }
-    if (auto error = SaveClassList(folder / kClassFileName, classes.table)) {
+    if (auto error = SaveDataFiles(ToPath(outDir), drugs.table, classes.table)) {
       throw CliError{QString::fromStdString(error->Message())};
     }
     return kExitOk;

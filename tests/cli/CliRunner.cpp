@@ -84,8 +84,7 @@ ClassTable LoadClasses(const std::filesystem::path& folder) {
 }
 
 void SaveDataFolder(const std::filesystem::path& folder, const DrugTable& drugs, const ClassTable& classes) {
-  if (auto error = SaveDrugDatabase(folder / kDrugFileName, drugs)) throw std::runtime_error(error->Message());
-  if (auto error = SaveClassList(folder / kClassFileName, classes)) throw std::runtime_error(error->Message());
+  if (auto error = SaveDataFiles(folder, drugs, classes)) throw std::runtime_error(error->Message());
 }
 
 }  // namespace qv::test

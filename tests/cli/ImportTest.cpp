@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "CliRunner.h"
@@ -240,6 +241,25 @@ TEST_F(ImportTest, NeedsItsFilesNamed) {
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_NE(result.err.find("import needs --"), std::string::npos) << result.err;
   }
+}
+
+// The class list cannot replace a folder that stands in its place: the drug
+// database, which could be replaced, must be left as it was too.
+TEST_F(ImportTest, FailedSecondFileLeavesTheFirstAsItWas) {
+  ASSERT_EQ(Import("TradeName\r\nOld\r\n").exitCode, 0);
+  const std::string before = ReadBytes(Out() / kDrugFileName);
+  std::filesystem::remove(Out() / kClassFileName);
+  std::filesystem::create_directories(Out() / kClassFileName / "inside");
+
+  const CliResult result = Import("TradeName\r\nNew\r\n");
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_EQ(result.err.find("qorvanta-cli: " + (Out() / kClassFileName).string() + ": cannot be replaced: "), 0u)
+      << result.err;
+  EXPECT_EQ(ReadBytes(Out() / kDrugFileName), before);
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(Out())) left.push_back(entry.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{kDrugFileName, kClassFileName})) << "nothing of ours left behind";
 }
 
 TEST_F(ImportTest, WritesTheVersionGiven) {

@@ -190,7 +190,7 @@ TEST(RuleCommandsTest, PriceRangeAndLookup) {
 void ExpectCard(const Data& data, int slot) {
   const Card card = ComposeCard(data.drugs, slot);
   std::vector<std::string> lines;
-  for (int index : {3, 4, 0, 8, 9, 11, 13, 15, 16}) lines.push_back(card.line[index]);
+  for (int index : kCardLines) lines.push_back(card.line[index]);
   data.Expect({"card", std::to_string(slot)}, Printed(lines));
 }
 
@@ -226,9 +226,10 @@ void ExpectAlternatives(const Data& data, int slot) {
       {"ear", std::nullopt, 15}, {"eye", std::nullopt, 16}};
   const Card card = ComposeCard(data.drugs, slot);
   for (const Kind& kind : kinds) {
-    const ResultList list = kind.alternative
-                                ? ListAlternatives(data.drugs, *kind.alternative, card.line[3], card.line[4])
-                                : ListSimilar(data.drugs, kind.similarIndex, card.line[3], card.line[4]);
+    const ResultList list =
+        kind.alternative
+            ? ListAlternatives(data.drugs, *kind.alternative, card.line[kTradeNameLine], card.line[kGenericNameLine])
+            : ListSimilar(data.drugs, kind.similarIndex, card.line[kTradeNameLine], card.line[kGenericNameLine]);
     data.Expect({"alternatives", kind.name, std::to_string(slot)}, Printed(data.drugs, list));
   }
 }

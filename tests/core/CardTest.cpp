@@ -55,7 +55,7 @@ TEST(Card, CombinationReplacements) {
   };
   for (const auto& c : cases) {
     const DrugTable table = MakeTable({{.slot = 1, .form = "tablet", .concentration = c.concentration, .concUnit = c.unit}}, 5);
-    EXPECT_EQ(ComposeCard(table, 1).line[9], c.line) << c.unit;
+    EXPECT_EQ(ComposeCard(table, 1).line[kStrengthLine], c.line) << c.unit;
   }
 }
 
@@ -63,13 +63,13 @@ TEST(Card, SecondDrugReplacesEveryLineAndUnknownSlotKeepsThem) {
   const DrugTable table = MakeTable({{.slot = 1, .trade = "First", .pharmClass = ""},
                                      {.slot = 2, .trade = "Second", .generic = "G", .info = "i", .pharmClass = "C"}}, 5);
   const Card first = ComposeCard(table, 1);
-  EXPECT_EQ(first.line[15], kNoData);
+  EXPECT_EQ(first.line[kClassLine], kNoData);
   const Card second = ComposeCard(table, 2, first);
-  EXPECT_EQ(second.line[15], "C");
-  EXPECT_EQ(second.line[16], "Show drug information");
+  EXPECT_EQ(second.line[kClassLine], "C");
+  EXPECT_EQ(second.line[kInfoLine], "Show drug information");
   const Card unknown = ComposeCard(table, 99, second);  // names no slot
-  EXPECT_EQ(unknown.line[3], "Second");
-  EXPECT_EQ(unknown.line[16], kNoData);
+  EXPECT_EQ(unknown.line[kTradeNameLine], "Second");
+  EXPECT_EQ(unknown.line[kInfoLine], kNoData);
 }
 
 TEST(Card, FittedFontSizes) {

@@ -20,21 +20,21 @@ enum class Stop { BeforeFirstByte, HalfWritten, AfterLastByte, AtRename };
 class StoppingFileSystem : public FileSystemOps {
  public:
   explicit StoppingFileSystem(Stop stop) : stop_(stop) {}
-  std::optional<std::string> WriteNewFile(const std::filesystem::path& path, std::string_view bytes) override {
+  std::error_code WriteNewFile(const std::filesystem::path& path, std::string_view bytes) override {
     switch (stop_) {
-      case Stop::BeforeFirstByte: return "Input/output error";
+      case Stop::BeforeFirstByte: return std::make_error_code(std::errc::io_error);
       case Stop::HalfWritten:
-        FileSystemOps::WriteNewFile(path, bytes.substr(0, bytes.size() / 2));
-        return "No space left on device";
+        (void)FileSystemOps::WriteNewFile(path, bytes.substr(0, bytes.size() / 2));
+        return std::make_error_code(std::errc::no_space_on_device);
       case Stop::AfterLastByte:
-        FileSystemOps::WriteNewFile(path, bytes);
-        return "Input/output error";  // the flush to disk failed
+        (void)FileSystemOps::WriteNewFile(path, bytes);
+        return std::make_error_code(std::errc::io_error);  // the flush to disk failed
       case Stop::AtRename: break;
     }
     return FileSystemOps::WriteNewFile(path, bytes);
   }
-  std::optional<std::string> Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
-    if (stop_ == Stop::AtRename) return "Permission denied";
+  std::error_code Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+    if (stop_ == Stop::AtRename) return std::make_error_code(std::errc::permission_denied);
     return FileSystemOps::Rename(from, to);
   }
 
@@ -129,7 +129,7 @@ TEST(HostileSettings, ReadOnlyFolderKeepsThePreviousFile) {
   const auto error = SaveSettings(path, store);
   std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
   ASSERT_TRUE(error);
-  EXPECT_NE(error->find("Permission denied"), std::string::npos) << *error;
+  EXPECT_EQ(error->Message(), path.string() + ": cannot be written: Permission denied");
   EXPECT_EQ(ReadBytes(path), before);
   EXPECT_EQ(LoadSettings(path).Get(kSkinSlot), "Black");
 }

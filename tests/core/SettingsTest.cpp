@@ -26,15 +26,15 @@ std::string FileWithSlot20(std::uint16_t length, std::string_view text) {
 class FailingFileSystem : public FileSystemOps {
  public:
   bool failWrite = false, failRename = false;
-  std::optional<std::string> WriteNewFile(const std::filesystem::path& path, std::string_view bytes) override {
+  std::error_code WriteNewFile(const std::filesystem::path& path, std::string_view bytes) override {
     if (failWrite) {
-      FileSystemOps::WriteNewFile(path, bytes.substr(0, bytes.size() / 2));  // leaves half a file behind
-      return "No space left on device";
+      (void)FileSystemOps::WriteNewFile(path, bytes.substr(0, bytes.size() / 2));  // leaves half a file behind
+      return std::make_error_code(std::errc::no_space_on_device);
     }
     return FileSystemOps::WriteNewFile(path, bytes);
   }
-  std::optional<std::string> Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
-    if (failRename) return "Permission denied";
+  std::error_code Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+    if (failRename) return std::make_error_code(std::errc::permission_denied);
     return FileSystemOps::Rename(from, to);
   }
 };

@@ -32,24 +32,26 @@ Card ComposeCard(const DrugTable& table, int xDNI, const Card& previous) {
   const bool known = table.HasSlot(xDNI);
   if (known) {
     auto trim = [&](Field field) { return Str(table.Trimmed(xDNI, field)); };
-    line[3] = trim(Field::TradeName);
-    line[4] = trim(Field::GenericName);
-    line[15] = trim(Field::PharmClass);
-    line[0] = "Reg.No= " + trim(Field::RegNo) + "     " + FormatInt16(table.Int16(xDNI, Field::RegDetailNumber)) +
-              "     " + trim(Field::RegDetailText);
-    line[8] = FormatSingle(table.Price(xDNI)) + "   LE   for   " +
-              FormatInt16(table.Int16(xDNI, Field::PackCount)) + " " + trim(Field::PackUnit);
-    line[9] = FormatSingle(table.Concentration(xDNI)) + trim(Field::ConcUnit) + " " + trim(Field::DosageForm);
-    line[11] = trim(Field::Company) + " , " + trim(Field::CompanyNote);
-    line[13] = trim(Field::SecondCompany) + " , " + trim(Field::SecondCompanyNote);
+    line[kTradeNameLine] = trim(Field::TradeName);
+    line[kGenericNameLine] = trim(Field::GenericName);
+    line[kClassLine] = trim(Field::PharmClass);
+    line[kRegistrationLine] = "Reg.No= " + trim(Field::RegNo) + "     " +
+                              FormatInt16(table.Int16(xDNI, Field::RegDetailNumber)) + "     " +
+                              trim(Field::RegDetailText);
+    line[kPriceLine] = FormatSingle(table.Price(xDNI)) + "   LE   for   " +
+                       FormatInt16(table.Int16(xDNI, Field::PackCount)) + " " + trim(Field::PackUnit);
+    line[kStrengthLine] =
+        FormatSingle(table.Concentration(xDNI)) + trim(Field::ConcUnit) + " " + trim(Field::DosageForm);
+    line[kCompanyLine] = trim(Field::Company) + " , " + trim(Field::CompanyNote);
+    line[kSecondCompanyLine] = trim(Field::SecondCompany) + " , " + trim(Field::SecondCompanyNote);
   }
-  if (line[15].empty()) line[15] = NoDataText();
+  if (line[kClassLine].empty()) line[kClassLine] = NoDataText();
   const bool hasInfo = known && !table.Trimmed(xDNI, Field::InfoText).empty();
   line[kInfoLine] = hasInfo ? Str(kShowDrugInformation) : NoDataText();
-  if (Trim(line[4]).empty()) line[4] = Str(kNoGenericName);
-  ReplaceAll(line[9], "0comb", kMultiCombination);
-  ReplaceAll(line[9], "0comp", kMultiCombination);
-  ReplaceAll(line[9], "0COMB", kMultiCombination);
+  if (Trim(line[kGenericNameLine]).empty()) line[kGenericNameLine] = Str(kNoGenericName);
+  ReplaceAll(line[kStrengthLine], "0comb", kMultiCombination);
+  ReplaceAll(line[kStrengthLine], "0comp", kMultiCombination);
+  ReplaceAll(line[kStrengthLine], "0COMB", kMultiCombination);
   return card;
 }
 

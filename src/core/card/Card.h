@@ -10,10 +10,22 @@
 
 namespace qv {
 
+// The card lines by their LLL index.
+inline constexpr int kRegistrationLine = 0;  // "Reg.No= ..."
+inline constexpr int kTradeNameLine = 3;
+inline constexpr int kGenericNameLine = 4;  // the international name, or a note that it is missing
+inline constexpr int kPriceLine = 8;        // price, pack count and unit
+inline constexpr int kStrengthLine = 9;     // concentration, its unit and the dosage form
+inline constexpr int kCompanyLine = 11;
+inline constexpr int kSecondCompanyLine = 13;
+inline constexpr int kClassLine = 15;
+inline constexpr int kInfoLine = 16;  // opens the drug information
+
 // The card lines, top to bottom.
-inline constexpr std::array<int, 9> kCardLines = {3, 4, 0, 8, 9, 11, 13, 15, 16};
+inline constexpr std::array<int, 9> kCardLines = {kTradeNameLine,     kGenericNameLine, kRegistrationLine,
+                                                  kPriceLine,         kStrengthLine,    kCompanyLine,
+                                                  kSecondCompanyLine, kClassLine,       kInfoLine};
 inline constexpr int kCardIndexLimit = 30;  // LLL indexes walked by the card's loops: 0..30
-inline constexpr int kInfoLine = 16;
 
 inline constexpr std::string_view kShowDrugInformation = "Show drug information";
 inline constexpr std::string_view kNoGenericName = "We Will Update in next version";

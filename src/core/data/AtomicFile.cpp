@@ -5,39 +5,58 @@
 
 #include <atomic>
 #include <cerrno>
-#include <cstring>
-#include <system_error>
+#include <string>
+#include <vector>
 
 namespace qv {
+namespace {
 
-std::optional<std::string> FileSystemOps::WriteNewFile(const std::filesystem::path& path, std::string_view bytes) {
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
+}  // namespace
+
+std::error_code FileSystemOps::WriteNewFile(const std::filesystem::path& path, std::string_view bytes) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) return std::string(std::strerror(errno));
+  if (fd < 0) return LastError();
   std::size_t written = 0;
   while (written < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
     if (n < 0) {
       if (errno == EINTR) continue;
-      const std::string reason = std::strerror(errno);
+      const std::error_code error = LastError();
       ::close(fd);
-      return reason;
+      return error;
     }
     written += static_cast<std::size_t>(n);
   }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) return std::string(std::strerror(errno));
-  return std::nullopt;
+  if (::fsync(fd) != 0) {
+    const std::error_code error = LastError();
+    ::close(fd);
+    return error;
+  }
+  if (::close(fd) != 0) return LastError();
+  return {};
 }
 
-std::optional<std::string> FileSystemOps::Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
-  std::error_code ec;
-  std::filesystem::rename(from, to, ec);
-  if (ec) return ec.message();
-  return std::nullopt;
+std::error_code FileSystemOps::KeepCopy(const std::filesystem::path& path, const std::filesystem::path& copy) {
+  std::error_code error;
+  std::filesystem::create_hard_link(path, copy, error);
+  if (!error || error == std::errc::file_exists) return error;
+  // A file system without second names (FAT, some network shares): a copy does as well.
+  error.clear();
+  std::filesystem::copy_file(path, copy, std::filesystem::copy_options::none, error);
+  return error;
+}
+
+std::error_code FileSystemOps::Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
+  std::error_code error;
+  std::filesystem::rename(from, to, error);
+  return error;
 }
 
 void FileSystemOps::Remove(const std::filesystem::path& path) {
-  std::error_code ec;
-  std::filesystem::remove(path, ec);
+  std::error_code ignored;
+  std::filesystem::remove(path, ignored);
 }
 
 FileSystemOps& RealFileSystem() {
@@ -45,34 +64,114 @@ FileSystemOps& RealFileSystem() {
   return real;
 }
 
-std::optional<std::string> WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
-                                               FileSystemOps& fs) {
-  std::error_code ec;
-  const auto folder = target.parent_path();
-  if (!folder.empty()) std::filesystem::create_directories(folder, ec);
-  if (ec) return "cannot create folder " + folder.string() + ": " + ec.message();
+namespace {
 
-  // A name of our own beside the target; O_EXCL refuses one that exists already.
+// Creates a file under a name of our own beside `target` (`<target><tag><pid>-<n>`)
+// through `create`, which says file_exists when the name is taken; the next
+// name is tried then. On any other failure the half-made file is removed;
+// a file that was there before us never is.
+template <typename Create>
+std::error_code CreateBeside(const std::filesystem::path& target, std::string_view tag, FileSystemOps& fs,
+                             std::filesystem::path& name, Create create) {
   static std::atomic<unsigned> counter{0};
-  std::filesystem::path temp;
-  std::optional<std::string> error;
-  bool nameTaken = false;
+  std::error_code error;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    temp = target;
-    temp += ".new-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-    error = fs.WriteNewFile(temp, bytes);
-    nameTaken = error && *error == std::strerror(EEXIST);
-    if (!nameTaken) break;
+    name = target;
+    name += std::string(tag) + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    error = create(name);
+    if (error != std::errc::file_exists) break;
   }
   if (error) {
-    if (!nameTaken) fs.Remove(temp);  // never remove a file that was there before us
-    return "cannot write " + temp.string() + ": " + *error;
+    if (error != std::errc::file_exists) fs.Remove(name);
+    name.clear();
   }
-  if (auto renameError = fs.Rename(temp, target)) {
-    fs.Remove(temp);
-    return "cannot replace " + target.string() + ": " + *renameError;
+  return error;
+}
+
+// One commit of several files: what has been made so far, so that a failure
+// can put everything back.
+class Commit {
+ public:
+  Commit(std::span<const FileToWrite> files, FileSystemOps& fs)
+      : files_(files), fs_(fs), temps_(files.size()), kept_(files.size()) {}
+
+  std::optional<FileError> Run() {
+    for (const auto& file : files_) {
+      const auto folder = file.target.parent_path();
+      std::error_code error;
+      if (!folder.empty()) std::filesystem::create_directories(folder, error);
+      if (error) return FileErrorOf(folder.string(), "cannot be created", error);
+    }
+    for (std::size_t i = 0; i < files_.size(); ++i) {
+      const auto write = [&](const std::filesystem::path& temp) { return fs_.WriteNewFile(temp, files_[i].bytes); };
+      if (auto error = CreateBeside(files_[i].target, ".new-", fs_, temps_[i], write)) {
+        return Undo(FileErrorOf(files_[i].target.string(), "cannot be written", error));
+      }
+    }
+    // Every target but the last keeps its old content under a second name
+    // until all are renamed: a failed rename after it puts that back.
+    for (std::size_t i = 0; i + 1 < files_.size(); ++i) {
+      const auto& target = files_[i].target;
+      std::error_code error;
+      const auto status = std::filesystem::symlink_status(target, error);
+      if (!std::filesystem::exists(status) || std::filesystem::is_directory(status)) continue;
+      const auto keep = [&](const std::filesystem::path& copy) { return fs_.KeepCopy(target, copy); };
+      if (auto failure = CreateBeside(target, ".old-", fs_, kept_[i], keep)) {
+        return Undo(FileErrorOf(target.string(), "cannot be replaced", failure));
+      }
+    }
+    for (; renamed_ < files_.size(); ++renamed_) {
+      if (auto error = fs_.Rename(temps_[renamed_], files_[renamed_].target)) {
+        return Undo(FileErrorOf(files_[renamed_].target.string(), "cannot be replaced", error));
+      }
+    }
+    for (const auto& kept : kept_) {
+      if (!kept.empty()) fs_.Remove(kept);
+    }
+    return std::nullopt;
   }
-  return std::nullopt;
+
+ private:
+  // Puts back every target already renamed and removes what we made.
+  FileError Undo(FileError error) {
+    for (std::size_t i = renamed_; i-- > 0;) {
+      if (kept_[i].empty()) {
+        fs_.Remove(files_[i].target);  // there was no file before
+      } else if (auto failure = fs_.Rename(kept_[i], files_[i].target)) {
+        // The old content stays under the second name, which is then not ours to remove.
+        error.reason += "; " + files_[i].target.string() + " could not be put back (" + failure.message() +
+                        "), its old content is in " + kept_[i].string();
+        kept_[i].clear();
+      } else {
+        kept_[i].clear();
+      }
+    }
+    for (std::size_t i = renamed_; i < temps_.size(); ++i) {
+      if (!temps_[i].empty()) fs_.Remove(temps_[i]);
+    }
+    for (const auto& kept : kept_) {
+      if (!kept.empty()) fs_.Remove(kept);
+    }
+    return error;
+  }
+
+  std::span<const FileToWrite> files_;
+  FileSystemOps& fs_;
+  std::vector<std::filesystem::path> temps_;  // empty: not made
+  std::vector<std::filesystem::path> kept_;   // empty: none kept
+  std::size_t renamed_ = 0;
+};
+
+}  // namespace
+
+std::optional<FileError> WriteFilesAtomically(std::span<const FileToWrite> files, FileSystemOps& fs) {
+  return Commit(files, fs).Run();
+}
+
+std::optional<FileError> WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
+                                             FileSystemOps& fs) {
+  const FileToWrite file{target, bytes};
+  return WriteFilesAtomically({&file, 1}, fs);
 }
 
 }  // namespace qv

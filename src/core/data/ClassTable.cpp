@@ -30,10 +30,12 @@ std::optional<FileError> LoadClassList(const std::filesystem::path& path, ClassT
   return std::nullopt;
 }
 
+std::string_view ClassListBytes(const ClassTable& table) {
+  return {table.ListText(1, 1).data(), static_cast<std::size_t>(kClassSlots) * kClassRecordSize};
+}
+
 std::optional<FileError> SaveClassList(const std::filesystem::path& path, const ClassTable& table) {
-  const std::string_view bytes(table.ListText(1, 1).data(), static_cast<std::size_t>(kClassSlots) * kClassRecordSize);
-  if (auto reason = WriteFileAtomically(path, bytes)) return FileError{path.string(), *reason};
-  return std::nullopt;
+  return WriteFileAtomically(path, ClassListBytes(table));
 }
 
 }  // namespace qv

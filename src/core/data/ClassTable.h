@@ -39,9 +39,10 @@ class ClassTable {
 // Reads records 1..2000; a short file leaves the rest without class. A file
 // that cannot be opened or read gives an error naming it and the reason, and
 // leaves every slot without class.
-// Writes records 1..2000 atomically.
-std::optional<FileError> SaveClassList(const std::filesystem::path& path, const ClassTable& table);
+[[nodiscard]] std::optional<FileError> LoadClassList(const std::filesystem::path& path, ClassTable& table);
 
-std::optional<FileError> LoadClassList(const std::filesystem::path& path, ClassTable& table);
+// The bytes of a complete file (records 1..2000), and writing them atomically.
+std::string_view ClassListBytes(const ClassTable& table);
+[[nodiscard]] std::optional<FileError> SaveClassList(const std::filesystem::path& path, const ClassTable& table);
 
 }  // namespace qv

@@ -1,6 +1,11 @@
 #include "DataFiles.h"
 
+#include <array>
+#include <string>
 #include <system_error>
+
+#include "ClassTable.h"
+#include "DrugDatabase.h"
 
 namespace qv {
 
@@ -13,6 +18,14 @@ std::filesystem::path DefaultDataFolder(const std::filesystem::path& programFold
     return installed;
   }
   return beside;
+}
+
+std::optional<FileError> SaveDataFiles(const std::filesystem::path& folder, const DrugTable& drugs,
+                                       const ClassTable& classes, FileSystemOps& fs) {
+  const std::string drugBytes = DrugDatabaseBytes(drugs);
+  const std::array<FileToWrite, 2> files = {
+      {{folder / kDrugFileName, drugBytes}, {folder / kClassFileName, ClassListBytes(classes)}}};
+  return WriteFilesAtomically(files, fs);
 }
 
 }  // namespace qv

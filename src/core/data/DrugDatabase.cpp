@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <system_error>
 
@@ -19,7 +18,8 @@ std::optional<FileError> ReadFilePrefix(const std::filesystem::path& path, char*
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.string().c_str(), "rb"), &std::fclose);
   if (!file) {
     const int err = errno;
-    return FileError{path.string(), err ? std::strerror(err) : "cannot be opened"};
+    if (err == 0) return FileError{path.string(), "cannot be opened"};
+    return FileErrorOf(path.string(), "", std::error_code(err, std::generic_category()));
   }
   while (bytesRead < limit) {
     const std::size_t got = std::fread(into + bytesRead, 1, limit - bytesRead, file.get());
@@ -28,7 +28,8 @@ std::optional<FileError> ReadFilePrefix(const std::filesystem::path& path, char*
   }
   if (std::ferror(file.get())) {
     const int err = errno;
-    return FileError{path.string(), std::string("cannot be read: ") + (err ? std::strerror(err) : "read error")};
+    if (err == 0) return FileError{path.string(), "cannot be read: read error"};
+    return FileErrorOf(path.string(), "cannot be read", std::error_code(err, std::generic_category()));
   }
   return std::nullopt;
 }
@@ -56,8 +57,7 @@ std::string DrugDatabaseBytes(const DrugTable& table) {
 }
 
 std::optional<FileError> SaveDrugDatabase(const std::filesystem::path& path, const DrugTable& table) {
-  if (auto reason = WriteFileAtomically(path, DrugDatabaseBytes(table))) return FileError{path.string(), *reason};
-  return std::nullopt;
+  return WriteFileAtomically(path, DrugDatabaseBytes(table));
 }
 
 }  // namespace qv

@@ -16,15 +16,15 @@ namespace qv {
 // a longer file is read up to its 12000th record. A file that cannot be
 // opened or read gives an error naming it and the reason; `table` then holds
 // empty records only.
-std::optional<FileError> LoadDrugDatabase(const std::filesystem::path& path, DrugTable& table);
+[[nodiscard]] std::optional<FileError> LoadDrugDatabase(const std::filesystem::path& path, DrugTable& table);
 
 // The bytes of a complete file (records 1..12000, prices in stored form), and
 // writing them atomically.
 std::string DrugDatabaseBytes(const DrugTable& table);
-std::optional<FileError> SaveDrugDatabase(const std::filesystem::path& path, const DrugTable& table);
+[[nodiscard]] std::optional<FileError> SaveDrugDatabase(const std::filesystem::path& path, const DrugTable& table);
 
 // Reads at most `limit` bytes of a file; used by the loaders of the data files.
-std::optional<FileError> ReadFilePrefix(const std::filesystem::path& path, char* into, std::size_t limit,
-                                        std::size_t& bytesRead);
+[[nodiscard]] std::optional<FileError> ReadFilePrefix(const std::filesystem::path& path, char* into, std::size_t limit,
+                                                      std::size_t& bytesRead);
 
 }  // namespace qv

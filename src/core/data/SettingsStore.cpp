@@ -42,9 +42,9 @@ SettingsStore LoadSettings(const std::filesystem::path& path) {
   return store;
 }
 
-std::optional<std::string> SaveSettings(const std::filesystem::path& path, const SettingsStore& store,
-                                        FileSystemOps& fs) {
-  if (path.empty()) return "no place for the settings file";
+std::optional<FileError> SaveSettings(const std::filesystem::path& path, const SettingsStore& store,
+                                      FileSystemOps& fs) {
+  if (path.empty()) return FileError{"", "no place for the settings file"};
   std::size_t oldSize = 0;
   const auto old = ReadSettingsBytes(path, oldSize);
   std::string out(kFileSize, '\0');

@@ -40,12 +40,12 @@ class SettingsStore {
 
 // Reads records 1..100 into a fresh store. A missing or unreadable file gives
 // an empty store; a record past the end of the file leaves its slot empty.
-SettingsStore LoadSettings(const std::filesystem::path& path);
+[[nodiscard]] SettingsStore LoadSettings(const std::filesystem::path& path);
 
 // Writes slots 1..100 atomically. Returns the reason when nothing could be
 // written (the caller carries on either way; the old file stays whole).
-std::optional<std::string> SaveSettings(const std::filesystem::path& path, const SettingsStore& store,
-                                        FileSystemOps& fs = RealFileSystem());
+[[nodiscard]] std::optional<FileError> SaveSettings(const std::filesystem::path& path, const SettingsStore& store,
+                                                    FileSystemOps& fs = RealFileSystem());
 
 // Where the settings file lives: "C:\QV1408.Naf" on Windows; elsewhere
 // $XDG_CONFIG_HOME/qorvanta/QV1408.Naf, or ~/.config/qorvanta/QV1408.Naf.

@@ -44,7 +44,8 @@ void MainWindow::OnCardLineClicked(int index) {
 }
 
 void MainWindow::ShowDrugInformation() {
-  ShowViewer(kDrugInformationHeading, Cp1256ToUtf8(DrugInformationText(drugs_, xDNI_, CardLineBytes(4))));
+  ShowViewer(kDrugInformationHeading,
+             Cp1256ToUtf8(DrugInformationText(drugs_, xDNI_, CardLineBytes(kGenericNameLine))));
 }
 
 }  // namespace qv

@@ -28,10 +28,12 @@ void MainWindow::ConnectListings() {
 // Both read the card back from its captions: the trade name LLL(3) and the
 // international name line LLL(4).
 void MainWindow::OnAlternative(AlternativeKind kind) {
-  ShowList(ListAlternatives(drugs_, kind, CardLineBytes(3), CardLineBytes(4)));
+  ShowList(ListAlternatives(drugs_, kind, CardLineBytes(kTradeNameLine), CardLineBytes(kGenericNameLine)));
 }
 
-void MainWindow::OnSimilar(int index) { ShowList(ListSimilar(drugs_, index, CardLineBytes(3), CardLineBytes(4))); }
+void MainWindow::OnSimilar(int index) {
+  ShowList(ListSimilar(drugs_, index, CardLineBytes(kTradeNameLine), CardLineBytes(kGenericNameLine)));
+}
 
 void MainWindow::OnPharmacology() {
   listModel_->Clear();
