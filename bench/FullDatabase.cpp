@@ -97,10 +97,10 @@ void PutProduct(DrugTable& table, int slot, const std::vector<Product>& products
     WriteTextField(record, field, value);
   }
   const double price = std::round(product.price * (1.0 + 0.05 * round) * 100.0) / 100.0;
-  WriteFloat32(record + Info(Field::Price).offset, static_cast<float>(price + PriceOffset(slot)));
-  WriteFloat32(record + Info(Field::Concentration).offset, product.concentration);
-  WriteInt16(record + Info(Field::RegDetailNumber).offset, product.regDetailNumber);
-  WriteInt16(record + Info(Field::PackCount).offset, product.packCount);
+  WriteNumberField(record, Field::Price, StoredPrice(static_cast<float>(price), slot));
+  WriteNumberField(record, Field::Concentration, product.concentration);
+  WriteNumberField(record, Field::RegDetailNumber, product.regDetailNumber);
+  WriteNumberField(record, Field::PackCount, product.packCount);
 }
 
 DrugTable MakeFullTable(int slotCount) {
@@ -109,9 +109,7 @@ DrugTable MakeFullTable(int slotCount) {
   for (int slot = 1; slot <= slotCount; ++slot) {
     if (slot != kVersionSlot) PutProduct(table, slot, products);
   }
-  if (slotCount >= kVersionSlot) {
-    WriteFloat32(table.MutableRecord(kVersionSlot) + Info(Field::Concentration).offset, kDatabaseVersion);
-  }
+  if (slotCount >= kVersionSlot) StampVersion(table.MutableRecord(kVersionSlot), kDatabaseVersion);
   table.Restore();
   return table;
 }
@@ -123,8 +121,7 @@ ClassTable ClassesOf(const DrugTable& drugs) {
   for (int slot = 1; slot <= drugs.SlotCount() && static_cast<int>(seen.size()) < kClassSlots; ++slot) {
     const std::string text(drugs.Trimmed(slot, Field::PharmClass));
     if (text.empty() || !seen.emplace(text, 0).second) continue;
-    char* record = classes.MutableRecord(static_cast<int>(seen.size()));
-    std::copy(text.begin(), text.end(), record + (kClassListText - 1) * kClassTextWidth);
+    classes.SetListText(static_cast<int>(seen.size()), kClassListText, text);
   }
   return classes;
 }

@@ -1,29 +1,51 @@
 #!/usr/bin/env python3
 """Writes the seed corpus of the fuzz targets into fuzz/corpus/<target>/.
 
-Small files in the programs' own formats: valid ones, so that libFuzzer
-starts from inputs that reach deep into the code, and edge ones (cut records,
-odd numbers, odd length words). Inputs that once broke something are kept
+Small files in the programs' own formats, laid out by the tables of the
+headers in src/core/data (read from there, so that they cannot drift apart;
+--check, run as a test, says when the seeds on disk no longer match): valid
+ones, so that libFuzzer starts from inputs that reach deep into the code, and
+edge ones (cut records, odd numbers, odd length words). Inputs that once broke something are kept
 beside them by hand, named regression-*; this script leaves those alone.
 """
 
 import math
 import pathlib
+import re
 import struct
+import sys
 
-CORPUS = pathlib.Path(__file__).resolve().parent / "corpus"
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+CORPUS = ROOT / "fuzz" / "corpus"
+DATA = ROOT / "src" / "core" / "data"
 
-# The drug record: (field, offset, width, kind); see src/core/data/DrugRecord.h.
-DRUG_FIELDS = [
-    ("TradeName", 0, 100, "text"), ("GenericName", 100, 100, "text"), ("Company", 200, 100, "text"),
-    ("CompanyNote", 300, 100, "text"), ("SecondCompany", 400, 100, "text"),
-    ("SecondCompanyNote", 500, 100, "text"), ("Price", 600, 4, "float"), ("Reserved1", 604, 2, "int16"),
-    ("RegDetailNumber", 606, 2, "int16"), ("RegDetailText", 608, 100, "text"), ("PackCount", 708, 2, "int16"),
-    ("InfoText", 710, 1000, "text"), ("PackUnit", 1710, 100, "text"), ("DosageForm", 1810, 100, "text"),
-    ("Concentration", 1910, 4, "float"), ("RegNo", 1914, 100, "text"), ("ConcUnit", 2014, 100, "text"),
-    ("Reserved2", 2114, 8, "raw"), ("PharmClass", 2122, 100, "text"), ("Reserved3", 2222, 5, "text"),
-]
-RECORD_SIZE = 2227
+
+def constant(header, name):
+    """An `inline constexpr int` of a header beside the loaders."""
+    found = re.search(r"inline constexpr int %s = (\d+);" % name, (DATA / header).read_text())
+    assert found, "%s: no %s" % (header, name)
+    return int(found.group(1))
+
+
+def drug_fields():
+    """The drug record's fields as kDrugFields in DrugRecord.h lists them: (name, width, kind)."""
+    rows = re.findall(r'\{Field::\w+, "(\w+)", (\d+), (\d+), FieldType::(\w+)\}', (DATA / "DrugRecord.h").read_text())
+    fields, next_offset = [], 0
+    for name, offset, width, kind in rows:
+        assert int(offset) == next_offset, "DrugRecord.h: %s does not follow the field before it" % name
+        next_offset += int(width)
+        fields.append((name, int(width), kind))
+    assert next_offset == constant("DrugRecord.h", "kRecordSize"), "DrugRecord.h: the fields do not fill a record"
+    return fields
+
+
+DRUG_FIELDS = drug_fields()
+CLASS_TEXT_WIDTH = constant("ClassTable.h", "kClassTextWidth")
+CLASS_TEXTS = constant("ClassTable.h", "kClassTextsPerRecord")
+CLASS_LIST_TEXT = constant("ClassTable.h", "kClassListText")
+SETTINGS_SLOTS = constant("SettingsStore.h", "kSettingsSlots")
+SETTINGS_RECORD_SIZE = constant("SettingsStore.h", "kSettingsRecordSize")
+SETTINGS_TEXT_MAX = constant("SettingsStore.h", "kSettingsTextMax")
 
 
 def price_offset(n):
@@ -34,36 +56,36 @@ def price_offset(n):
 def drug_record(n, **values):
     """Record n in stored form: texts in code page 1256, the price offset added."""
     record = bytearray()
-    for name, _, width, kind in DRUG_FIELDS:
+    for name, width, kind in DRUG_FIELDS:
         value = values.get(name)
-        if kind == "text":
+        if kind == "Text":
             text = value if isinstance(value, bytes) else (value or "").encode("cp1256")
             record += text[:width].ljust(width, b" ")
-        elif kind == "float":
+        elif kind == "Float32":
             number = value or 0.0
             if name == "Price" and math.isfinite(number):
                 number += price_offset(n)
             record += struct.pack("<f", number)
-        elif kind == "int16":
+        elif kind == "Int16":
             record += struct.pack("<h", value or 0)
         else:
             record += bytes(width)
-    assert len(record) == RECORD_SIZE
     return bytes(record)
 
 
 def class_record(list_text_5):
-    texts = [b"", b"", b"", b"", list_text_5.encode("cp1256"), b""]
-    return b"".join(t.ljust(100, b" ") for t in texts)
+    texts = [b""] * CLASS_TEXTS
+    texts[CLASS_LIST_TEXT - 1] = list_text_5.encode("cp1256")
+    return b"".join(t.ljust(CLASS_TEXT_WIDTH, b" ") for t in texts)
 
 
 def settings_record(length, text=b""):
-    return (struct.pack("<H", length) + text[:126]).ljust(128, b"\0")
+    return (struct.pack("<H", length) + text[:SETTINGS_TEXT_MAX]).ljust(SETTINGS_RECORD_SIZE, b"\0")
 
 
 def settings_file(records):
-    """100 records; `records` maps a slot to (length word, text)."""
-    return b"".join(settings_record(*records.get(n, (0,))) for n in range(1, 101))
+    """Every record; `records` maps a slot to (length word, text)."""
+    return b"".join(settings_record(*records.get(n, (0,))) for n in range(1, SETTINGS_SLOTS + 1))
 
 
 AUGMENTIN = dict(TradeName="Augmentin 1g", GenericName="Amoxicillin+Clavulanic acid", Company="GSK",
@@ -130,12 +152,23 @@ SEEDS = {
 
 
 def main():
+    """Writes the seeds; with --check, says which seeds on disk differ from them instead."""
+    check = sys.argv[1:] == ["--check"]
+    stale = []
     for target, files in SEEDS.items():
         folder = CORPUS / target
-        folder.mkdir(parents=True, exist_ok=True)
         for name, content in files.items():
-            (folder / name).write_bytes(content)
+            path = folder / name
+            if check:
+                if not path.is_file() or path.read_bytes() != content:
+                    stale.append(str(path.relative_to(ROOT)))
+                continue
+            folder.mkdir(parents=True, exist_ok=True)
+            path.write_bytes(content)
+    for path in stale:
+        print("%s: differs from what fuzz/make_corpus.py makes from the file layouts; run it" % path)
+    return 1 if stale else 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

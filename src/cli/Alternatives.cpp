@@ -1,8 +1,9 @@
 // alternatives: what an alternative or similar-product button lists for the
 // drug on the card.
 
-#include <array>
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "Arguments.h"
 #include "CliError.h"
@@ -18,36 +19,30 @@ namespace {
 
 // A button under the card: one of the three alternatives, or LLLSimilar(index).
 struct Button {
-  const char* kind;
+  std::string_view kind;
   std::optional<AlternativeKind> alternative;
   int similarIndex;
 };
 
-constexpr std::array<Button, 13> kButtons = {{
-    {"class", AlternativeKind::SameClass, 0},
-    {"concentration", AlternativeKind::SameConcentration, 0},
-    {"company", AlternativeKind::SameCompany, 0},
-    {"similars", std::nullopt, 0},
-    {"oral-solid", std::nullopt, 1},
-    {"oral-liquid", std::nullopt, 2},
-    {"injection", std::nullopt, 3},
-    {"topical", std::nullopt, 4},
-    {"granules", std::nullopt, 5},
-    {"vaginal", std::nullopt, 7},
-    {"rectal", std::nullopt, 8},
-    {"ear", std::nullopt, 15},
-    {"eye", std::nullopt, 16},
-}};
+// The alternatives, then the similar-product buttons by index.
+std::vector<Button> Buttons() {
+  std::vector<Button> buttons;
+  for (const auto& button : kAlternativeButtons) buttons.push_back({button.cliKind, button.kind, 0});
+  auto similars = kSimilarButtons;
+  std::sort(similars.begin(), similars.end(), [](const auto& a, const auto& b) { return a.index < b.index; });
+  for (const auto& button : similars) buttons.push_back({button.cliKind, std::nullopt, button.index});
+  return buttons;
+}
 
 QString KindNames() {
   QStringList names;
-  for (const auto& button : kButtons) names << QString::fromLatin1(button.kind);
+  for (const auto& button : Buttons()) names << QString::fromLatin1(button.kind);
   return names.join(QStringLiteral(", "));
 }
 
-const Button& ButtonArgument(const QString& kind) {
-  for (const auto& button : kButtons) {
-    if (kind == QLatin1String(button.kind)) return button;
+Button ButtonArgument(const QString& kind) {
+  for (const auto& button : Buttons()) {
+    if (kind == QString::fromLatin1(button.kind)) return button;
   }
   throw CliError{QStringLiteral("unknown KIND \"%1\"; the kinds are %2").arg(kind, KindNames())};
 }
@@ -65,7 +60,7 @@ class AlternativesCommand : public Command {
                     "buttons. Each finds its reference record again from the card's trade-name line.")) {}
 
   int Execute(const Invocation& call) const override {
-    const Button& button = ButtonArgument(call.Arguments().at(0));
+    const Button button = ButtonArgument(call.Arguments().at(0));
     const int slot = SlotArgument(call.Arguments().at(1));
     const DrugTable table = LoadDrugTable(call);
     const Card card = ComposeCard(table, slot);

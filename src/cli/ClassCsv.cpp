@@ -43,12 +43,7 @@ ClassImport ClassTableFromCsv(const CsvTable& csv) {
                                    }
                                  });
   for (const auto& [texts, slot] : placed) {
-    char* record = result.table.MutableRecord(slot);
-    for (int k = 0; k < kClassTextsPerRecord; ++k) {
-      char* text = record + k * kClassTextWidth;
-      std::fill_n(text, kClassTextWidth, ' ');
-      std::copy(texts[k].begin(), texts[k].end(), text);
-    }
+    for (int k = 0; k < kClassTextsPerRecord; ++k) result.table.SetListText(slot, k + 1, texts[k]);
   }
   return result;
 }

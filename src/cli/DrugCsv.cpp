@@ -25,24 +25,24 @@ struct PendingRecord {
 };
 
 std::optional<QString> ParseField(const FieldInfo& field, std::string_view text, PendingRecord& record) {
-  char* at = record.bytes.data() + field.offset;
+  char* at = record.bytes.data();
   switch (field.type) {
     case FieldType::Text: {
       std::string bytes;
       if (auto problem = ParseText(text, field.width, bytes)) return problem;
-      WriteTextField(record.bytes.data(), field.field, bytes);
+      WriteTextField(at, field.field, bytes);
       return std::nullopt;
     }
     case FieldType::Int16: {
       std::int16_t value = 0;
       if (auto problem = ParseInt16(text, value)) return problem;
-      WriteInt16(at, value);
+      WriteNumberField(at, field.field, value);
       return std::nullopt;
     }
     case FieldType::Raw64: {
       std::int64_t value = 0;
       if (auto problem = ParseInt64(text, value)) return problem;
-      WriteRaw64(at, value);
+      WriteNumberField(at, field.field, value);
       return std::nullopt;
     }
     case FieldType::Float32: {
@@ -51,7 +51,7 @@ std::optional<QString> ParseField(const FieldInfo& field, std::string_view text,
       if (field.field == Field::Price) {
         record.price = value;
       } else {
-        WriteFloat32(at, value);
+        WriteNumberField(at, field.field, value);
       }
       return std::nullopt;
     }
@@ -95,10 +95,9 @@ DrugImport DrugTableFromCsv(const CsvTable& csv, float version) {
   for (const auto& [record, slot] : placed) {
     char* target = result.table.MutableRecord(slot);
     record.bytes.copy(target, kRecordSize);
-    const auto stored = static_cast<float>(static_cast<double>(record.price) + PriceOffset(slot));
-    WriteFloat32(target + Info(Field::Price).offset, stored);
+    WriteNumberField(target, Field::Price, StoredPrice(record.price, slot));
   }
-  WriteFloat32(result.table.MutableRecord(kVersionSlot) + Info(Field::Concentration).offset, version);
+  StampVersion(result.table.MutableRecord(kVersionSlot), version);
   // The table holds its prices restored, as a loaded one does, so that it can be exported as it is.
   result.table.Restore();
   return result;

@@ -1,8 +1,5 @@
 // search: the search of one box as if the user had just changed it.
 
-#include <array>
-#include <optional>
-
 #include "CliError.h"
 #include "CommonOptions.h"
 #include "Commands.h"
@@ -15,50 +12,28 @@ namespace {
 
 const Option kFirstLetter{"first-letter", "", "the \"First Letter\" search mode (trade name begins with TEXT)"};
 
-// A column or panel of search boxes: the lead box and, where there is one,
-// the box that refines it.
-struct BoxGroup {
-  const char* name;
-  Box lead;
-  std::optional<Box> refinement;
-  const char* searches;
-};
-
-constexpr std::array<BoxGroup, 10> kGroups = {{
-    {"trade", Box::Text1, Box::Text4, "trade name; --first-letter for \"First Letter\""},
-    {"generic", Box::TTTgeneric, Box::Text5, "international name"},
-    {"class", Box::Text15, Box::Text9, "pharmacological class"},
-    {"price", Box::Text3, std::nullopt, "exact price"},
-    {"info", Box::Text16, std::nullopt, "drug information, \"GI\""},
-    {"company", Box::Text10, std::nullopt, "company or second company"},
-    {"trade-form", Box::Text8, Box::Text7, "trade name + pharmaceutical shape"},
-    {"trade-conc", Box::Text2, Box::Text6, "trade name + concentration"},
-    {"generic-conc", Box::Text12, Box::Text11, "international name + concentration"},
-    {"generic-form", Box::Text13, Box::Text14, "international name + pharmaceutical shape"},
-}};
-
 QString GroupNames() {
   QStringList names;
-  for (const auto& group : kGroups) names << QString::fromLatin1(group.name);
+  for (const auto& group : kBoxGroups) names << QString::fromLatin1(group.cliName);
   return names.join(QStringLiteral(", "));
 }
 
 // One line a group: its name, its boxes and what it searches.
 QString GroupTable() {
   QString table;
-  for (const auto& group : kGroups) {
+  for (const auto& group : kBoxGroups) {
     QString boxes = QString::fromLatin1(BoxName(group.lead));
     if (group.refinement) boxes += QStringLiteral(" / ") + QString::fromLatin1(BoxName(*group.refinement));
     table += QStringLiteral("  %1 %2 %3\n")
-                 .arg(QString::fromLatin1(group.name).leftJustified(12), boxes.leftJustified(19),
+                 .arg(QString::fromLatin1(group.cliName).leftJustified(12), boxes.leftJustified(19),
                       QString::fromLatin1(group.searches));
   }
   return table;
 }
 
 const BoxGroup& GroupArgument(const QString& name) {
-  for (const auto& group : kGroups) {
-    if (name == QLatin1String(group.name)) return group;
+  for (const auto& group : kBoxGroups) {
+    if (name == QString::fromLatin1(group.cliName)) return group;
   }
   throw CliError{QStringLiteral("unknown box \"%1\"; the boxes are %2").arg(name, GroupNames())};
 }

@@ -213,7 +213,7 @@ TEST_F(CommandLineTest, TheDefaultDataFolderIsFilesDbiBesideTheProgram) {
 TEST_F(CommandLineTest, RefusesADatabaseOfAnotherVersion) {
   auto withVersion = [](float version) {
     DrugTable table = MakeTable({{.slot = 1, .trade = "Old"}}, 12000, false);
-    WriteFloat32(table.MutableRecord(kVersionSlot) + Info(Field::Concentration).offset, version);
+    StampVersion(table.MutableRecord(kVersionSlot), version);
     return DrugDatabaseBytes(table);
   };
   struct Case {

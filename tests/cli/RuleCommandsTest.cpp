@@ -58,9 +58,7 @@ const Data& Fixture() {
   static const TempDir folder;
   static const Data data = [] {
     ClassTable classes;
-    auto putClass = [&](int slot, const std::string& text) {
-      std::copy(text.begin(), text.end(), classes.MutableRecord(slot) + 400);
-    };
+    auto putClass = [&](int slot, const std::string& text) { classes.SetListText(slot, kClassListText, text); };
     putClass(1, "Antibiotics.Penicillins.Aminopenicillins");
     putClass(3, "Analgesics");
     putClass(4, Cp("\xd9\x85\xd8\xb3\xd9\x83\xd9\x86\xd8\xa7\xd8\xaa.\xd8\xb9\xd8\xa7\xd9\x85\xd8\xa9"));  // "مسكنات.عامة"

@@ -9,9 +9,7 @@ using namespace qv::test;
 namespace {
 using Levels = std::array<std::string, 3>;
 
-void PutClass(ClassTable& classes, int slot, std::string_view text) {
-  std::copy(text.begin(), text.end(), classes.MutableRecord(slot) + (kClassListText - 1) * kClassTextWidth);
-}
+void PutClass(ClassTable& classes, int slot, std::string_view text) { classes.SetListText(slot, kClassListText, text); }
 }  // namespace
 
 TEST(ClassLevels, Split) {

@@ -17,8 +17,8 @@ std::string StoredRecord(std::string_view trade, float storedPrice, float concen
   DrugTable scratch(1);
   char* r = scratch.MutableRecord(1);
   WriteTextField(r, Field::TradeName, trade);
-  WriteFloat32(r + Info(Field::Price).offset, storedPrice);
-  WriteFloat32(r + Info(Field::Concentration).offset, concentration);
+  WriteNumberField(r, Field::Price, storedPrice);
+  WriteNumberField(r, Field::Concentration, concentration);
   return std::string(scratch.Record(1));
 }
 

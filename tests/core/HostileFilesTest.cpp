@@ -20,9 +20,9 @@ using namespace qv::test;
 namespace {
 
 std::string ClassRecord(std::string_view listText5) {
-  std::string record(kClassRecordSize, ' ');
-  record.replace((kClassListText - 1) * kClassTextWidth, listText5.size(), listText5);
-  return record;
+  ClassTable table;
+  table.SetListText(1, kClassListText, listText5);
+  return std::string(ClassListBytes(table).substr(0, kClassRecordSize));
 }
 
 void ExpectError(const std::optional<FileError>& error, const std::filesystem::path& path, std::string_view reason) {

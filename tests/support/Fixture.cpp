@@ -12,14 +12,14 @@ void PutRecord(DrugTable& table, const FixtureDrug& d) {
   WriteTextField(r, Field::CompanyNote, d.companyNote);
   WriteTextField(r, Field::SecondCompany, d.secondCompany);
   WriteTextField(r, Field::SecondCompanyNote, d.secondCompanyNote);
-  WriteFloat32(r + Info(Field::Price).offset, static_cast<float>(double(d.price) + PriceOffset(d.slot)));
-  WriteInt16(r + Info(Field::RegDetailNumber).offset, d.regDetailNumber);
+  WriteNumberField(r, Field::Price, StoredPrice(d.price, d.slot));
+  WriteNumberField(r, Field::RegDetailNumber, d.regDetailNumber);
   WriteTextField(r, Field::RegDetailText, d.regDetailText);
-  WriteInt16(r + Info(Field::PackCount).offset, d.packCount);
+  WriteNumberField(r, Field::PackCount, d.packCount);
   WriteTextField(r, Field::InfoText, d.info);
   WriteTextField(r, Field::PackUnit, d.packUnit);
   WriteTextField(r, Field::DosageForm, d.form);
-  WriteFloat32(r + Info(Field::Concentration).offset, d.concentration);
+  WriteNumberField(r, Field::Concentration, d.concentration);
   WriteTextField(r, Field::RegNo, d.regNo);
   WriteTextField(r, Field::ConcUnit, d.concUnit);
   WriteTextField(r, Field::PharmClass, d.pharmClass);
@@ -28,9 +28,7 @@ void PutRecord(DrugTable& table, const FixtureDrug& d) {
 DrugTable MakeTable(std::initializer_list<FixtureDrug> drugs, int slots, bool withVersion) {
   DrugTable table(slots);
   for (const auto& d : drugs) PutRecord(table, d);
-  if (withVersion && slots >= kVersionSlot) {
-    WriteFloat32(table.MutableRecord(kVersionSlot) + Info(Field::Concentration).offset, kDatabaseVersion);
-  }
+  if (withVersion && slots >= kVersionSlot) StampVersion(table.MutableRecord(kVersionSlot), kDatabaseVersion);
   table.Restore();
   return table;
 }

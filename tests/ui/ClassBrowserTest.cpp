@@ -29,8 +29,7 @@ qv::ClassTable MakeClasses(std::initializer_list<std::string> texts) {
   qv::ClassTable table;
   int slot = 1;
   for (const std::string& text : texts) {
-    char* listText5 = table.MutableRecord(slot++) + (qv::kClassListText - 1) * qv::kClassTextWidth;
-    std::memcpy(listText5, text.data(), std::min<std::size_t>(text.size(), qv::kClassTextWidth));
+    table.SetListText(slot++, qv::kClassListText, text.substr(0, qv::kClassTextWidth));
   }
   return table;
 }

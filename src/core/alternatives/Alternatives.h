@@ -14,6 +14,19 @@ namespace qv {
 
 enum class AlternativeKind { SameClass, SameConcentration, SameCompany };
 
+// The alternatives buttons: the control's design name and the kind's name on
+// the command line.
+struct AlternativeButton {
+  AlternativeKind kind;
+  std::string_view designName;
+  std::string_view cliKind;
+};
+inline constexpr std::array<AlternativeButton, 3> kAlternativeButtons = {{
+    {AlternativeKind::SameClass, "Label1", "class"},
+    {AlternativeKind::SameConcentration, "LLLConc", "concentration"},
+    {AlternativeKind::SameCompany, "Label4", "company"},
+}};
+
 // "Therapeutic alternatives", "The same concentration", "Products of the company".
 ResultList ListAlternatives(const DrugTable& table, AlternativeKind kind, std::string_view line3,
                             std::string_view line4);
@@ -21,17 +34,30 @@ ResultList ListAlternatives(const DrugTable& table, AlternativeKind kind, std::s
 // The dosage-form family of a record: "Oral Solid", "Oral Liquid", "Injection",
 // "Topical", "Eye", "Ear", "Granules", "Vaginal", "Rectal" or empty.
 std::string_view DosageFamily(const DrugTable& table, int slot);
+// Whether the dosage form holds a keyword of the family, whatever family a
+// later keyword makes it: the Ear and Eye buttons list by these.
 bool IsEarDosage(const DrugTable& table, int slot);
 bool IsEyeDosage(const DrugTable& table, int slot);
 
-// The similar-product buttons (LLLSimilar), left to right.
+// The similar-product buttons (LLLSimilar), left to right: the index of the
+// control, its caption (the dosage-form family it lists) and the kind's name
+// on the command line.
 struct SimilarButton {
   int index;
   std::string_view caption;
+  std::string_view cliKind;
 };
 inline constexpr std::array<SimilarButton, 10> kSimilarButtons = {{
-    {0, "Similars"}, {1, "Oral Solid"}, {2, "Oral Liquid"}, {3, "Injection"}, {4, "Topical"},
-    {5, "Granules"}, {15, "Ear"}, {16, "Eye"}, {7, "Vaginal"}, {8, "Rectal"},
+    {0, "Similars", "similars"},
+    {1, "Oral Solid", "oral-solid"},
+    {2, "Oral Liquid", "oral-liquid"},
+    {3, "Injection", "injection"},
+    {4, "Topical", "topical"},
+    {5, "Granules", "granules"},
+    {15, "Ear", "ear"},
+    {16, "Eye", "eye"},
+    {7, "Vaginal", "vaginal"},
+    {8, "Rectal", "rectal"},
 }};
 
 // The list after a click on LLLSimilar(index); empty for an index with no button.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 
 #include "../search/Scan.h"
@@ -49,24 +50,29 @@ std::string_view FoldedForm(const DrugTable& table, int slot) {
 
 bool FormHas(std::string_view form, std::string_view keyword) { return FindBytes(form, keyword) != nullptr; }
 
+bool RowHolds(const FamilyRow& row, std::string_view form) {
+  return FormHas(form, row.keyword) && (row.alsoKeyword.empty() || FormHas(form, row.alsoKeyword));
+}
+
+bool HasKeywordOf(const DrugTable& table, int slot, std::string_view family) {
+  const auto form = FoldedForm(table, slot);
+  return std::any_of(kFamilyRows.begin(), kFamilyRows.end(),
+                     [&](const FamilyRow& row) { return row.family == family && RowHolds(row, form); });
+}
+
 }  // namespace
 
 std::string_view DosageFamily(const DrugTable& table, int slot) {
   const auto form = FoldedForm(table, slot);
   std::string_view family;
   for (const auto& row : kFamilyRows) {
-    if (FormHas(form, row.keyword) && (row.alsoKeyword.empty() || FormHas(form, row.alsoKeyword))) {
-      family = row.family;
-    }
+    if (RowHolds(row, form)) family = row.family;
   }
   return family;
 }
 
-bool IsEarDosage(const DrugTable& table, int slot) { return FormHas(FoldedForm(table, slot), "ear"); }
+bool IsEarDosage(const DrugTable& table, int slot) { return HasKeywordOf(table, slot, "Ear"); }
 
-bool IsEyeDosage(const DrugTable& table, int slot) {
-  const auto form = FoldedForm(table, slot);
-  return FormHas(form, "eye") || FormHas(form, "ophth");
-}
+bool IsEyeDosage(const DrugTable& table, int slot) { return HasKeywordOf(table, slot, "Eye"); }
 
 }  // namespace qv

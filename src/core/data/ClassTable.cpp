@@ -1,5 +1,7 @@
 #include "ClassTable.h"
 
+#include <algorithm>
+
 #include "../text/Text.h"
 #include "AtomicFile.h"
 #include "DrugDatabase.h"
@@ -14,6 +16,13 @@ std::string_view ClassTable::ListText(int slot, int k) const {
 }
 
 std::string_view ClassTable::ClassText(int slot) const { return Trim(ListText(slot, kClassListText)); }
+
+bool ClassTable::SetListText(int slot, int k, std::string_view bytes) {
+  if (bytes.size() > static_cast<std::size_t>(kClassTextWidth)) return false;
+  char* text = MutableRecord(slot) + (k - 1) * kClassTextWidth;
+  std::fill_n(std::copy(bytes.begin(), bytes.end(), text), kClassTextWidth - bytes.size(), ' ');
+  return true;
+}
 
 char* ClassTable::MutableRecord(int slot) {
   return bytes_.data() + static_cast<std::size_t>(slot) * kClassRecordSize;

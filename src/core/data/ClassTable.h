@@ -30,6 +30,10 @@ class ClassTable {
   // List text 5 of slot n, trimmed: the class, or empty for none.
   std::string_view ClassText(int slot) const;
 
+  // Sets list text k (1..6) of slot n (1..2000) to `bytes`, blank-filled on
+  // the right. False (and nothing written) when they do not fit its 100 bytes.
+  bool SetListText(int slot, int k, std::string_view bytes);
+
   char* MutableRecord(int slot);  // slot 1..2000
 
  private:

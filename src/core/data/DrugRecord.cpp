@@ -10,6 +10,14 @@ double PriceOffset(int recordNumber) {
   return ((digits.front() - '0') + (digits.back() - '0')) / 2.0;
 }
 
+float StoredPrice(float price, int recordNumber) {
+  return static_cast<float>(static_cast<double>(price) + PriceOffset(recordNumber));
+}
+
+float RestoredPrice(float stored, int recordNumber) {
+  return static_cast<float>(static_cast<double>(stored) - PriceOffset(recordNumber));
+}
+
 namespace {
 template <typename T, typename U>
 T FromLittleEndian(const char* bytes) {
@@ -25,14 +33,14 @@ void ToLittleEndian(char* bytes, T value) {
   std::memcpy(&raw, &value, sizeof raw);
   for (std::size_t i = 0; i < sizeof(U); ++i) bytes[i] = static_cast<char>((raw >> (8 * i)) & 0xFF);
 }
+void WriteFloat32(char* bytes, float value) { ToLittleEndian<float, std::uint32_t>(bytes, value); }
+void WriteInt16(char* bytes, std::int16_t value) { ToLittleEndian<std::int16_t, std::uint16_t>(bytes, value); }
+void WriteRaw64(char* bytes, std::int64_t value) { ToLittleEndian<std::int64_t, std::uint64_t>(bytes, value); }
 }  // namespace
 
 float ReadFloat32(const char* bytes) { return FromLittleEndian<float, std::uint32_t>(bytes); }
 std::int16_t ReadInt16(const char* bytes) { return FromLittleEndian<std::int16_t, std::uint16_t>(bytes); }
 std::int64_t ReadRaw64(const char* bytes) { return FromLittleEndian<std::int64_t, std::uint64_t>(bytes); }
-void WriteFloat32(char* bytes, float value) { ToLittleEndian<float, std::uint32_t>(bytes, value); }
-void WriteInt16(char* bytes, std::int16_t value) { ToLittleEndian<std::int16_t, std::uint16_t>(bytes, value); }
-void WriteRaw64(char* bytes, std::int64_t value) { ToLittleEndian<std::int64_t, std::uint64_t>(bytes, value); }
 
 bool WriteTextField(char* record, Field field, std::string_view text) {
   const auto& f = Info(field);
@@ -40,6 +48,32 @@ bool WriteTextField(char* record, Field field, std::string_view text) {
   std::memcpy(record + f.offset, text.data(), text.size());
   std::memset(record + f.offset + text.size(), ' ', f.width - text.size());
   return true;
+}
+
+bool WriteNumberField(char* record, Field field, std::int16_t value) {
+  if (Info(field).type != FieldType::Int16) return false;
+  WriteInt16(record + Info(field).offset, value);
+  return true;
+}
+
+bool WriteNumberField(char* record, Field field, float value) {
+  if (Info(field).type != FieldType::Float32) return false;
+  WriteFloat32(record + Info(field).offset, value);
+  return true;
+}
+
+bool WriteNumberField(char* record, Field field, std::int64_t value) {
+  if (Info(field).type != FieldType::Raw64) return false;
+  WriteRaw64(record + Info(field).offset, value);
+  return true;
+}
+
+float StampedVersion(const char* versionRecord) {
+  return ReadFloat32(versionRecord + Info(Field::Concentration).offset);
+}
+
+void StampVersion(char* versionRecord, float version) {
+  WriteNumberField(versionRecord, Field::Concentration, version);
 }
 
 }  // namespace qv

@@ -78,17 +78,28 @@ constexpr const FieldInfo& Info(Field field) { return kDrugFields[static_cast<in
 
 // Half the sum of the first and last decimal digit of the record number.
 double PriceOffset(int recordNumber);
+// The price as record n stores it, from the price shown, and back.
+float StoredPrice(float price, int recordNumber);
+float RestoredPrice(float stored, int recordNumber);
 
-// Little-endian number fields read from and written to record bytes.
+// Little-endian numbers read from record bytes.
 float ReadFloat32(const char* bytes);
 std::int16_t ReadInt16(const char* bytes);
 std::int64_t ReadRaw64(const char* bytes);
-void WriteFloat32(char* bytes, float value);
-void WriteInt16(char* bytes, std::int16_t value);
-void WriteRaw64(char* bytes, std::int64_t value);
 
 // Writes a code page 1256 text into a text field of a record, blank-filled on
 // the right. False (and nothing written) when it does not fit the field.
 bool WriteTextField(char* record, Field field, std::string_view text);
+
+// Writes a number into a number field of a record of the value's type. False
+// (and nothing written) when the field is of another type.
+bool WriteNumberField(char* record, Field field, std::int16_t value);
+bool WriteNumberField(char* record, Field field, float value);
+bool WriteNumberField(char* record, Field field, std::int64_t value);
+
+// The database version held by the version record (record 12000), and
+// stamping it there.
+float StampedVersion(const char* versionRecord);
+void StampVersion(char* versionRecord, float version);
 
 }  // namespace qv

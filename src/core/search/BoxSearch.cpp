@@ -106,16 +106,10 @@ std::optional<Box> BoxFromName(std::string_view name) {
 }
 
 std::optional<Box> LeadOf(Box box) {
-  switch (box) {
-    case Box::Text4: return Box::Text1;
-    case Box::Text5: return Box::TTTgeneric;
-    case Box::Text9: return Box::Text15;
-    case Box::Text7: return Box::Text8;
-    case Box::Text6: return Box::Text2;
-    case Box::Text11: return Box::Text12;
-    case Box::Text14: return Box::Text13;
-    default: return std::nullopt;
+  for (const auto& group : kBoxGroups) {
+    if (group.refinement == box) return group.lead;
   }
+  return std::nullopt;
 }
 
 bool IsLeadBox(Box box) { return !LeadOf(box).has_value(); }

@@ -10,13 +10,9 @@
 namespace qv {
 
 void MainWindow::ConnectListings() {
-  const std::pair<const char*, AlternativeKind> alternatives[] = {
-      {"Label1", AlternativeKind::SameClass},
-      {"Label4", AlternativeKind::SameCompany},
-      {"LLLConc", AlternativeKind::SameConcentration},
-  };
-  for (const auto& [name, kind] : alternatives) {
-    connect(&Label(QLatin1String(name)), &ClickLabel::clicked, this, [this, kind = kind] { OnAlternative(kind); });
+  for (const auto& button : kAlternativeButtons) {
+    connect(&Label(QString::fromLatin1(button.designName)), &ClickLabel::clicked, this,
+            [this, kind = button.kind] { OnAlternative(kind); });
   }
   for (const auto& button : kSimilarButtons) {
     connect(&Label(ArrayName("LLLSimilar", button.index)), &ClickLabel::clicked, this,

@@ -59,15 +59,14 @@ bool WriteDataFolder(const QString& folder, const std::vector<FixtureDrug>& drug
                      const std::vector<std::string>& classes, bool withVersion) {
   DrugTable table(kFileSlots);
   for (const auto& drug : drugs) PutRecord(table, drug);
-  if (withVersion) WriteFloat32(table.MutableRecord(kVersionSlot) + Info(Field::Concentration).offset, kDatabaseVersion);
+  if (withVersion) StampVersion(table.MutableRecord(kVersionSlot), kDatabaseVersion);
   table.Restore();
   const std::filesystem::path path = folder.toStdString();
   if (SaveDrugDatabase(path / kDrugFileName, table)) return false;
 
   ClassTable classTable;
   for (std::size_t i = 0; i < classes.size() && i < kClassSlots; ++i) {
-    char* text = classTable.MutableRecord(static_cast<int>(i) + 1) + (kClassListText - 1) * kClassTextWidth;
-    std::memcpy(text, classes[i].data(), std::min<std::size_t>(classes[i].size(), kClassTextWidth));
+    classTable.SetListText(static_cast<int>(i) + 1, kClassListText, classes[i].substr(0, kClassTextWidth));
   }
   return !SaveClassList(path / kClassFileName, classTable);
 }
