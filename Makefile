@@ -1,6 +1,8 @@
 # Front door for building, running and testing Qorvanta. Every target installs
 # the Debian packages it needs first (scripts/install-deps), so each works on a
-# fresh Debian 12 machine.
+# fresh Debian 12 machine. The configurations are the presets of
+# CMakePresets.json (default, asan, fuzz, bench); the variables below only
+# move their folders or add to them.
 
 BUILD ?= build
 JOBS  ?= $(shell nproc)
@@ -18,7 +20,7 @@ deps:
 	@scripts/install-deps
 
 configure: deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	cmake --preset default -B $(BUILD) $(CMAKE_FLAGS)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -40,21 +42,19 @@ package: build
 # the peak-memory and end-to-end rows; without them those rows say "not built".
 BENCH_BUILD ?= build-bench
 bench: deps
-	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQORVANTA_BUILD_BENCH=ON $(CMAKE_FLAGS)
+	cmake --preset bench -B $(BENCH_BUILD) $(CMAKE_FLAGS)
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target qorvanta-bench core_tests
 	-cmake --build $(BENCH_BUILD) -j $(JOBS) --target qorvanta-cli
 	-cmake --build $(BENCH_BUILD) -j $(JOBS) --target qorvanta
 	$(BENCH_BUILD)/bin/qorvanta-bench
 
-# The sanitizer and fuzzing trees: clang-14 with AddressSanitizer and
-# UndefinedBehaviorSanitizer at -O1, quick to build and to run. The fuzz
-# targets build in the sanitizer tree too, so CI compiles one extra tree.
+# The sanitizer and fuzzing trees (presets asan and fuzz): clang-14 with
+# AddressSanitizer and UndefinedBehaviorSanitizer at -O1, quick to build and
+# to run. The fuzz targets build in the sanitizer tree too, so CI compiles
+# one extra tree.
 FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_GUI     ?= OFF
-SANITIZE_CMAKE = -G Ninja -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
-  -DCMAKE_BUILD_TYPE= "-DCMAKE_CXX_FLAGS=-O1 -gline-tables-only" \
-  -DQORVANTA_SANITIZE=address,undefined -DQORVANTA_BUILD_FUZZ=ON
 # Leaks inside Qt and fontconfig are not ours (fuzz/lsan.supp); any other
 # leak or sanitizer report fails the run. The build runs the CLI too (the
 # sample database), so it gets the same settings.
@@ -65,13 +65,13 @@ SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1 \
 # Builds everything with the sanitizers and runs every test (core, CLI,
 # widgets offscreen, and each fuzz target over its seeds) in build-asan.
 sanitize: deps
-	cmake -S . -B build-asan $(SANITIZE_CMAKE) -DQORVANTA_BUILD_GUI=ON
+	cmake --preset asan
 	$(SANITIZE_ENV) cmake --build build-asan -j $(JOBS)
 	cd build-asan && $(SANITIZE_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # Builds the fuzz targets in $(FUZZ_BUILD) and runs each for $(FUZZ_SECONDS) s.
 fuzz: deps
-	cmake -S . -B $(FUZZ_BUILD) $(SANITIZE_CMAKE) -DQORVANTA_BUILD_GUI=$(FUZZ_GUI)
+	cmake --preset fuzz -B $(FUZZ_BUILD) -DQORVANTA_BUILD_GUI=$(FUZZ_GUI)
 	$(SANITIZE_ENV) cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
 	$(SANITIZE_ENV) fuzz/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS)
 

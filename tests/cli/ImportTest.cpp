@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"RepeatedColumn", "TradeName,TradeName\r\nA,B\r\n", "row 1: column \"TradeName\" appears twice"},
         Refused{"RowNumbersCountRecordsNotLines", "TradeName,InfoText\r\nA,\"1\r\n2\r\n3\"\r\nB,x\r\nC,\xff\r\n",
                 "row 4: InfoText: is not valid UTF-8"}),
-    [](const ::testing::TestParamInfo<Refused>& info) { return info.param.what; });
+    [](const ::testing::TestParamInfo<Refused>& test) { return test.param.what; });
 
 TEST_F(ImportTest, ListsEveryRefusedRow) {
   const CliResult result = Import("TradeName,PackCount\r\nA,x\r\nB,1\r\nC,y\r\n");
@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{"TextAfterClosingQuote", "TradeName\r\n\"A\"x\r\n", "row 2 is not well-formed CSV"},
                       BadFile{"UnterminatedQuote", "TradeName\r\n\"Aspirin\r\n", "row 2 is not well-formed CSV"},
                       BadFile{"BinaryGarbage", std::string("\0\x01\x02\"\xff", 5), "row 1 is not well-formed CSV"}),
-    [](const ::testing::TestParamInfo<BadFile>& info) { return info.param.what; });
+    [](const ::testing::TestParamInfo<BadFile>& test) { return test.param.what; });
 
 TEST_F(ImportTest, NamesAMissingOrFolderInput) {
   CliResult result = RunCli({"import", "--drugs", (dir_ / "none.csv").string(), "--out", Out().string()});

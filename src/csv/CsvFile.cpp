@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include "CliError.h"
+#include "cli/CliError.h"
 
 namespace qv::cli {
 namespace {
