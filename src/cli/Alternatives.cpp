@@ -27,6 +27,7 @@ struct Button {
 // The alternatives, then the similar-product buttons by index.
 std::vector<Button> Buttons() {
   std::vector<Button> buttons;
+  buttons.reserve(kAlternativeButtons.size() + kSimilarButtons.size());
   for (const auto& button : kAlternativeButtons) buttons.push_back({button.cliKind, button.kind, 0});
   auto similars = kSimilarButtons;
   std::sort(similars.begin(), similars.end(), [](const auto& a, const auto& b) { return a.index < b.index; });

@@ -188,6 +188,7 @@ TEST(RuleCommandsTest, PriceRangeAndLookup) {
 void ExpectCard(const Data& data, int slot) {
   const Card card = ComposeCard(data.drugs, slot);
   std::vector<std::string> lines;
+  lines.reserve(kCardLines.size());
   for (int index : kCardLines) lines.push_back(card.line[index]);
   data.Expect({"card", std::to_string(slot)}, Printed(lines));
 }
