@@ -52,6 +52,43 @@ TEST(Text, FoldCoversAsciiAndTheLatinCapital) {
   EXPECT_LT(CompareShown("z", "\xE9"), 0);  // by Unicode, not by byte
 }
 
+// Long texts go sixteen bytes at a time: every byte value, at every place in
+// a block and in the tail, in a block of ASCII and in one with a code page
+// letter, folds as the one-byte rule says.
+TEST(Text, FoldOfLongTextsMatchesTheByteRule) {
+  for (int b = 0; b < 256; ++b) {
+    for (const char* around : {"Mixed Case ASCII Text, Long Enough For Blocks", "\xC7\xE1\xC8 Arabic and ASCII \xC7\xE1\xC8 \x8C"}) {
+      std::string text(around);
+      for (std::size_t at = 0; at < text.size(); ++at) {
+        std::string placed = text;
+        placed[at] = static_cast<char>(b);
+        std::string expected;
+        for (char c : placed) expected += static_cast<char>(FoldByte(static_cast<unsigned char>(c)));
+        ASSERT_EQ(Fold(placed), expected) << "byte " << b << " at " << at;
+      }
+    }
+  }
+  std::string copy(40, 'Q');
+  FoldInto("ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklm", 40, copy.data());
+  EXPECT_EQ(copy, "abcdefghijklmnopqrstuvwxyz abcdefghijklm");
+}
+
+// The list order is the order of the Unicode characters of the folded bytes,
+// for every pair of bytes and for a text that is the start of another.
+TEST(Text, CompareShownFollowsUnicodeOfFoldedBytes) {
+  for (int a = 0; a < 256; ++a) {
+    for (int b = 0; b < 256; ++b) {
+      const char32_t ua = Cp1256ToUnicode(FoldByte(static_cast<unsigned char>(a)));
+      const char32_t ub = Cp1256ToUnicode(FoldByte(static_cast<unsigned char>(b)));
+      const int expected = ua < ub ? -1 : ua > ub ? 1 : 0;
+      const std::string ta(1, static_cast<char>(a));
+      const std::string tb(1, static_cast<char>(b));
+      ASSERT_EQ(CompareShown(ta, tb), expected) << a << " " << b;
+      ASSERT_EQ(CompareShown("x" + ta, "x" + tb + "y") < 0, expected <= 0) << a << " " << b;
+    }
+  }
+}
+
 struct NumberCase {
   const char* text;
   double value;
