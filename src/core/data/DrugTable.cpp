@@ -157,11 +157,15 @@ const DrugTable::SearchIndex& DrugTable::Index() const {
     std::uint64_t leadingKeys;
     int slot;
   };
+  std::vector<std::string_view> names(static_cast<std::size_t>(slots));
   std::vector<Entry> order(static_cast<std::size_t>(slots));
-  for (int slot = 0; slot < slots; ++slot) order[slot] = {LeadingKeys(Trimmed(slot, Field::TradeName)), slot};
+  for (int slot = 0; slot < slots; ++slot) {
+    names[slot] = Trimmed(slot, Field::TradeName);
+    order[slot] = {LeadingKeys(names[slot]), slot};
+  }
   std::sort(order.begin(), order.end(), [&](const Entry& a, const Entry& b) {
     if (a.leadingKeys != b.leadingKeys) return a.leadingKeys < b.leadingKeys;
-    const int c = CompareShown(Trimmed(a.slot, Field::TradeName), Trimmed(b.slot, Field::TradeName));
+    const int c = CompareShown(names[a.slot], names[b.slot]);
     return c != 0 ? c < 0 : a.slot < b.slot;
   });
   index_->rank.resize(static_cast<std::size_t>(slots));
