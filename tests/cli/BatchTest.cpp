@@ -111,15 +111,15 @@ TEST(Batch, HelpNamesItAndAnEmptyInputEndsAtOnce) {
   EXPECT_EQ(argument.exitCode, 2);
 }
 
-// A running batch with both ends of it in this process's hands.
+// A batch on the sample database with both ends of it in this process's hands.
 class Driven {
  public:
-  explicit Driven(const std::vector<std::string>& arguments) {
+  Driven() {
     int in[2];
     int out[2];
     if (pipe(in) != 0 || pipe(out) != 0) throw std::runtime_error("pipe failed");
-    std::vector<std::string> argv = {QORVANTA_CLI};
-    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    std::vector<std::string> argv = {QORVANTA_CLI, "batch"};
+    for (const auto& word : DbDir()) argv.push_back(word);
     child_ = fork();
     if (child_ == 0) {
       dup2(in[0], 0);
@@ -143,6 +143,10 @@ class Driven {
     if (child_ > 0) Wait();
   }
   void Send(const std::string& text) { ASSERT_EQ(write(toChild_, text.data(), text.size()), ssize_t(text.size())); }
+  std::string Ask(const std::string& line) {
+    Send(line + "\n");
+    return ReadLine();
+  }
   // One line of answer, waiting at most 30 s: an answer that is not flushed never comes.
   std::string ReadLine() {
     std::string line;
@@ -176,26 +180,20 @@ class Driven {
   int fromChild_ = -1;
 };
 
+constexpr const char* kNoSlot = R"({"ok":true,"result":["0"]})";
+
 TEST(Batch, EachAnswerComesBeforeTheNextQuestion) {
-  std::vector<std::string> arguments = {"batch"};
-  for (const auto& word : DbDir()) arguments.push_back(word);
-  Driven batch(arguments);
-  batch.Send("lookup zz\n");
-  EXPECT_EQ(batch.ReadLine(), R"({"ok":true,"result":["0"]})");
-  batch.Send("card\n");
-  EXPECT_EQ(ParseAnswer(batch.ReadLine()).value("ok"), false);
-  batch.Send("code 1664\n");
-  EXPECT_EQ(batch.ReadLine(), "{\"ok\":true,\"result\":[\"" + Lines(RunCli({"code", "1664"}).out).at(0) + "\"]}");
+  Driven batch;
+  EXPECT_EQ(batch.Ask("lookup zz"), kNoSlot);
+  EXPECT_EQ(ParseAnswer(batch.Ask("card")).value("ok"), false);
+  EXPECT_EQ(batch.Ask("code 1664"), "{\"ok\":true,\"result\":[\"" + Lines(RunCli({"code", "1664"}).out).at(0) + "\"]}");
   batch.CloseInput();
   EXPECT_EQ(batch.Wait(), 0);
 }
 
 TEST(Batch, AReaderThatGoesAwayEndsItCleanly) {
-  std::vector<std::string> arguments = {"batch"};
-  for (const auto& word : DbDir()) arguments.push_back(word);
-  Driven batch(arguments);
-  batch.Send("lookup zz\n");
-  EXPECT_EQ(batch.ReadLine(), R"({"ok":true,"result":["0"]})");
+  Driven batch;
+  EXPECT_EQ(batch.Ask("lookup zz"), kNoSlot);
   batch.CloseOutput();
   batch.Send("lookup zz\n");
   EXPECT_EQ(batch.Wait(), 2);  // no signal, no hang: the failed answer ends it
