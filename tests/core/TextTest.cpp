@@ -43,6 +43,21 @@ TEST(Text, TrimRemovesBlanksOnly) {
   EXPECT_EQ(Trim(""), "");
 }
 
+// Padding is skipped eight blanks at a time: every length of blanks on
+// either side, around a text that has blanks and tabs of its own.
+TEST(Text, TrimOfPaddedFields) {
+  for (std::size_t before = 0; before <= 20; ++before) {
+    for (std::size_t after = 0; after <= 20; ++after) {
+      const std::string inner = "a \t b  c";
+      const std::string field = std::string(before, ' ') + inner + std::string(after, ' ');
+      ASSERT_EQ(Trim(field), inner) << before << " " << after;
+    }
+    const std::string blank(before, ' ');
+    ASSERT_EQ(Trim(blank), "");
+    ASSERT_EQ(Trim(blank).data(), blank.data() + before);  // empty, pointing at the end of the text
+  }
+}
+
 TEST(Text, FoldCoversAsciiAndTheLatinCapital) {
   EXPECT_EQ(Fold("AbZ@[`{"), "abz@[`{");
   EXPECT_EQ(Fold("\x8C"), "\x9C");

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "Cp1256.h"
 
@@ -52,11 +53,18 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 std::string_view Trim(std::string_view text) {
-  // Plain loops: find_first_not_of tests each byte against a set, which made
-  // trimming the blank fields of a table cost more than reading them.
+  // Eight blanks at a time, then byte by byte: a field is mostly its padding.
+  constexpr std::uint64_t kEightBlanks = 0x2020202020202020;
+  auto eightBlanksAt = [&](std::size_t at) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + at, sizeof word);
+    return word == kEightBlanks;
+  };
   std::size_t first = 0;
-  while (first < text.size() && text[first] == ' ') ++first;
   std::size_t end = text.size();
+  while (end - first >= 8 && eightBlanksAt(first)) first += 8;
+  while (first < end && text[first] == ' ') ++first;
+  while (end - first >= 8 && eightBlanksAt(end - 8)) end -= 8;
   while (end > first && text[end - 1] == ' ') --end;
   return text.substr(first, end - first);  // an empty result still points into text
 }
