@@ -9,8 +9,12 @@ namespace qv::bench {
 
 // Runs argv[0] with `argv`, the `environment` assignments added to this
 // process's own, stdin from `input` (a file; /dev/null when empty). Returns
-// its exit status, or -1 when it did not exit normally.
+// its exit status, or -1 when it did not exit normally; adds the processor
+// time it used (user and system, all its threads) to `cpuSeconds` when given.
 int RunChild(const std::vector<std::string>& argv, const std::vector<std::string>& environment = {},
-             const std::string& input = {});
+             const std::string& input = {}, double* cpuSeconds = nullptr);
+
+// The processor time this thread has used so far.
+double ThreadCpuSeconds();
 
 }  // namespace qv::bench

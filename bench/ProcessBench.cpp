@@ -3,7 +3,9 @@
 // the database file into one fresh buffer; the window to its first frame
 // against an empty Qt window of the same size plus that read; a batch of
 // 1000 searches against one search process plus the same searches in
-// process.
+// process. Measured is the processor time the processes use (user and
+// system, every thread): on a machine shared by many, their wall time is
+// mostly waiting for a turn on a core.
 
 #include <benchmark/benchmark.h>
 
@@ -42,7 +44,8 @@ struct Query {
   std::string utf8;
 };
 
-// Searches a cashier might type: the first letters of names, a company, an exact price.
+// Searches a cashier might type: the first letters of a trade name, of an
+// international name or of a company, or an exact price.
 const std::vector<Query>& MixedQueries() {
   static const std::vector<Query> queries = [] {
     const DrugTable& table = FullTable();
@@ -53,9 +56,9 @@ const std::vector<Query>& MixedQueries() {
         return Cp1256ToUtf8(table.Trimmed(slot, field).substr(0, letters));
       };
       switch (k % 4) {
-        case 0: list.push_back({"trade", Box::Text1, start(Field::TradeName, 4)}); break;
-        case 1: list.push_back({"generic", Box::TTTgeneric, start(Field::GenericName, 5)}); break;
-        case 2: list.push_back({"company", Box::Text10, start(Field::Company, 4)}); break;
+        case 0: list.push_back({"trade", Box::Text1, start(Field::TradeName, 5)}); break;
+        case 1: list.push_back({"generic", Box::TTTgeneric, start(Field::GenericName, 6)}); break;
+        case 2: list.push_back({"company", Box::Text10, start(Field::Company, 6)}); break;
         default: list.push_back({"price", Box::Text3, FormatSingle(table.Price(slot))}); break;
       }
     }
@@ -92,52 +95,65 @@ int InProcessSearches() {
   return hits;
 }
 
-// Runs `steps` once per iteration; a step that fails stops the case.
-void RegisterRun(const std::string& name, std::function<bool()> steps) {
-  benchmark::RegisterBenchmark(name.c_str(), [steps](benchmark::State& state) {
+// Runs `steps` once per iteration; each adds the processor time it used to
+// its argument and says whether it succeeded.
+void RegisterRun(const std::string& name, std::function<bool(double&)> steps, int hits = -1) {
+  benchmark::RegisterBenchmark(name.c_str(), [steps, hits](benchmark::State& state) {
+    if (hits >= 0) state.counters["hits"] = hits;
     for (auto _ : state) {
-      if (!steps()) {
+      double cpu = 0;
+      if (!steps(cpu)) {
         state.SkipWithError("a program failed or is not built");
         return;
       }
+      state.SetIterationTime(cpu);
     }
-  })->Unit(benchmark::kMicrosecond)->UseRealTime()->Iterations(2)->Repetitions(5)->ReportAggregatesOnly(true);
+  })->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(2)->Repetitions(5)->ReportAggregatesOnly(true);
 }
 
-bool Cli(const std::vector<std::string>& words, const std::string& input = {}) {
+bool Cli(double& cpu, const std::vector<std::string>& words, const std::string& input = {}) {
   std::vector<std::string> argv = {Program("qorvanta-cli")};
   argv.insert(argv.end(), words.begin(), words.end());
-  return RunChild(argv, {}, input) == 0;
+  return RunChild(argv, {}, input, &cpu) == 0;
 }
 
-bool ReadFloor() { return RunChild({Program("qorvanta-read-floor"), DbDir() + "/" + kDrugFileName}) == 0; }
+bool ReadFloor(double& cpu) {
+  return RunChild({Program("qorvanta-read-floor"), DbDir() + "/" + kDrugFileName}, {}, {}, &cpu) == 0;
+}
 
-bool Window(const char* program, std::vector<std::string> arguments) {
+bool Window(double& cpu, const char* program, std::vector<std::string> arguments) {
   std::vector<std::string> argv = {Program(program)};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
-  return RunChild(argv, {"QT_QPA_PLATFORM=offscreen"}) == 0;
+  return RunChild(argv, {"QT_QPA_PLATFORM=offscreen"}, {}, &cpu) == 0;
 }
 
 }  // namespace
 
 void RegisterProcessBenchmarks() {
   SetTarget(kCard, {Target::Kind::NearFloor, 1.3, "floor: one process reading the file into one fresh buffer", ""});
-  RegisterRun(kCard, [] { return Cli({"card", "1664", "--db-dir", DbDir()}); });
+  RegisterRun(kCard, [](double& cpu) { return Cli(cpu, {"card", "1664", "--db-dir", DbDir()}); });
   RegisterRun(std::string(kCard) + "/Floor", ReadFloor);
 
   SetTarget(kSearch, {Target::Kind::NearFloor, 1.6, "floor: the same read", ""});
-  RegisterRun(kSearch, [] { return Cli({"search", "trade", "an", "--db-dir", DbDir()}); });
+  RegisterRun(kSearch, [](double& cpu) { return Cli(cpu, {"search", "trade", "an", "--db-dir", DbDir()}); });
   RegisterRun(std::string(kSearch) + "/Floor", ReadFloor);
 
   SetTarget(kWindow, {Target::Kind::NearFloor, 1.5, "floor: an empty Qt window of its size to its first frame, plus the read", ""});
-  RegisterRun(kWindow, [] { return Window("qorvanta", {"--db-dir", DbDir(), "--screenshot", Screenshot()}); });
-  RegisterRun(std::string(kWindow) + "/Floor", [] { return Window("qorvanta-bare-window", {Screenshot()}) && ReadFloor(); });
+  RegisterRun(kWindow, [](double& cpu) {
+    return Window(cpu, "qorvanta", {"--db-dir", DbDir(), "--screenshot", Screenshot()});
+  });
+  RegisterRun(std::string(kWindow) + "/Floor", [](double& cpu) {
+    return Window(cpu, "qorvanta-bare-window", {Screenshot()}) && ReadFloor(cpu);
+  });
 
-  SetTarget(kBatch, {Target::Kind::NearFloor, 1.2, "floor: one search process plus the 1000 searches in process", ""});
-  RegisterRun(kBatch, [] { return Cli({"batch", "--db-dir", DbDir()}, BatchInput()); });
-  RegisterRun(std::string(kBatch) + "/Floor", [] {
-    const bool ran = Cli({"search", "trade", "an", "--db-dir", DbDir()});
+  SetTarget(kBatch, {Target::Kind::NearFloor, 1.2, "floor: one search process plus the 1000 searches in process; hits: names in all answers", ""});
+  RegisterRun(kBatch, [](double& cpu) { return Cli(cpu, {"batch", "--db-dir", DbDir()}, BatchInput()); },
+              InProcessSearches());
+  RegisterRun(std::string(kBatch) + "/Floor", [](double& cpu) {
+    const bool ran = Cli(cpu, {"search", "trade", "an", "--db-dir", DbDir()});
+    const double start = ThreadCpuSeconds();
     benchmark::DoNotOptimize(InProcessSearches());
+    cpu += ThreadCpuSeconds() - start;
     return ran;
   });
 }

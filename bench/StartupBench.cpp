@@ -9,6 +9,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "ChildProcess.h"
 #include "FullDatabase.h"
 #include "Suites.h"
 #include "Targets.h"
@@ -66,10 +67,14 @@ void Drop(benchmark::State& state, DrugTable& table) {
   state.ResumeTiming();
 }
 
+// Processor time, not wall time: on a shared machine the wall time of a
+// few milliseconds of work is mostly waiting for a core.
 void BuildColumns(benchmark::State& state) {
   for (auto _ : state) {
     DrugTable table = LoadedForRecords(state);
+    const double start = ThreadCpuSeconds();
     benchmark::DoNotOptimize(table.Index().rank.data());
+    state.SetIterationTime(ThreadCpuSeconds() - start);
     Drop(state, table);
   }
 }
@@ -94,8 +99,9 @@ void RegisterStartupBenchmarks() {
   SetTarget(kLoad, {Target::Kind::NearFloor, 2, "floor: a plain read of the same file", ""});
   Timed(benchmark::RegisterBenchmark(kLoad, Load));
   Timed(benchmark::RegisterBenchmark((std::string(kLoad) + "/Floor").c_str(), PlainRead));
-  SetTarget(kColumns, {Target::Kind::Below, 8000, "folding 19 MB of searched text, ranking 12000 names", ""});
-  Timed(benchmark::RegisterBenchmark(kColumns, BuildColumns));
+  SetTarget(kColumns, {Target::Kind::Below, 8000, "processor time: folding 19 MB of searched text, ranking 12000 names", ""});
+  benchmark::RegisterBenchmark(kColumns, BuildColumns)
+      ->Unit(benchmark::kMicrosecond)->UseManualTime()->MinTime(0.1)->Repetitions(5)->ReportAggregatesOnly(true);
   SetTarget(kFirstSearch, {Target::Kind::None, 0, "Text1 'an', building the search index first", ""});
   Timed(benchmark::RegisterBenchmark(kFirstSearch, FirstSearch));
 }
