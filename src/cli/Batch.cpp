@@ -109,7 +109,7 @@ class BatchCommand : public Command {
  public:
   BatchCommand()
       : Command(kBatchCommandName,
-                QStringLiteral("Answers commands read from standard input, one per line, each with one line of JSON."),
+                QStringLiteral("Answers command lines read from standard input, each with one line of JSON."),
                 {}, {}, QStringLiteral("printf 'card 1664\\nsearch trade amox\\n' | qorvanta-cli batch"),
                 QStringLiteral(
                     "Each line holds a command in the same words as on the command line, quoted as in a\n"
