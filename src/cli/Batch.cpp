@@ -50,7 +50,7 @@ std::string ErrorAnswer(const QString& message) {
 // What a command printed: the JSON it printed (--json), else its lines.
 std::string ResultAnswer(const std::string& printed, bool printedJson) {
   std::string answer = R"({"ok":true,"result":)";
-  if (printedJson) {
+  if (printedJson && !printed.empty()) {
     answer.append(printed, 0, printed.find_last_not_of('\n') + 1);
   } else {
     answer += '[';
