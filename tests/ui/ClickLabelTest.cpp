@@ -32,6 +32,7 @@ QImage Rendered(QWidget& widget) { return widget.grab().toImage().convertToForma
 
 QString ToolTipOf(QWidget& widget) {
   QToolTip::hideText();
+  if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); })) return QStringLiteral("(an earlier tooltip stayed)");
   QHelpEvent help(QEvent::ToolTip, widget.rect().center(), widget.mapToGlobal(widget.rect().center()));
   QApplication::sendEvent(&widget, &help);
   return QToolTip::isVisible() ? QToolTip::text() : QString();
