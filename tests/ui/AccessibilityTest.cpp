@@ -70,6 +70,15 @@ class AccessibilityTest : public QObject {
     QVERIFY2(IsButtonNamed(label, label.text()), qPrintable(Heard(label)));
   }
 
+  // Pictures that act as buttons too: none is a button without a name.
+  void everyButtonOfTheMainWindowHasAName() {
+    for (qv::ClickLabel* label : harness_->Window().findChildren<qv::ClickLabel*>()) {
+      if (Described(*label).role() != QAccessible::Button) continue;
+      QVERIFY2(!Described(*label).text(QAccessible::Name).isEmpty(), qPrintable(Heard(*label)));
+    }
+    QCOMPARE(Described(harness_->Label("Picture4")).role(), QAccessible::Button);
+  }
+
   void headingsAreText() {
     for (const char* name : {"Label2", "Label8", "Label10", "Label19"}) {
       qv::ClickLabel& heading = harness_->Label(QString::fromLatin1(name));

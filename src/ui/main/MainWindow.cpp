@@ -107,7 +107,9 @@ void MainWindow::SetUpPictures() {
   }
   Label(QStringLiteral("PPPAddElinMana")).setPixmap(BannerPicture(0));
   Label(QStringLiteral("Picture4")).setPixmap(DownloadBanner());
+  Label(QStringLiteral("Picture4")).setAccessibleName(DownloadBannerName());
   Label(QStringLiteral("PPPAds")).setPixmap(AdvertisementPicture());
+  Label(QStringLiteral("PPPAds")).setAccessibleName(AdvertisementName());
   Control<QWidget>(QStringLiteral("PPPPrice")).hide();
 }
 

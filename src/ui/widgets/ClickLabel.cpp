@@ -100,7 +100,6 @@ void ClickLabel::DrawCaption(QPainter& painter) {
   painter.setFont(face);
   painter.setPen(palette().color(foregroundRole()));
   painter.drawText(QPointF(x, baseline), caption);
-  painter.setClipping(false);
 }
 
 bool ClickLabel::event(QEvent* event) {

@@ -220,6 +220,10 @@ QPixmap BannerPicture(int index) {
   }
 }
 
+QString DownloadBannerName() { return QStringLiteral("Download Zavo free"); }
+
+QString AdvertisementName() { return QStringLiteral("Qorvanta advertisement, click to start"); }
+
 QPixmap DownloadBanner() {
   constexpr int kWidth = 541;
   constexpr int kHeight = 37;
@@ -241,7 +245,7 @@ QPixmap DownloadBanner() {
 
   p.setFont(PictureFont(16, true));
   p.setPen(kTealDark);
-  p.drawText(QRectF(46, 0, 250, kHeight), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Download Zavo free"));
+  p.drawText(QRectF(46, 0, 250, kHeight), Qt::AlignLeft | Qt::AlignVCenter, DownloadBannerName());
   p.setFont(PictureFont(13, false));
   p.setPen(kBlue);
   p.drawText(QRectF(232, 0, kWidth - 244, kHeight), Qt::AlignRight | Qt::AlignVCenter,

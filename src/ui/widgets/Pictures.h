@@ -19,6 +19,9 @@ QPixmap HeaderBanner();           // 884 x 91: product name, version, maker's ma
 QPixmap BannerPicture(int index);  // 0: space offered to advertisers (330 x 67); 1 (330 x 67), 2 (329 x 66): advertisements
 QPixmap DownloadBanner();         // 541 x 37: the sister product's download
 QPixmap AdvertisementPicture();   // 628 x 396
+// What the two pictures that act as buttons say, for screen readers.
+QString DownloadBannerName();
+QString AdvertisementName();
 QPixmap ProgramIconPixmap();      // 64 x 64
 QIcon ProgramIcon();
 
