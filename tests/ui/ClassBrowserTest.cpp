@@ -374,7 +374,9 @@ void ClassBrowserTest::levelLabelsAnswerTheKeyboard() {
   QStringList reached;
   bool framed = false;
   OnNextModal([&](QWidget& browser) {
+    if (!QTest::qWaitForWindowActive(&browser)) return;  // the watchdog closes it and the test fails
     Choose(browser, QStringLiteral("analgesics.NSAID"));
+    ListOf(browser).setFocus();
     const QImage unframed = Level(browser, level).grab().toImage();
     for (int k = 1; k <= level; ++k) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
