@@ -315,7 +315,8 @@ void ClassBrowserTest::anEmptyClassTableStillOpensAndCloses() {
 // sorts last, where the list takes its row height from.
 void ClassBrowserTest::rowsAreOneLineHighAndLongClassesShowWhole() {
   ModalWatchdog watchdog;
-  const std::string longClass = "Antineoplastic and immunomodulating agents.Protein kinase inhibitors.Other kinase inhibitors";
+  const std::string longClass =
+      "Antineoplastic and immunomodulating agents.Protein kinase inhibitors.Other kinase inhibitors";
   const qv::ClassTable classes = MakeClasses({"Vitamins", longClass, kArabicClass, "Antibiotics"});
   QList<int> heights;
   int lineHeight = 0;

@@ -73,7 +73,8 @@ QSize ListRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModel
   QStyleOptionViewItem ownLetters = option;
   initStyleOption(&ownLetters, index);
   ownLetters.text = QStringLiteral("M");
-  hint.setHeight(StyleOf(option).sizeFromContents(QStyle::CT_ItemViewItem, &ownLetters, QSize(), option.widget).height());
+  const QStyle& style = StyleOf(option);
+  hint.setHeight(style.sizeFromContents(QStyle::CT_ItemViewItem, &ownLetters, QSize(), option.widget).height());
   return hint;
 }
 
