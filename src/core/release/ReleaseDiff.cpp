@@ -1,0 +1,139 @@
+#include "ReleaseDiff.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <unordered_map>
+
+#include "../text/Text.h"
+#include "Release.h"
+
+namespace qv {
+namespace {
+
+constexpr Field kKeyTexts[] = {Field::TradeName, Field::GenericName, Field::ConcUnit, Field::DosageForm,
+                               Field::PackUnit};
+constexpr Field kKeyNumbers[] = {Field::Concentration, Field::PackCount};
+
+std::string_view StoredBytes(const DrugTable& table, int slot, Field field) { return table.Text(slot, field); }
+
+std::string ProductKey(const DrugTable& table, int slot) {
+  std::string key;
+  for (Field field : kKeyTexts) {
+    key += table.Trimmed(slot, field);
+    key += '\0';  // no text holds it between blanks, and it keeps "ab"+"c" apart from "a"+"bc"
+  }
+  for (Field field : kKeyNumbers) key += StoredBytes(table, slot, field);
+  return key;
+}
+
+std::vector<int> Products(const DrugTable& table) {
+  std::vector<int> slots;
+  for (int slot = 1; slot < kVersionSlot && slot <= table.SlotCount(); ++slot) {
+    if (!IsEmptyRecord(table, slot)) slots.push_back(slot);
+  }
+  return slots;
+}
+
+// Prices are compared as shown: a product that moved to a slot of another
+// price offset may come back from the file a last binary digit apart.
+bool SamePrice(float a, float b) {
+  const double shownA = PriceValue(a);
+  const double shownB = PriceValue(b);
+  return shownA == shownB || (std::isnan(shownA) && std::isnan(shownB));
+}
+
+bool Compared(Field field) {
+  return field != Field::Price && field != Field::Reserved1 && field != Field::Reserved2 && field != Field::Reserved3;
+}
+
+void SortByName(std::vector<int>& slots, const DrugTable& table) {
+  std::stable_sort(slots.begin(), slots.end(), [&](int a, int b) {
+    return CompareShown(table.Trimmed(a, Field::TradeName), table.Trimmed(b, Field::TradeName)) < 0;
+  });
+}
+
+// The rise that orders price changes: in percent, infinite from a price of 0;
+// not a number when a price is not one.
+double Rise(const PriceChange& change) {
+  if (auto percent = PriceChangePercent(change)) return *percent;
+  if (std::isnan(change.oldPrice) || std::isnan(change.newPrice)) return std::numeric_limits<double>::quiet_NaN();
+  return change.newPrice > change.oldPrice ? std::numeric_limits<double>::infinity()
+                                           : -std::numeric_limits<double>::infinity();
+}
+
+}  // namespace
+
+std::optional<double> PriceChangePercent(const PriceChange& change) {
+  const double before = PriceValue(change.oldPrice);
+  const double after = PriceValue(change.newPrice);
+  if (before == 0 || !std::isfinite(before) || !std::isfinite(after)) return std::nullopt;
+  return (after - before) / std::fabs(before) * 100.0;
+}
+
+ReleaseDiff DiffReleases(const DrugTable& before, const DrugTable& after) {
+  // Old slots by key, in slot order; each new product takes the first one not yet taken.
+  std::unordered_map<std::string, std::vector<int>> oldByKey;
+  const std::vector<int> oldProducts = Products(before);
+  oldByKey.reserve(oldProducts.size());
+  for (int slot : oldProducts) oldByKey[ProductKey(before, slot)].push_back(slot);
+  std::unordered_map<std::string, std::size_t> taken;
+
+  ReleaseDiff diff;
+  std::vector<bool> matched(static_cast<std::size_t>(before.SlotCount()) + 1, false);
+  for (int newSlot : Products(after)) {
+    const std::string key = ProductKey(after, newSlot);
+    auto it = oldByKey.find(key);
+    std::size_t& next = taken[key];
+    if (it == oldByKey.end() || next >= it->second.size()) {
+      diff.added.push_back(newSlot);
+      continue;
+    }
+    const int oldSlot = it->second[next++];
+    matched[oldSlot] = true;
+    if (!SamePrice(before.Price(oldSlot), after.Price(newSlot))) {
+      diff.priceChanges.push_back({oldSlot, newSlot, before.Price(oldSlot), after.Price(newSlot)});
+    }
+    FieldChanges changes{oldSlot, newSlot, {}};
+    for (const auto& info : kDrugFields) {
+      if (Compared(info.field) && StoredBytes(before, oldSlot, info.field) != StoredBytes(after, newSlot, info.field)) {
+        changes.fields.push_back(info.field);
+      }
+    }
+    if (!changes.fields.empty()) diff.otherChanges.push_back(std::move(changes));
+  }
+  for (int slot : oldProducts) {
+    if (!matched[slot]) diff.removed.push_back(slot);
+  }
+
+  SortByName(diff.added, after);
+  SortByName(diff.removed, before);
+  std::stable_sort(diff.otherChanges.begin(), diff.otherChanges.end(), [&](const auto& a, const auto& b) {
+    return CompareShown(before.Trimmed(a.oldSlot, Field::TradeName), before.Trimmed(b.oldSlot, Field::TradeName)) < 0;
+  });
+  std::stable_sort(diff.priceChanges.begin(), diff.priceChanges.end(), [](const auto& a, const auto& b) {
+    const double riseA = Rise(a);
+    const double riseB = Rise(b);
+    if (std::isnan(riseA) || std::isnan(riseB)) return !std::isnan(riseA) && std::isnan(riseB);
+    if (riseA != riseB) return riseA > riseB;
+    return a.oldSlot < b.oldSlot;
+  });
+  return diff;
+}
+
+std::string DiffSummary(const ReleaseDiff& diff) {
+  std::size_t up = 0;
+  std::size_t down = 0;
+  for (const auto& change : diff.priceChanges) {
+    up += PriceValue(change.newPrice) > PriceValue(change.oldPrice);
+    down += PriceValue(change.newPrice) < PriceValue(change.oldPrice);
+  }
+  std::string summary = std::to_string(diff.added.size()) + " added, " + std::to_string(diff.removed.size()) +
+                        " removed, " + std::to_string(diff.priceChanges.size()) + " price change" +
+                        (diff.priceChanges.size() == 1 ? "" : "s") + " (" + std::to_string(up) + " up, " +
+                        std::to_string(down) + " down), " + std::to_string(diff.otherChanges.size()) +
+                        " with other changes";
+  return summary;
+}
+
+}  // namespace qv
