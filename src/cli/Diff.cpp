@@ -115,7 +115,7 @@ std::string Csv(const ReleaseDiff& diff, const Sides& sides) {
     for (Field field : changes.fields) {
       csv.AddRow({"other", Slot(changes.oldSlot), Slot(changes.newSlot), sides.Name(changes.oldSlot, changes.newSlot),
                   std::string(Info(field).name), FieldText(sides.before, changes.oldSlot, Info(field)),
-                  FieldText(sides.after, changes.newSlot, Info(field))});
+                  FieldText(sides.after, changes.newSlot, Info(field)), ""});
     }
   }
   return csv.Bytes();
