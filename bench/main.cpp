@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
   qv::bench::RegisterStartupBenchmarks();
   qv::bench::RegisterSearchBenchmarks();
   qv::bench::RegisterGrowthBenchmarks();
+  qv::bench::RegisterDiffBenchmarks();
   qv::bench::RegisterMemoryBenchmarks();
   qv::bench::RegisterEndToEndBenchmarks();
   qv::bench::SummaryReporter reporter;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <unordered_map>
+#include <utility>
 
 #include "../text/Text.h"
 #include "Release.h"
@@ -38,6 +39,7 @@ std::vector<int> Products(const DrugTable& table) {
 // Prices are compared as shown: a product that moved to a slot of another
 // price offset may come back from the file a last binary digit apart.
 bool SamePrice(float a, float b) {
+  if (a == b) return true;  // the common case, without the cost of the shown form
   const double shownA = PriceValue(a);
   const double shownB = PriceValue(b);
   return shownA == shownB || (std::isnan(shownA) && std::isnan(shownB));
@@ -73,23 +75,24 @@ std::optional<double> PriceChangePercent(const PriceChange& change) {
 
 ReleaseDiff DiffReleases(const DrugTable& before, const DrugTable& after) {
   // Old slots by key, in slot order; each new product takes the first one not yet taken.
-  std::unordered_map<std::string, std::vector<int>> oldByKey;
+  struct OldSlots {
+    std::vector<int> slots;
+    std::size_t taken = 0;
+  };
+  std::unordered_map<std::string, OldSlots> oldByKey;
   const std::vector<int> oldProducts = Products(before);
   oldByKey.reserve(oldProducts.size());
-  for (int slot : oldProducts) oldByKey[ProductKey(before, slot)].push_back(slot);
-  std::unordered_map<std::string, std::size_t> taken;
+  for (int slot : oldProducts) oldByKey[ProductKey(before, slot)].slots.push_back(slot);
 
   ReleaseDiff diff;
   std::vector<bool> matched(static_cast<std::size_t>(before.SlotCount()) + 1, false);
   for (int newSlot : Products(after)) {
-    const std::string key = ProductKey(after, newSlot);
-    auto it = oldByKey.find(key);
-    std::size_t& next = taken[key];
-    if (it == oldByKey.end() || next >= it->second.size()) {
+    auto it = oldByKey.find(ProductKey(after, newSlot));
+    if (it == oldByKey.end() || it->second.taken >= it->second.slots.size()) {
       diff.added.push_back(newSlot);
       continue;
     }
-    const int oldSlot = it->second[next++];
+    const int oldSlot = it->second.slots[it->second.taken++];
     matched[oldSlot] = true;
     if (!SamePrice(before.Price(oldSlot), after.Price(newSlot))) {
       diff.priceChanges.push_back({oldSlot, newSlot, before.Price(oldSlot), after.Price(newSlot)});
@@ -111,13 +114,16 @@ ReleaseDiff DiffReleases(const DrugTable& before, const DrugTable& after) {
   std::stable_sort(diff.otherChanges.begin(), diff.otherChanges.end(), [&](const auto& a, const auto& b) {
     return CompareShown(before.Trimmed(a.oldSlot, Field::TradeName), before.Trimmed(b.oldSlot, Field::TradeName)) < 0;
   });
-  std::stable_sort(diff.priceChanges.begin(), diff.priceChanges.end(), [](const auto& a, const auto& b) {
-    const double riseA = Rise(a);
-    const double riseB = Rise(b);
-    if (std::isnan(riseA) || std::isnan(riseB)) return !std::isnan(riseA) && std::isnan(riseB);
-    if (riseA != riseB) return riseA > riseB;
-    return a.oldSlot < b.oldSlot;
+  // Each rise worked out once, not at every comparison.
+  std::vector<std::pair<double, PriceChange>> ranked;
+  ranked.reserve(diff.priceChanges.size());
+  for (const auto& change : diff.priceChanges) ranked.emplace_back(Rise(change), change);
+  std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
+    if (std::isnan(a.first) || std::isnan(b.first)) return !std::isnan(a.first) && std::isnan(b.first);
+    if (a.first != b.first) return a.first > b.first;
+    return a.second.oldSlot < b.second.oldSlot;
   });
+  for (std::size_t i = 0; i < ranked.size(); ++i) diff.priceChanges[i] = ranked[i].second;
   return diff;
 }
 

@@ -25,10 +25,13 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 std::string_view Trim(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return text.substr(text.size());  // empty, but still pointing into text
-  const auto last = text.find_last_not_of(' ');
-  return text.substr(first, last - first + 1);
+  // Plain loops: find_first_not_of/find_last_not_of search a set for every
+  // byte, which made trimming a blank-filled field cost microseconds.
+  std::size_t first = 0;
+  while (first < text.size() && text[first] == ' ') ++first;
+  std::size_t end = text.size();
+  while (end > first && text[end - 1] == ' ') --end;
+  return text.substr(first, end - first);  // when all blank: empty, but still pointing into text
 }
 
 unsigned char FoldByte(unsigned char byte) { return kFold[byte]; }
