@@ -11,6 +11,17 @@
 namespace qv::test {
 namespace {
 
+// A fresh data folder holding one release, with another as its previous generation.
+struct TwoGenerations {
+  TwoGenerations(const Release& current, const Release& previous) {
+    PlaceRelease(dbi, current);
+    PlaceRelease(folders.previous, previous);
+  }
+  TempDir dir;
+  const std::filesystem::path dbi = dir / "DBI";
+  const ReleaseFolders folders{dbi};
+};
+
 class ReleaseInstallTest : public ::testing::Test {
  protected:
   TempDir root_;
@@ -51,11 +62,8 @@ TEST_F(ReleaseInstallTest, InstallsKeepingOneGenerationAndRollsBackBothWays) {
 
 TEST_F(ReleaseInstallTest, AFailureAtAnyStepOfAnInstallChangesNothing) {
   for (int failAt = 1;; ++failAt) {
-    TempDir fresh;
-    const std::filesystem::path dbi = fresh / "Files" / "DBI";
-    const ReleaseFolders folders(dbi);
-    PlaceRelease(dbi, a_);
-    PlaceRelease(folders.previous, c_);
+    const TwoGenerations scene(a_, c_);
+    const auto& [dir, dbi, folders] = scene;
     FailingFileSystem fs;
     fs.failAt = failAt;
     const ReleaseOutcome outcome = InstallRelease(b_, dbi, fs);
@@ -80,11 +88,8 @@ TEST_F(ReleaseInstallTest, AFailureAtAnyStepOfAnInstallChangesNothing) {
 
 TEST_F(ReleaseInstallTest, AFailureAtAnyStepOfARollbackChangesNothing) {
   for (int failAt = 1;; ++failAt) {
-    TempDir fresh;
-    const std::filesystem::path dbi = fresh / "DBI";
-    const ReleaseFolders folders(dbi);
-    PlaceRelease(dbi, b_);
-    PlaceRelease(folders.previous, a_);
+    const TwoGenerations scene(b_, a_);
+    const auto& [dir, dbi, folders] = scene;
     FailingFileSystem fs;
     fs.failAt = failAt;
     const ReleaseOutcome outcome = RollBackRelease(dbi, fs);
@@ -107,11 +112,8 @@ TEST_F(ReleaseInstallTest, AFailureAtAnyStepOfARollbackChangesNothing) {
 // tidies up and succeeds.
 TEST_F(ReleaseInstallTest, WhenUndoingFailsTooTheNextInstallRecovers) {
   for (int failAt = 1;; ++failAt) {
-    TempDir fresh;
-    const std::filesystem::path dbi = fresh / "DBI";
-    const ReleaseFolders folders(dbi);
-    PlaceRelease(dbi, a_);
-    PlaceRelease(folders.previous, c_);
+    const TwoGenerations scene(a_, c_);
+    const auto& [dir, dbi, folders] = scene;
     FailingFileSystem fs;
     fs.failAt = failAt;
     fs.failFromThenOn = true;
