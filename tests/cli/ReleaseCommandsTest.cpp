@@ -59,6 +59,7 @@ TEST_F(ReleaseCommandsTest, InstallWhereRollBackFromAFreshInstall) {
   result = Cli({"rollback-db"});
   EXPECT_EQ(result.exitCode, 2);
   EXPECT_EQ(result.err, "qorvanta-cli: nothing to roll back: " + previous_.string() + " holds no earlier release\n");
+  EXPECT_FALSE(fs::exists(work_ / "xdg"));
 
   result = Cli({"install-db", SampleDataFolder().string()});
   ASSERT_EQ(result.exitCode, 0) << result.err;

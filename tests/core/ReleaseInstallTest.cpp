@@ -36,6 +36,7 @@ class ReleaseInstallTest : public ::testing::Test {
 
 TEST_F(ReleaseInstallTest, InstallsKeepingOneGenerationAndRollsBackBothWays) {
   EXPECT_FALSE(RollBackRelease(dbi_).error->find("nothing to roll back") == std::string::npos);
+  EXPECT_FALSE(Exists(dbi_.parent_path()));  // nothing made for nothing
 
   EXPECT_FALSE(InstallRelease(a_, dbi_).error);
   EXPECT_TRUE(HoldsRelease(dbi_, a_));

@@ -185,11 +185,13 @@ ReleaseOutcome InstallRelease(const Release& release, const fs::path& dataFolder
 
 ReleaseOutcome RollBackRelease(const fs::path& dataFolder, ReleaseFileSystem& fs) {
   const ReleaseFolders folders(dataFolder);
+  const auto nothing = [&] {
+    return ReleaseOutcome{"nothing to roll back: " + folders.previous.string() + " holds no earlier release", {}};
+  };
+  if (!SomethingAt(folders.current.parent_path())) return nothing();  // never installed: create nothing
   std::unique_ptr<FileLock> lock;
   if (auto error = Prepare(folders, fs, lock)) return {error, {}};
-  if (!HasPreviousRelease(folders.current)) {
-    return {"nothing to roll back: " + folders.previous.string() + " holds no earlier release", {}};
-  }
+  if (!HasPreviousRelease(folders.current)) return nothing();
   // The release in use waits as <F>.swap while the previous one moves in.
   Renames renames(fs);
   std::optional<std::string> error;
