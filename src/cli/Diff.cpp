@@ -211,7 +211,8 @@ class DiffCommand : public Command {
                     "with equal keys are paired in slot order. A product whose key changed (a new dosage form,\n"
                     "say) shows as removed and added. Lists products added and removed, price changes (old,\n"
                     "new, change in %, largest rise first), then every other changed field of a product.\n"
-                    "Values are written as export writes them. The reserved fields are not compared.")) {}
+                    "Values are written as export writes them. The reserved fields are not compared.\n"
+                    "--db-dir does not apply.")) {}
 
   int Execute(const Invocation& call) const override {
     RefuseDbDir(call, QStringLiteral("diff compares the two folders it is given"));

@@ -52,7 +52,7 @@ class InstallDbCommand : public Command {
                     "install or rollback runs at a time (DBI.lock). Prints what was installed and how it\n"
                     "differs from the release in use before. A refused or failed install exits with 2 and\n"
                     "changes nothing. Administrator rights are not needed; the program reads the per-user\n"
-                    "data folder first.")) {}
+                    "data folder first. --db-dir does not apply.")) {}
 
   int Execute(const Invocation& call) const override {
     const std::filesystem::path target = PerUserFolder(call, Name());
@@ -96,7 +96,7 @@ class RollbackDbCommand : public Command {
                 {}, QStringLiteral("qorvanta-cli rollback-db"),
                 QStringLiteral("Swaps DBI.previous and DBI, all or nothing: the release rolled back from is kept as\n"
                                "DBI.previous, so a second rollback-db undoes the first. Says so and exits with 2\n"
-                               "when there is nothing to roll back.")) {}
+                               "when there is nothing to roll back. --db-dir does not apply.")) {}
 
   int Execute(const Invocation& call) const override {
     const std::filesystem::path target = PerUserFolder(call, Name());
