@@ -1,6 +1,7 @@
 #include "ReleaseDiff.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <unordered_map>
@@ -12,21 +13,25 @@
 namespace qv {
 namespace {
 
-constexpr Field kKeyTexts[] = {Field::TradeName, Field::GenericName, Field::ConcUnit, Field::DosageForm,
-                               Field::PackUnit};
-constexpr Field kKeyNumbers[] = {Field::Concentration, Field::PackCount};
-
 std::string_view StoredBytes(const DrugTable& table, int slot, Field field) { return table.Text(slot, field); }
 
-std::string ProductKey(const DrugTable& table, int slot) {
-  std::string key;
-  for (Field field : kKeyTexts) {
-    key += table.Trimmed(slot, field);
-    key += '\0';  // no text holds it between blanks, and it keeps "ab"+"c" apart from "a"+"bc"
-  }
-  for (Field field : kKeyNumbers) key += StoredBytes(table, slot, field);
-  return key;
+// A product's key: views into its record, the texts trimmed, the numbers as stored.
+using ProductKey = std::array<std::string_view, 7>;
+
+ProductKey KeyOf(const DrugTable& table, int slot) {
+  return {table.Trimmed(slot, Field::TradeName), table.Trimmed(slot, Field::GenericName),
+          table.Trimmed(slot, Field::ConcUnit),  table.Trimmed(slot, Field::DosageForm),
+          table.Trimmed(slot, Field::PackUnit),  StoredBytes(table, slot, Field::Concentration),
+          StoredBytes(table, slot, Field::PackCount)};
 }
+
+struct ProductKeyHash {
+  std::size_t operator()(const ProductKey& key) const {
+    std::size_t hash = 0;
+    for (std::string_view part : key) hash = hash * 1000003 ^ std::hash<std::string_view>{}(part);
+    return hash;
+  }
+};
 
 std::vector<int> Products(const DrugTable& table) {
   std::vector<int> slots;
@@ -79,15 +84,15 @@ ReleaseDiff DiffReleases(const DrugTable& before, const DrugTable& after) {
     std::vector<int> slots;
     std::size_t taken = 0;
   };
-  std::unordered_map<std::string, OldSlots> oldByKey;
+  std::unordered_map<ProductKey, OldSlots, ProductKeyHash> oldByKey;
   const std::vector<int> oldProducts = Products(before);
   oldByKey.reserve(oldProducts.size());
-  for (int slot : oldProducts) oldByKey[ProductKey(before, slot)].slots.push_back(slot);
+  for (int slot : oldProducts) oldByKey[KeyOf(before, slot)].slots.push_back(slot);
 
   ReleaseDiff diff;
   std::vector<bool> matched(static_cast<std::size_t>(before.SlotCount()) + 1, false);
   for (int newSlot : Products(after)) {
-    auto it = oldByKey.find(ProductKey(after, newSlot));
+    auto it = oldByKey.find(KeyOf(after, newSlot));
     if (it == oldByKey.end() || it->second.taken >= it->second.slots.size()) {
       diff.added.push_back(newSlot);
       continue;
