@@ -20,6 +20,7 @@ std::unique_ptr<Command> MakeClassDrugsCommand();
 std::unique_ptr<Command> MakeCodeCommand();
 std::unique_ptr<Command> MakeImportCommand();
 std::unique_ptr<Command> MakeExportCommand();
+std::unique_ptr<Command> MakeBatchCommand();
 std::unique_ptr<Command> MakeWhereCommand();
 std::unique_ptr<Command> MakeInstallDbCommand();
 std::unique_ptr<Command> MakeRollbackDbCommand();

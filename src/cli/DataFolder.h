@@ -9,6 +9,7 @@
 #include "Command.h"
 #include "core/data/ClassTable.h"
 #include "core/data/DataFiles.h"
+#include "core/data/DrugDatabase.h"
 #include "core/data/DrugTable.h"
 
 namespace qv::cli {
@@ -24,11 +25,16 @@ DataFolderChoice ChosenDataFolder(const Invocation& call, DataFolderPlaces& plac
 void RefuseDbDir(const Invocation& call, const QString& why);
 
 // The drug database of the data folder; throws CliError when it cannot be
-// read or is not of the version this program reads.
-DrugTable LoadDrugTable(const Invocation& call);
-// The same for the drug database of a given folder.
+// read or is not of the version this program reads. Each file is read once
+// per process and again only when it has changed, so a batch of questions
+// shares one load; `use` says whether the search columns are wanted, which a
+// command that only shows records never builds.
+const DrugTable& LoadDrugTable(const Invocation& call, TableUse use);
+// The class list of the data folder, read as above; throws CliError when it
+// cannot be read.
+const ClassTable& LoadClassTable(const Invocation& call);
+// The drug database of a given folder, read anew, for the records only;
+// throws CliError as above.
 DrugTable LoadDrugTableFrom(const std::filesystem::path& folder);
-// The class list of the data folder; throws CliError when it cannot be read.
-ClassTable LoadClassTable(const Invocation& call);
 
 }  // namespace qv::cli

@@ -24,6 +24,9 @@ struct CliResult {
 using Environment = std::vector<std::pair<std::string, std::string>>;
 CliResult RunCli(const std::vector<std::string>& arguments, const std::filesystem::path& program = QORVANTA_CLI,
                  const Environment& environment = {});
+// The same with `input` on stdin.
+CliResult RunCliWithInput(const std::vector<std::string>& arguments, const std::string& input,
+                          const std::filesystem::path& program = QORVANTA_CLI, const Environment& environment = {});
 
 // Lines of a text, without their "\n".
 std::vector<std::string> Lines(const std::string& text);
