@@ -8,7 +8,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include "support/MainWindowHarness.h"
+#include "support/ui/MainWindowHarness.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Colours.h"
 

@@ -13,8 +13,8 @@
 
 #include "core/data/SettingsStore.h"
 #include "core/presentation/InfoTexts.h"
-#include "support/MainWindowHarness.h"
-#include "support/ModalWatcher.h"
+#include "support/ui/MainWindowHarness.h"
+#include "support/ui/FakeDialogs.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Colours.h"
 #include "ui/widgets/Pictures.h"
@@ -23,28 +23,29 @@ using qv::test::FakeClipboard;
 using qv::test::FakeClock;
 using qv::test::FakeUrlOpener;
 using qv::test::MainWindowHarness;
-using qv::test::ModalWatcher;
+using qv::test::FakeDialogs;
 
 namespace {
 
-// Runs the start-up of a window on `folder` with every modal window answered.
+// Runs the start-up of a window on `folder` with every dialog answered.
 struct StartupRun {
   bool started = false;
   bool shown = false;
-  QList<qv::test::SeenModal> seen;
+  QList<qv::test::SeenDialog> seen;
 };
 
 StartupRun RunStartup(const QString& folder, QDate today) {
   FakeClock clock(today);
   FakeClipboard clipboard;
   FakeUrlOpener opener;
+  FakeDialogs dialogs;
   QTemporaryDir settings;
-  qv::MainWindow window(qv::MainServices{clock, clipboard, opener, settings.filePath("QV1408.Naf").toStdString(), false});
-  ModalWatcher watcher;
+  qv::MainWindow window(
+      qv::MainServices{clock, clipboard, opener, dialogs, settings.filePath("QV1408.Naf").toStdString()});
   StartupRun run;
   run.started = window.Load(folder.toStdString());
   run.shown = window.isVisible();
-  run.seen = watcher.seen;
+  run.seen = dialogs.seen;
   return run;
 }
 

@@ -53,8 +53,7 @@ int main(int argc, char** argv) {
   const std::filesystem::path dataFolder =
       options.dbDir ? std::filesystem::path(*options.dbDir)
                     : qv::DefaultDataFolder(QCoreApplication::applicationDirPath().toStdString());
-  qv::MainServices services = qv::SystemServices();
-  services.headless = options.screenshot.has_value();
+  const qv::MainServices services = options.screenshot ? qv::HeadlessServices() : qv::SystemServices();
 
   qv::MainWindow window(services);
   if (!window.Load(dataFolder)) return 1;

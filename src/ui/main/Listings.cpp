@@ -1,9 +1,9 @@
 // The buttons that fill the result list with products related to the drug
 // on the card, and the classification browser.
 
+#include "Dialogs.h"
 #include "MainWindow.h"
 #include "ResultListModel.h"
-#include "ui/classes/ClassBrowser.h"
 #include "ui/widgets/ClickLabel.h"
 
 namespace qv {
@@ -34,7 +34,7 @@ void MainWindow::OnSimilar(int index) { ShowList(ListSimilar(drugs_, index, Card
 
 void MainWindow::OnPharmacology() {
   listModel_->Clear();
-  ShowClassBrowser(this, drugs_, classes_, classResults_);
+  services_.dialogs.ShowClassBrowser(this, drugs_, classes_, classResults_);
   ShowList(classResults_.ToResultList(drugs_));
 }
 

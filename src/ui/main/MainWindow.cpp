@@ -1,15 +1,14 @@
 #include "MainWindow.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
-#include <iostream>
 
+#include "Dialogs.h"
 #include "MainLayout.h"
 #include "ResultListModel.h"
 #include "core/Maker.h"
@@ -18,7 +17,6 @@
 #include "core/presentation/Banner.h"
 #include "core/presentation/InfoTexts.h"
 #include "core/presentation/Skins.h"
-#include "ui/viewer/TextViewer.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/ListBox.h"
 #include "ui/widgets/Pictures.h"
@@ -126,22 +124,13 @@ void MainWindow::ShowCentred() {
   controls_.Box(Box::Text1).setFocus();
 }
 
+// Before start-up is over the window is not shown yet: no parent then.
 void MainWindow::ShowMessage(const QString& text) {
-  if (services_.headless) {
-    std::cerr << text.toStdString() << '\n';
-    return;
-  }
-  QMessageBox box(QMessageBox::NoIcon, FromUtf8(maker::kProgramName), text, QMessageBox::Ok,
-                  isVisible() ? this : nullptr);
-  box.exec();
+  services_.dialogs.ShowMessage(isVisible() ? this : nullptr, FromUtf8(maker::kProgramName), text);
 }
 
 void MainWindow::ShowViewer(std::string_view heading, const std::string& utf8Text) {
-  if (services_.headless) {
-    std::cerr << heading << "\n\n" << utf8Text << '\n';
-    return;
-  }
-  ShowTextViewer(isVisible() ? this : nullptr, FromUtf8(heading), FromUtf8(utf8Text));
+  services_.dialogs.ShowTextViewer(isVisible() ? this : nullptr, FromUtf8(heading), FromUtf8(utf8Text));
 }
 
 void MainWindow::ShowList(ResultList list) { listModel_->SetList(std::move(list)); }

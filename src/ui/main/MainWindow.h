@@ -81,7 +81,7 @@ class MainWindow : public QWidget {
   void ConnectListings();
   void ConnectMenu();
 
-  // Things the user sees: in headless mode they go to stderr.
+  // Through the dialogs service; each returns once the user has closed it.
   void ShowMessage(const QString& text);
   void ShowViewer(std::string_view heading, const std::string& utf8Text);
   void ShowList(ResultList list);

@@ -1,11 +1,11 @@
 // The menu row and the information screens: skins, the language switch,
 // "Update", "About", "Info" and the download banner.
 
+#include "Dialogs.h"
 #include "MainWindow.h"
 #include "core/presentation/Captions.h"
 #include "core/presentation/InfoTexts.h"
 #include "core/presentation/Skins.h"
-#include "ui/viewer/ContactWindow.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Colours.h"
 #include "ui/widgets/ListBox.h"
@@ -27,7 +27,7 @@ void MainWindow::ConnectMenu() {
   connect(controls_.downloadBanner, &ClickLabel::clicked, this,
           [this] { ShowViewer(kDownloadHeading, DownloadText()); });
   connect(controls_.about, &ClickLabel::clicked, this,
-          [this] { ShowContactWindow(this, services_.opener); });
+          [this] { services_.dialogs.ShowContactWindow(this, services_.opener); });
 }
 
 void MainWindow::SkinSet(const QString& Skinname) {
