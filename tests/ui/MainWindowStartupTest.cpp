@@ -113,9 +113,7 @@ class MainWindowStartupTest : public QObject {
   void noticeIsDueAfterNewYear2015() {
     QFETCH(QDate, today);
     QFETCH(bool, notice);
-    QTemporaryDir folder;
-    QVERIFY(qv::test::WriteDataFolder(folder.path(), qv::test::StandardDrugs(), {}));
-    const StartupRun run = RunStartup(folder.path(), today);
+    const StartupRun run = RunStartup(qv::test::StandardDataFolder(), today);
     QVERIFY(run.started);
     QCOMPARE(run.seen.size(), notice ? 1 : 0);
     if (notice) {

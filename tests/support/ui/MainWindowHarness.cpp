@@ -10,18 +10,6 @@
 
 namespace qv::test {
 
-namespace {
-
-// Written on first use and read by every window of the process; no test
-// writes into it.
-QString StandardDataFolder() {
-  static QTemporaryDir dir;
-  static const bool written = dir.isValid() && WriteDataFolder(dir.path(), StandardDrugs(), StandardClasses());
-  return written ? dir.path() : QString();
-}
-
-}  // namespace
-
 MainWindowHarness::MainWindowHarness(QDate today) : clock(today) {}
 
 MainWindowHarness::~MainWindowHarness() = default;
