@@ -31,7 +31,8 @@ class MainWindowCardTest : public QObject {
  private slots:
   void init() {
     harness_ = std::make_unique<MainWindowHarness>();
-    QVERIFY(harness_->Start());
+    // cardLinesAreFittedToTheirLength starts on data of its own.
+    if (QTest::currentTestFunction() != QLatin1String("cardLinesAreFittedToTheirLength")) QVERIFY(harness_->Start());
   }
   void cleanup() { harness_.reset(); }
 
@@ -52,7 +53,6 @@ class MainWindowCardTest : public QObject {
     drug.trade = std::string(static_cast<std::size_t>(length - 1), 'q') + "z";
     auto drugs = qv::test::StandardDrugs();
     drugs.push_back(drug);
-    harness_ = std::make_unique<MainWindowHarness>();
     QVERIFY(harness_->Start(drugs));
     QTest::mouseClick(&harness_->Box("Text8"), Qt::LeftButton);
     QTest::keyClicks(&harness_->Box("Text8"), "qz");

@@ -47,7 +47,8 @@ class MainWindowSearchTest : public QObject {
  private slots:
   void init() {
     harness_ = std::make_unique<MainWindowHarness>();
-    QVERIFY(harness_->Start());
+    // sharedTradeNameShowsTheLastRecord starts on data of its own.
+    if (QTest::currentTestFunction() != QLatin1String("sharedTradeNameShowsTheLastRecord")) QVERIFY(harness_->Start());
   }
   void cleanup() { harness_.reset(); }
 
@@ -163,7 +164,6 @@ class MainWindowSearchTest : public QObject {
     second.generic = "Second";
     drugs.push_back(first);
     drugs.push_back(second);
-    harness_ = std::make_unique<MainWindowHarness>();
     QVERIFY(harness_->Start(drugs));
     ClickAndType(*harness_, "Text1", "twin");
     QCOMPARE(harness_->ListedNames(), (QStringList{"Twin", "Twin"}));
