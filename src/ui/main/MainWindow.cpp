@@ -13,7 +13,6 @@
 #include "ResultListModel.h"
 #include "core/Maker.h"
 #include "core/data/DataFiles.h"
-#include "core/data/DrugDatabase.h"
 #include "core/presentation/Banner.h"
 #include "core/presentation/InfoTexts.h"
 #include "core/presentation/Skins.h"
@@ -48,6 +47,7 @@ MainWindow::MainWindow(MainServices services, QWidget* parent)
   setAutoFillBackground(true);
 
   controls_ = BuildMainWindowControls(*this);
+  NameBoxesAfterHeadings();
   listModel_ = new ResultListModel(drugs_, this);
   controls_.list->setModel(listModel_);
 
@@ -73,6 +73,10 @@ MainWindow::MainWindow(MainServices services, QWidget* parent)
 
 MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
 
+void MainWindow::NameBoxesAfterHeadings() {
+  for (const auto& [box, heading] : controls_.boxHeadings) box->setAccessibleName(heading->text());
+}
+
 void MainWindow::SetUpPictures() {
   for (int index = 0; index < kBannerHolders; ++index) {
     ClickLabel& holder = *controls_.bannerHolders[index];
@@ -81,11 +85,17 @@ void MainWindow::SetUpPictures() {
   }
   controls_.banner->setPixmap(BannerPicture(0));
   controls_.downloadBanner->setPixmap(DownloadBanner());
+  controls_.downloadBanner->setAccessibleName(DownloadBannerName());
   controls_.advertisement->setPixmap(AdvertisementPicture());
+  controls_.advertisement->setAccessibleName(AdvertisementName());
   controls_.pricePanel->hide();
 }
 
 bool MainWindow::Load(const std::filesystem::path& dataFolder) {
+  return Load(dataFolder, LoadDrugsWhenAsked(dataFolder / kDrugFileName));
+}
+
+bool MainWindow::Load(const std::filesystem::path& dataFolder, std::future<LoadedDrugs> drugs) {
   timer_->start();
 
   if (StartupNoticeDue(DateNumber(services_.clock.Today()))) ShowViewer(kNoticeHeading, StartupNoticeText());
@@ -93,8 +103,10 @@ bool MainWindow::Load(const std::filesystem::path& dataFolder) {
   controls_.advertisement->move(controls_.advertisement->x(), TwipsToPixels(kAdvertisementTop));
   controls_.pricePanel->move(controls_.pricePanel->x(), TwipsToPixels(kPricePanelTop));
 
-  if (auto error = LoadDrugDatabase(dataFolder / kDrugFileName, drugs_)) {
-    ShowMessage(FromUtf8(error->Message()));
+  LoadedDrugs loaded = drugs.get();
+  drugs_ = std::move(loaded.table);
+  if (loaded.error) {
+    ShowMessage(FromUtf8(loaded.error->Message()));
     return false;
   }
   settings_ = LoadSettings(services_.settingsPath);
@@ -105,10 +117,6 @@ bool MainWindow::Load(const std::filesystem::path& dataFolder) {
     ShowMessage(FromUtf8(kVersionMessage));
     return false;
   }
-
-  // The search columns are built on first use; building them now spares the
-  // first keystroke the wait.
-  (void)drugs_.Index();
 
   controls_.skin->setText(FromCp1256(StartSkinName(settings_.Get(kSkinSlot))));
   SkinSet(controls_.skin->text());

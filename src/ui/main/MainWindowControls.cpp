@@ -66,6 +66,9 @@ MainWindowControls BuildMainWindowControls(QWidget& window) {
   controls.priceFrom = box("TTTPriceFrom");
   controls.priceTo = box("TTTPriceTo");
   controls.priceOk = label("Label18");
+  for (const auto& [boxName, headingName] : MainBoxHeadings()) {
+    controls.boxHeadings.emplace_back(box(boxName), label(headingName));
+  }
   return controls;
 }
 

@@ -6,6 +6,8 @@
 
 #include <array>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "core/alternatives/Alternatives.h"
 #include "core/presentation/Banner.h"
@@ -59,6 +61,9 @@ struct MainWindowControls {
   QLineEdit* priceFrom;       // TTTPriceFrom
   QLineEdit* priceTo;         // TTTPriceTo
   ClickLabel* priceOk;        // Label18
+
+  // Each text box and the heading over it (MainBoxHeadings).
+  std::vector<std::pair<QLineEdit*, ClickLabel*>> boxHeadings;
 
   QLineEdit& Box(Box box) const { return *boxes[static_cast<int>(box)]; }
 };

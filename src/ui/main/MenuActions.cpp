@@ -55,6 +55,7 @@ void MainWindow::SwitchToArabic() {
   for (std::size_t i = 0; i < kArabicCaptions.size(); ++i) {
     controls_.switchedCaptions[i]->setText(FromUtf8(kArabicCaptions[i].arabic));
   }
+  NameBoxesAfterHeadings();
 }
 
 }  // namespace qv

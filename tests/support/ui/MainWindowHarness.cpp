@@ -10,7 +10,7 @@
 
 namespace qv::test {
 
-MainWindowHarness::MainWindowHarness(QDate today) : clock(today) {}
+MainWindowHarness::MainWindowHarness(QDate today, DialogsUsed used) : clock(today), used_(used) {}
 
 MainWindowHarness::~MainWindowHarness() = default;
 
@@ -37,7 +37,8 @@ bool MainWindowHarness::Restart() {
 }
 
 bool MainWindowHarness::Open() {
-  MainServices services{clock, clipboard, opener, dialogs, SettingsPath().toStdString()};
+  Dialogs& shown = used_ == DialogsUsed::Modal ? ModalDialogs() : dialogs;
+  MainServices services{clock, clipboard, opener, shown, SettingsPath().toStdString()};
   window_ = std::make_unique<MainWindow>(services);
   if (!window_->Load(DataFolder().toStdString())) return false;
   window_->ShowCentred();

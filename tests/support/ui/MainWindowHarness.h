@@ -29,7 +29,12 @@ class MainWindowHarness {
   // A date on which the start-up notice is not due.
   static QDate QuietDay() { return QDate(2014, 6, 1); }
 
-  explicit MainWindowHarness(QDate today = QuietDay());
+  // Which dialogs the window opens: the fake that records them (the usual
+  // case), or the program's own modal windows, for tests of those windows
+  // as the main window opens them.
+  enum class DialogsUsed { Fake, Modal };
+
+  explicit MainWindowHarness(QDate today = QuietDay(), DialogsUsed used = DialogsUsed::Fake);
   ~MainWindowHarness();
 
   // Opens a window on the standard data folder: true when start-up went
@@ -65,6 +70,7 @@ class MainWindowHarness {
  private:
   bool Open();
 
+  DialogsUsed used_;
   QTemporaryDir dir_;
   QString dataFolder_;
   std::unique_ptr<MainWindow> window_;
