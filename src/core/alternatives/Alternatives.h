@@ -14,17 +14,15 @@ namespace qv {
 
 enum class AlternativeKind { SameClass, SameConcentration, SameCompany };
 
-// The alternatives buttons: the control's design name and the kind's name on
-// the command line.
+// The alternatives buttons and the kind's name on the command line.
 struct AlternativeButton {
   AlternativeKind kind;
-  std::string_view designName;
   std::string_view cliKind;
 };
 inline constexpr std::array<AlternativeButton, 3> kAlternativeButtons = {{
-    {AlternativeKind::SameClass, "Label1", "class"},
-    {AlternativeKind::SameConcentration, "LLLConc", "concentration"},
-    {AlternativeKind::SameCompany, "Label4", "company"},
+    {AlternativeKind::SameClass, "class"},
+    {AlternativeKind::SameConcentration, "concentration"},
+    {AlternativeKind::SameCompany, "company"},
 }};
 
 // "Therapeutic alternatives", "The same concentration", "Products of the company".
