@@ -7,8 +7,10 @@
 
 #include "CliError.h"
 #include "CommonOptions.h"
+#include "Console.h"
 #include "core/data/DataFiles.h"
 #include "core/data/DrugDatabase.h"
+#include "core/data/SampleData.h"
 #include "core/text/Text.h"
 
 namespace qv::cli {
@@ -56,6 +58,12 @@ DrugTable LoadDrugTable(const Invocation& call) {
   DrugTable table;
   if (auto error = LoadDrugDatabase(path, table)) throw CliError{QString::fromStdString(error->Message())};
   if (!table.DbVersionOk()) throw CliError{QStringLiteral("%1: %2").arg(FromPath(path), VersionProblem(path, table))};
+  // Once per run, however many times a command loads a database.
+  static bool toldSample = false;
+  if (!toldSample && IsSampleData(table)) {
+    toldSample = true;
+    WriteError(QString::fromUtf8(kSampleNotice.data(), static_cast<qsizetype>(kSampleNotice.size())));
+  }
   return table;
 }
 

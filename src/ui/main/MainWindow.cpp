@@ -14,6 +14,7 @@
 #include "core/Maker.h"
 #include "core/data/DataFiles.h"
 #include "core/data/DrugDatabase.h"
+#include "core/data/SampleData.h"
 #include "core/presentation/InfoTexts.h"
 #include "core/presentation/Skins.h"
 #include "ui/viewer/TextViewer.h"
@@ -125,6 +126,10 @@ bool MainWindow::Load(const std::filesystem::path& dataFolder) {
   if (!drugs_.DbVersionOk()) {
     ShowMessage(FromUtf8(kVersionMessage));
     return false;
+  }
+  // Invented data must never pass for real, wherever the window is seen from.
+  if (IsSampleData(drugs_)) {
+    setWindowTitle(FromUtf8(maker::kProgramName) + QStringLiteral(" \u2013 ") + FromUtf8(kSampleNotice));
   }
 
   // The search columns are built on first use; building them now spares the
