@@ -20,6 +20,17 @@ if(TARGET qorvanta)
   include(cmake/Icons.cmake)
 endif()
 install(TARGETS qorvanta-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT program)
+# A stripped install (CPack's) also drops the compilers' .comment notes, as
+# Debian's own packaging tools do.
+foreach(program qorvanta qorvanta-cli)
+  if(TARGET ${program})
+    install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+                    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                                    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${program}\"
+                                    COMMAND_ERROR_IS_FATAL ANY)
+                  endif()" COMPONENT program)
+  endif()
+endforeach()
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/completion/qorvanta-cli.bash
         DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME qorvanta-cli COMPONENT program)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/completion/_qorvanta-cli
