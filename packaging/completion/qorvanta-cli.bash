@@ -6,7 +6,7 @@ _qorvanta_cli() {
     _init_completion || return
 
     local commands="search price-range lookup card alternatives family classes
-        class-levels class-drugs code import export help"
+        class-levels class-drugs code import export batch help"
     local boxes="trade generic class price info company trade-form trade-conc
         generic-conc generic-form"
     local kinds="class concentration company similars oral-solid oral-liquid

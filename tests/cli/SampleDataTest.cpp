@@ -55,6 +55,18 @@ TEST_F(SampleDataTest, EveryCommandSaysItOnceOnStderrAndPrintsTheSame) {
   }
 }
 
+TEST_F(SampleDataTest, ABatchOfManyCommandsSaysItOnce) {
+  const std::string lines = "card 1\nsearch trade al\ncard 2\n";
+  const CliResult plain = RunCliWithInput({"batch", "--db-dir", Plain().string()}, lines);
+  const CliResult marked = RunCliWithInput({"batch", "--db-dir", Marked().string()}, lines);
+  EXPECT_EQ(plain.exitCode, 0) << plain.err;
+  EXPECT_EQ(marked.exitCode, 0) << marked.err;
+  EXPECT_EQ(marked.out, plain.out);
+  EXPECT_EQ(Lines(marked.out).size(), 3u);
+  EXPECT_EQ(plain.err, "");
+  EXPECT_EQ(marked.err, kNotice);
+}
+
 TEST(SampleDatabase, TheBuiltOneIsMarkedAndEverySheetSaysSoFirst) {
   EXPECT_TRUE(IsSampleData(LoadDrugs(QORVANTA_BUILT_SAMPLE_DIR)));
   const DrugTable table = LoadDrugs(SampleDataFolder());

@@ -48,6 +48,12 @@ int main(int argc, char** argv) {
   qv::BeginPlatformStart();
   QApplication app(argc, argv);
   qv::EndPlatformStart();
+  const std::filesystem::path dataFolder =
+      options.dbDir ? std::filesystem::path(*options.dbDir)
+                    : qv::DefaultDataFolder(QCoreApplication::applicationDirPath().toStdString());
+  // The drug database is read on a worker thread while the window is built;
+  // the start-up takes it in its turn, so the user sees the same order.
+  auto drugs = qv::StartLoadingDrugs(dataFolder / qv::kDrugFileName);
   QApplication::setApplicationName(QStringLiteral("Qorvanta"));
   QApplication::setApplicationVersion(QLatin1String(qv::kProgramVersion));
   // Wayland compositors match the window to its desktop entry by this name.
@@ -55,14 +61,11 @@ int main(int argc, char** argv) {
   QApplication::setStyle(QStringLiteral("Fusion"));
   QApplication::setWindowIcon(qv::ProgramIcon());
 
-  const std::filesystem::path dataFolder =
-      options.dbDir ? std::filesystem::path(*options.dbDir)
-                    : qv::DefaultDataFolder(QCoreApplication::applicationDirPath().toStdString());
   qv::MainServices services = qv::SystemServices();
   services.headless = options.screenshot.has_value();
 
   qv::MainWindow window(services);
-  if (!window.Load(dataFolder)) return 1;
+  if (!window.Load(dataFolder, std::move(drugs))) return 1;
   window.ShowCentred();
 
   if (options.screenshot) {
