@@ -1,7 +1,8 @@
 # The user part of README.md for /usr/share/doc/qorvanta: its opening and the
 # sections a user needs, without the build and developer sections and the
 # picture, whose file is not installed.
-set(user_sections "Using it" "The data files" "The settings file")
+set(user_sections "Using it" "The data files" "New releases of the data files" "The command line"
+                  "The settings file")
 file(READ ${CMAKE_SOURCE_DIR}/README.md readme)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/README.md)
 string(REGEX REPLACE "\n!\\[[^\n]*\n" "\n" readme "${readme}")
