@@ -6,7 +6,8 @@ _qorvanta_cli() {
     _init_completion || return
 
     local commands="search price-range lookup card alternatives family classes
-        class-levels class-drugs code import export batch help"
+        class-levels class-drugs code import export where install-db rollback-db diff
+        batch help"
     local boxes="trade generic class price info company trade-form trade-conc
         generic-conc generic-form"
     local kinds="class concentration company similars oral-solid oral-liquid
@@ -47,6 +48,7 @@ _qorvanta_cli() {
             price-range | alternatives | class-drugs) options+=" --slots --json" ;;
             import) options+=" --drugs --classes --out --version --sample" ;;
             export) options+=" --drugs --classes" ;;
+            diff) options+=" --csv --json" ;;
             "") options+=" --version" ;;
         esac
         COMPREPLY=($(compgen -W "$options" -- "$cur"))
@@ -57,6 +59,13 @@ _qorvanta_cli() {
         COMPREPLY=($(compgen -W "$commands" -- "$cur"))
         return
     fi
+    # Data folders: the release to install, the two releases to compare.
+    case $command in
+        install-db | diff)
+            _filedir -d
+            return
+            ;;
+    esac
     # The first argument after the command.
     if [[ ${words[cword - 1]} == "$command" ]]; then
         case $command in
