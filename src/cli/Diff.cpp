@@ -89,7 +89,8 @@ QString Readable(const ReleaseDiff& diff, const Sides& sides) {
   std::vector<std::vector<std::string>> prices = {{"old slot", "new slot", "trade name", "old price", "new price", "change"}};
   for (const auto& change : diff.priceChanges) {
     prices.push_back({Slot(change.oldSlot), Slot(change.newSlot), sides.Name(change.oldSlot, change.newSlot),
-                      FormatSingle(change.oldPrice), FormatSingle(change.newPrice), Percent(change, PercentForm::Signed)});
+                      FormatSingle(change.oldPrice), FormatSingle(change.newPrice),
+                      Percent(change, PercentForm::Signed)});
   }
   std::vector<std::vector<std::string>> others = {{"old slot", "new slot", "trade name", "field", "old", "new"}};
   for (const auto& changes : diff.otherChanges) {
