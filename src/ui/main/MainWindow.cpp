@@ -78,6 +78,7 @@ MainWindow::MainWindow(MainServices services, QWidget* parent)
   ConnectPricePanel();
   ConnectListings();
   ConnectMenu();
+  ConnectPriceComparison();
 
   // Typing goes first into Text1; Tab leads from there to the results.
   setTabOrder(&BoxEdit(Box::Text1), list_);
@@ -239,6 +240,9 @@ void MainWindow::PreviewKey(int key) {
       break;
     case Qt::Key_F7:
       OpenPricePanel();
+      break;
+    case Qt::Key_F8:
+      OpenPriceComparison();
       break;
     default:
       break;

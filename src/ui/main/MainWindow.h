@@ -29,6 +29,7 @@ namespace qv {
 
 class ClickLabel;
 class ListBox;
+class PriceComparisonWindow;
 class ResultListModel;
 
 class MainWindow : public QWidget {
@@ -52,6 +53,13 @@ class MainWindow : public QWidget {
 
   int CurrentDrug() const { return xDNI_; }
 
+  // Opens (or brings up) the window "Price comparison" on what List1 holds.
+  void OpenPriceComparison();
+
+ signals:
+  // DrugShow has put slot xDNI on the card.
+  void CardShown(int xDNI);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -73,6 +81,7 @@ class MainWindow : public QWidget {
   void ConnectPricePanel();
   void ConnectListings();
   void ConnectMenu();
+  void ConnectPriceComparison();
 
   // Things the user sees: in headless mode they go to stderr.
   void ShowMessage(const QString& text);
@@ -117,6 +126,7 @@ class MainWindow : public QWidget {
   ListBox* list_ = nullptr;
   QTimer* timer_ = nullptr;
   std::map<int, ClickLabel*> cardLines_;  // LLL by index
+  PriceComparisonWindow* priceComparison_ = nullptr;  // made on first use
 };
 
 // Every control of the layout table exists, so a lookup cannot fail.
