@@ -92,7 +92,7 @@ class CompareCommand : public Command {
     if (json) {
       QJsonArray objects;
       for (const auto& row : rows) {
-        QJsonObject object = PriceObject(row);
+        QJsonObject object = PriceObject(table, row);
         const auto percent = PercentAgainst(row, *reference);
         object.insert(QStringLiteral("vsPercent"),
                       percent ? QJsonValue(std::round(*percent * 10) / 10) : QJsonValue());

@@ -18,7 +18,7 @@ namespace {
 int PrintDetails(const DrugTable& table, const ResultList& list, bool json) {
   if (json) {
     QJsonArray entries;
-    for (int slot : list.Slots()) entries.append(PriceObject(MakePriceRow(table, slot)));
+    for (int slot : list.Slots()) entries.append(PriceObject(table, MakePriceRow(table, slot)));
     WriteOutLine(QJsonDocument(entries).toJson(QJsonDocument::Compact).toStdString());
     return kExitOk;
   }

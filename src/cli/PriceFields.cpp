@@ -21,18 +21,18 @@ std::string FieldText(std::string_view cp1256) {
 }
 
 std::vector<std::string> PriceColumns(const PriceRow& row) {
-  return {FieldText(row.strength), FieldText(row.form), FieldText(PackText(row)), PriceText(row), UnitPriceText(row)};
+  return {FieldText(StrengthText(row)), FieldText(row.form), FieldText(PackText(row)), PriceText(row), UnitPriceText(row)};
 }
 
-QJsonObject PriceObject(const PriceRow& row) {
+QJsonObject PriceObject(const DrugTable& table, const PriceRow& row) {
   const auto optional = [](bool present, double value) { return present ? QJsonValue(value) : QJsonValue(); };
   return QJsonObject{
       {QStringLiteral("slot"), row.slot},
       {QStringLiteral("name"), JsonText(row.tradeName)},
       {QStringLiteral("generic"), JsonText(row.genericName)},
-      {QStringLiteral("strength"), JsonText(row.strength)},
+      {QStringLiteral("strength"), JsonText(StrengthText(row))},
       {QStringLiteral("form"), JsonText(row.form)},
-      {QStringLiteral("family"), JsonText(row.family)},
+      {QStringLiteral("family"), JsonText(FamilyOf(table, row))},
       {QStringLiteral("packCount"), row.packCount},
       {QStringLiteral("packUnit"), JsonText(row.packUnit)},
       {QStringLiteral("price"), optional(row.HasPrice(), row.price)},

@@ -22,6 +22,6 @@ std::vector<std::string> PriceColumns(const PriceRow& row);
 // {"slot", "name", "generic", "strength", "form", "family", "packCount",
 // "packUnit", "price", "unitPrice", "problem", "company"}; price and unitPrice
 // are null when there is none, problem is null when there is a price per unit.
-QJsonObject PriceObject(const PriceRow& row);
+QJsonObject PriceObject(const DrugTable& table, const PriceRow& row);
 
 }  // namespace qv::cli

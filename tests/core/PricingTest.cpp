@@ -9,6 +9,7 @@
 #include "core/pricing/Equivalence.h"
 #include "core/pricing/Equivalents.h"
 #include "core/pricing/PriceText.h"
+#include "core/search/TextRanks.h"
 #include "support/Fixture.h"
 
 using namespace qv;
@@ -38,16 +39,16 @@ TEST(PriceRow, ReadsTheSlotAsTheCardDoes) {
   const PriceRow row = MakePriceRow(table, 3);
   EXPECT_EQ(row.tradeName, "Augmentin");
   EXPECT_EQ(row.genericName, "Amoxicillin");
-  EXPECT_EQ(row.strength, "1000mg");
+  EXPECT_EQ(StrengthText(row), "1000mg");
   EXPECT_EQ(row.form, "Film coated tablets");
-  EXPECT_EQ(row.family, "Oral Solid");
+  EXPECT_EQ(FamilyOf(table, row), "Oral Solid");
   EXPECT_EQ(row.company, "GSK");
   EXPECT_EQ(PackText(row), "14 tablet");
   EXPECT_EQ(PriceText(row), "25.50");
   ASSERT_TRUE(row.unitPrice.has_value());
   EXPECT_DOUBLE_EQ(*row.unitPrice, 25.5 / 14);
   EXPECT_EQ(UnitPriceText(row), "1.821");
-  EXPECT_EQ(MakePriceRow(table, 4).strength, "Multi Combination");
+  EXPECT_EQ(StrengthText(MakePriceRow(table, 4)), "Multi Combination");
 }
 
 TEST(PriceRow, UnusablePricesSayWhy) {
@@ -116,8 +117,8 @@ TEST(Equivalence, NamesStrengthsAndForms) {
     const DrugTable table = MakeTable({c.a, b}, 3);
     const PriceRow a = MakePriceRow(table, 1);
     const PriceRow other = MakePriceRow(table, 2);
-    EXPECT_EQ(AreEquivalents(a, other), c.equivalent) << c.what;
-    EXPECT_EQ(AreEquivalents(other, a), c.equivalent) << c.what << " (turned round)";
+    EXPECT_EQ(AreEquivalents(table, a, other), c.equivalent) << c.what;
+    EXPECT_EQ(AreEquivalents(table, other, a), c.equivalent) << c.what << " (turned round)";
   }
 }
 
@@ -195,4 +196,20 @@ TEST(Equivalents, TheSlotItsEquivalentsCheapestFirst) {
   EXPECT_EQ(SlotsOf(ListEquivalents(table, 4)), (std::vector<int>{4}));
   EXPECT_EQ(SlotsOf(ListEquivalents(table, 6)), (std::vector<int>{6}));
   EXPECT_EQ(SlotsOf(ListEquivalents(table, 0)), (std::vector<int>{0}));
+}
+
+TEST(TextRanks, OrderAsTheListWithEqualTextsSharingAPlace) {
+  const DrugTable table = MakeTable({{.slot = 1, .company = "beta"},
+                                     {.slot = 2, .company = " Alpha "},
+                                     {.slot = 3, .company = "BETA"},
+                                     {.slot = 4, .company = "\xc7"},  // an Arabic letter comes after Latin ones
+                                     {.slot = 5, .company = "alphabet"}},
+                                    5);
+  const std::vector<int> rank = TextRanks(table, Field::Company);
+  // Slot 0 is blank: first.
+  EXPECT_LT(rank[0], rank[2]);
+  EXPECT_LT(rank[2], rank[5]);
+  EXPECT_LT(rank[5], rank[1]);
+  EXPECT_EQ(rank[1], rank[3]);
+  EXPECT_LT(rank[3], rank[4]);
 }

@@ -1,7 +1,6 @@
 #include "CheapestFirst.h"
 
 #include <algorithm>
-#include <numeric>
 #include <tuple>
 
 namespace qv {
@@ -25,9 +24,23 @@ bool ComesBefore(const PriceRow& a, int aPosition, const PriceRow& b, int bPosit
 }
 
 std::vector<int> CheapestFirstOrder(std::span<const PriceRow> rows) {
+  // The same order as ComesBefore, on small keys side by side in memory: a
+  // window sorts 12000 rows this way.
+  struct Key {
+    int tier;
+    double unitPrice, price;
+    int position;
+  };
+  std::vector<Key> keys(rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const int tier = Tier(rows[i]);
+    keys[i] = {tier, tier == 0 ? *rows[i].unitPrice : 0, tier < 2 ? rows[i].price : 0, static_cast<int>(i)};
+  }
+  std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+    return std::tie(a.tier, a.unitPrice, a.price, a.position) < std::tie(b.tier, b.unitPrice, b.price, b.position);
+  });
   std::vector<int> order(rows.size());
-  std::iota(order.begin(), order.end(), 0);
-  std::sort(order.begin(), order.end(), [&](int a, int b) { return ComesBefore(rows[a], a, rows[b], b); });
+  for (std::size_t i = 0; i < keys.size(); ++i) order[i] = keys[i].position;
   return order;
 }
 

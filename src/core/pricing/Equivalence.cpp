@@ -15,12 +15,14 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-bool AreEquivalents(const PriceRow& a, const PriceRow& b) {
+bool AreEquivalents(const DrugTable& table, const PriceRow& a, const PriceRow& b) {
+  // The cheap tests first: most rows differ in their name.
   if (a.genericName.empty() || !EqualIgnoringCase(a.genericName, b.genericName)) return false;
   if (!EqualIgnoringCase(a.concentrationUnit, b.concentrationUnit)) return false;
-  if (a.family != b.family) return false;
-  if (a.family.empty() && !EqualIgnoringCase(a.form, b.form)) return false;
-  return a.concentration == b.concentration || FormatSingle(a.concentration) == FormatSingle(b.concentration);
+  if (a.concentration != b.concentration && FormatSingle(a.concentration) != FormatSingle(b.concentration)) return false;
+  const std::string_view family = FamilyOf(table, a);
+  if (family != FamilyOf(table, b)) return false;
+  return !family.empty() || EqualIgnoringCase(a.form, b.form);
 }
 
 }  // namespace qv

@@ -10,6 +10,6 @@ namespace qv {
 // blank), concentrations that print alike, trimmed units equal ignoring case,
 // and equal dosage-form families; when neither has a family, trimmed forms
 // equal ignoring case. Units are not converted: 0.5 g is not 500 mg.
-bool AreEquivalents(const PriceRow& a, const PriceRow& b);
+bool AreEquivalents(const DrugTable& table, const PriceRow& a, const PriceRow& b);
 
 }  // namespace qv

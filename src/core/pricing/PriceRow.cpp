@@ -19,6 +19,14 @@ std::string_view PriceProblemText(PriceProblem problem) {
   return "";
 }
 
+std::string StrengthText(const PriceRow& row) {
+  std::string strength = FormatSingle(row.concentration).append(row.concentrationUnit);
+  ReplaceCombinations(strength);
+  return std::string(Trim(strength));
+}
+
+std::string_view FamilyOf(const DrugTable& table, const PriceRow& row) { return DosageFamily(table, row.slot); }
+
 PriceRow MakePriceRow(const DrugTable& table, int slot) {
   PriceRow row;
   row.slot = slot;
@@ -26,11 +34,7 @@ PriceRow MakePriceRow(const DrugTable& table, int slot) {
   row.genericName = table.Trimmed(slot, Field::GenericName);
   row.concentration = table.Concentration(slot);
   row.concentrationUnit = table.Trimmed(slot, Field::ConcUnit);
-  row.strength = FormatSingle(row.concentration).append(row.concentrationUnit);
-  ReplaceCombinations(row.strength);
-  row.strength = std::string(Trim(row.strength));
   row.form = table.Trimmed(slot, Field::DosageForm);
-  row.family = DosageFamily(table, slot);
   row.packCount = table.Int16(slot, Field::PackCount);
   row.packUnit = table.Trimmed(slot, Field::PackUnit);
   row.company = table.Trimmed(slot, Field::Company);

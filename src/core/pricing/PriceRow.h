@@ -2,6 +2,8 @@
 // What a drug costs, read off one slot of the drug table: the fields a price
 // comparison shows and the price per unit of the pack. Texts are views into
 // the table (code page 1256, trimmed); the row lives no longer than the table.
+// A row is cheap to make (a window makes one for each of 12000 entries): the
+// strength text and the dosage-form family are made only when asked for.
 
 #include <cstdint>
 #include <optional>
@@ -26,9 +28,7 @@ struct PriceRow {
   std::string_view genericName;
   float concentration = 0;
   std::string_view concentrationUnit;
-  std::string strength;  // as the card writes it: concentration, unit, combinations spelled out
   std::string_view form;
-  std::string_view family;  // the dosage-form family, empty when none
   std::int16_t packCount = 0;
   std::string_view packUnit;
   double price = 0;                 // restored; meaningful only without a price problem
@@ -39,6 +39,11 @@ struct PriceRow {
   // The price itself can be shown (the pack count may still be missing).
   bool HasPrice() const { return problem == PriceProblem::None || problem == PriceProblem::NoPackCount; }
 };
+
+// The strength as the card writes it: concentration, unit, combinations spelled out.
+std::string StrengthText(const PriceRow& row);
+// The dosage-form family of the row's slot; empty when none.
+std::string_view FamilyOf(const DrugTable& table, const PriceRow& row);
 
 // The row of `slot`, which must be a slot of the table.
 PriceRow MakePriceRow(const DrugTable& table, int slot);

@@ -1,5 +1,7 @@
 #include "Text.h"
 
+#include <cstring>
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -25,10 +27,19 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 std::string_view Trim(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return text.substr(text.size());  // empty, but still pointing into text
-  const auto last = text.find_last_not_of(' ');
-  return text.substr(first, last - first + 1);
+  // Fields are blank-filled on the right: whole words of blanks go first,
+  // eight bytes at a time (a window trims some 80000 fields to open).
+  constexpr std::uint64_t kEightBlanks = 0x2020202020202020;
+  std::size_t end = text.size();
+  for (std::uint64_t word; end >= 8; end -= 8) {
+    std::memcpy(&word, text.data() + end - 8, 8);
+    if (word != kEightBlanks) break;
+  }
+  while (end > 0 && text[end - 1] == ' ') --end;
+  if (end == 0) return text.substr(text.size());  // empty, but still pointing into text
+  std::size_t begin = 0;
+  while (text[begin] == ' ') ++begin;
+  return text.substr(begin, end - begin);
 }
 
 unsigned char FoldByte(unsigned char byte) { return kFold[byte]; }

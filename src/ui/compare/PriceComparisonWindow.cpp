@@ -67,7 +67,7 @@ PriceComparisonWindow::PriceComparisonWindow(const DrugTable& table, Clipboard& 
   connect(exportButton, &QPushButton::clicked, this, &PriceComparisonWindow::ChooseExportFile);
   connect(view_, &PriceTableView::CopyRequested, this, &PriceComparisonWindow::CopySelection);
   connect(view_, &PriceTableView::RowPicked, this,
-          [this](const QModelIndex& index) { emit DrugPicked(proxy_->mapToSource(index).row()); });
+          [this](const QModelIndex& index) { emit DrugPicked(model_->ListIndex(proxy_->mapToSource(index).row())); });
   SetCard(0);
 }
 

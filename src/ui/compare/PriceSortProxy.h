@@ -1,8 +1,8 @@
 #pragma once
-// Sorting and narrowing the price comparison: every column sorts by what it
-// means (numbers as numbers, names in the result list's order), rows without
-// a value in the sorted column stay last both ways, and "only equivalents"
-// hides every row that is not an equivalent of the drug on the card.
+// Between the price table and its model: the filter "only equivalents",
+// which hides every row that is not an equivalent of the drug on the card.
+// A click on a column header sorts the model itself (it keeps keys that make
+// a sort of 12000 rows a few milliseconds); the proxy keeps its order.
 
 #include <QSortFilterProxyModel>
 
@@ -18,8 +18,9 @@ class PriceSortProxy : public QSortFilterProxyModel {
   void SetOnlyEquivalents(bool only);
   bool OnlyEquivalents() const { return onlyEquivalents_; }
 
+  void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
  protected:
-  bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
   bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
 
  private:
