@@ -94,7 +94,7 @@ class PriceComparisonTest : public QObject {
     QCOMPARE(Column(kPack).first(), QStringLiteral("14 tablet"));
     QCOMPARE(Column(kStrength).first(), QStringLiteral("1000mg"));
     // Equivalents of the card's Augmentin 1g measure against it; the syrup is not one.
-    QCOMPARE(Column(kVs), (QStringList{"-29.0", "-17.2", "0.0", "", "", ""}));
+    QCOMPARE(Column(kVs), (QStringList{"-29.0%", "-17.2%", "0.0%", "", "", ""}));
 
     Type("Text1", "bru");
     QCOMPARE(Column(kTrade), QStringList{"Brufen 400"});
@@ -160,7 +160,7 @@ class PriceComparisonTest : public QObject {
     ClickListRow(harness_->ListedNames().indexOf("Augmentin syrup"));
     QCOMPARE(only->text(), QStringLiteral("Only equivalents of Augmentin syrup"));
     QCOMPARE(Column(kTrade), QStringList{"Augmentin syrup"});
-    QCOMPARE(Column(kVs), QStringList{"0.0"});
+    QCOMPARE(Column(kVs), QStringList{"0.0%"});
     only->setChecked(false);
     QCOMPARE(Column(kTrade).size(), 6);
   }
@@ -177,7 +177,7 @@ class PriceComparisonTest : public QObject {
     auto& list = harness_->Find<QListView>("List1");
     QCOMPARE(list.currentIndex().data().toString(), QStringLiteral("Hibiotic 1g"));
     // The card changed: now Hibiotic is the one measured against.
-    QCOMPARE(Column(kVs).mid(0, 3), (QStringList{"-14.3", "0.0", "+20.7"}));
+    QCOMPARE(Column(kVs).mid(0, 3), (QStringList{"-14.3%", "0.0%", "+20.7%"}));
 
     table.setCurrentIndex(table.model()->index(0, kTrade));
     QTest::keyClick(&table, Qt::Key_Return);
@@ -194,8 +194,8 @@ class PriceComparisonTest : public QObject {
     QTest::keySequence(&table, QKeySequence::Copy);
     QCOMPARE(harness_->clipboard.texts.size(), 1);
     QCOMPARE(harness_->clipboard.texts.last(),
-             QStringLiteral("Clavimox 1g\t1000mg\tTablets\t14 tablet\t60.00\t4.286\tNile\t-29.0\n"
-                            "Augmentin 1g\t1000mg\tFilm coated tablets\t14 tablet\t84.50\t6.036\tNile\t0.0\n"));
+             QStringLiteral("Clavimox 1g\t1000mg\tTablets\t14 tablet\t60.00\t4.286\tNile\t-29.0%\n"
+                            "Augmentin 1g\t1000mg\tFilm coated tablets\t14 tablet\t84.50\t6.036\tNile\t0.0%\n"));
 
     Window()->findChild<QCheckBox*>("OnlyEquivalents")->setChecked(true);
     QTemporaryDir dir;
@@ -207,7 +207,7 @@ class PriceComparisonTest : public QObject {
     QCOMPARE(lines.size(), 6);  // the header and the five equivalents, as shown
     const QString header =
         "\"Trade name\",\"Strength\",\"Form\",\"Pack\",\"Price (LE)\",\"Per unit\",\"Company\",\"vs card\"";
-    const QString cheapest = "\"Clavimox 1g\",\"1000mg\",\"Tablets\",\"14 tablet\",\"60.00\",\"4.286\",\"Nile\",\"-29.0\"";
+    const QString cheapest = "\"Clavimox 1g\",\"1000mg\",\"Tablets\",\"14 tablet\",\"60.00\",\"4.286\",\"Nile\",\"-29.0%\"";
     QCOMPARE(lines[0], header);
     QCOMPARE(lines[1], cheapest);
     QVERIFY(lines[4].startsWith("\"" + kArabicName + "\""));

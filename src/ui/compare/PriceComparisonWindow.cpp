@@ -22,7 +22,7 @@ namespace qv {
 namespace {
 
 // Starting widths in pixels; every column can be widened by hand.
-constexpr int kColumnWidths[] = {210, 90, 160, 100, 80, 110, 170, 70};
+constexpr int kColumnWidths[] = {190, 80, 160, 100, 85, 85, 180, 70};
 static_assert(std::size(kColumnWidths) == PriceTableModel::kColumnCount);
 
 // One field of a copied line: a tab or line break inside would split it.

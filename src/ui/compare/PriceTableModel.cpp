@@ -158,7 +158,7 @@ QString PriceTableModel::Text(int row, int column) const {
     case Price: return FromUtf8(PriceText(r));
     case UnitPrice: return FromUtf8(UnitPriceText(r));
     case Company: return FromCp1256(r.company);
-    case VsCard: return percent_[entry] ? FromUtf8(PercentText(*percent_[entry])) : QString();
+    case VsCard: return percent_[entry] ? FromUtf8(PercentText(*percent_[entry])) + QLatin1Char('%') : QString();
     default: return {};
   }
 }
