@@ -171,6 +171,8 @@ TEST(PriceText, FixedDecimalsWhateverTheValue) {
   EXPECT_EQ(FormatFixed(-0.001, 2), "0.00");
   EXPECT_EQ(FormatFixed(1e9, 2), "1000000000.00");
   EXPECT_EQ(PercentText(-0.01), "0.0");
+  EXPECT_EQ(FormatFixed(1e300, 2).size(), 304u);  // no buffer is too short
+  EXPECT_EQ(PercentText(std::numeric_limits<double>::infinity()), "+inf");
 }
 
 TEST(Equivalents, TheSlotItsEquivalentsCheapestFirst) {

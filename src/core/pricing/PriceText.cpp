@@ -11,7 +11,7 @@ std::string FormatFixed(double value, int decimals) {
   if (!std::isfinite(value)) return std::isnan(value) ? "nan" : (value < 0 ? "-inf" : "inf");
   const double scale = std::pow(10.0, decimals);
   if (std::round(value * scale) == 0) value = 0;  // no "-0.00"
-  char buffer[64];
+  char buffer[400];  // the largest double has 309 digits before the point
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
   if (result.ec != std::errc()) return "?";
   return std::string(buffer, result.ptr);
