@@ -81,6 +81,10 @@ class PriceComparisonTest : public QObject {
     QVERIFY(window->isVisible());
     QTest::keyClick(&list, Qt::Key_F8);
     QCOMPARE(harness_->Window().findChildren<qv::PriceComparisonWindow*>().size(), 1);
+
+    // Closing the main window ends the program: the comparison must not keep it running.
+    harness_->Window().close();
+    QVERIFY(!window->isVisible());
   }
 
   void itShowsAndFollowsList1CheapestPerUnitFirst() {

@@ -1,6 +1,7 @@
 #include "PriceComparisonWindow.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -69,6 +70,12 @@ PriceComparisonWindow::PriceComparisonWindow(const DrugTable& table, Clipboard& 
   connect(view_, &PriceTableView::RowPicked, this,
           [this](const QModelIndex& index) { emit DrugPicked(model_->ListIndex(proxy_->mapToSource(index).row())); });
   SetCard(0);
+  if (parent != nullptr) parent->installEventFilter(this);
+}
+
+bool PriceComparisonWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == parentWidget() && event->type() == QEvent::Close) close();
+  return false;
 }
 
 void PriceComparisonWindow::SetSlots(const std::vector<int>& entries) { model_->SetSlots(entries); }

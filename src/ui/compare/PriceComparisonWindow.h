@@ -40,6 +40,11 @@ class PriceComparisonWindow : public QWidget {
   // A row was double-clicked or Enter pressed on it: its place in the result list.
   void DrugPicked(int listIndex);
 
+ protected:
+  // Closes with the window it belongs to: left open, it would keep the
+  // program running after the main window has closed.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   std::vector<QString> ShownRow(int proxyRow) const;
   void ChooseExportFile();
