@@ -44,6 +44,7 @@ std::vector<FixtureDrug> PricedDrugs() {
       Tablets(13, "Curam 1g", 0, 14, generic, 1000),
       arabic,
       Tablets(20, "Brufen 400", 12, 20, "Ibuprofen", 400),
+      Tablets(21, "Nameless", 5, 10, "", 400),
   };
 }
 
@@ -167,6 +168,16 @@ class PriceComparisonTest : public QObject {
     QCOMPARE(Column(kVs), QStringList{"0.0%"});
     only->setChecked(false);
     QCOMPARE(Column(kTrade).size(), 6);
+
+    // A drug without an international name: nothing to narrow to.
+    Type("Text1", "nam");
+    only->setChecked(true);
+    ClickListRow(0);
+    QCOMPARE(harness_->Label("LLL_3").text(), QStringLiteral("Nameless"));
+    QVERIFY(!only->isEnabled());
+    QVERIFY(!only->isChecked());
+    QCOMPARE(Column(kTrade), QStringList{"Nameless"});
+    QCOMPARE(Column(kVs), QStringList{""});
   }
 
   void doubleClickAndEnterPickTheDrugAsList1Does() {

@@ -84,8 +84,11 @@ void PriceComparisonWindow::SetCard(int slot) {
   model_->SetCard(slot);
   const PriceRow& card = model_->CardRow();
   onlyEquivalents_->setText(QStringLiteral("Only equivalents of ") + FromCp1256(card.tradeName));
-  // A drug without an international name has no equivalents to narrow to.
-  onlyEquivalents_->setEnabled(!card.genericName.empty());
+  // A drug without an international name has no equivalents, not even
+  // itself: there is nothing to narrow to, and an empty table would puzzle.
+  const bool hasEquivalents = !card.genericName.empty();
+  if (!hasEquivalents) onlyEquivalents_->setChecked(false);
+  onlyEquivalents_->setEnabled(hasEquivalents);
 }
 
 std::vector<QString> PriceComparisonWindow::ShownRow(int proxyRow) const {
