@@ -85,7 +85,7 @@ class CompareCommand : public Command {
     const bool csv = call.IsSet(kCsvOption.name);
     const bool json = call.IsSet(kCompareJsonOption.name);
     if (csv && json) throw CliError{QStringLiteral("--csv and --json exclude each other")};
-    const DrugTable table = LoadDrugTable(call);
+    const DrugTable& table = LoadDrugTable(call, TableUse::Search);
     const std::vector<PriceRow> rows = ListEquivalents(table, slot);
     const auto reference = std::find_if(rows.begin(), rows.end(), [&](const PriceRow& row) { return row.slot == slot; });
 

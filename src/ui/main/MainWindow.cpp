@@ -13,7 +13,6 @@
 #include "ResultListModel.h"
 #include "core/Maker.h"
 #include "core/data/DataFiles.h"
-#include "core/data/DrugDatabase.h"
 #include "core/presentation/InfoTexts.h"
 #include "core/presentation/Skins.h"
 #include "ui/viewer/TextViewer.h"
@@ -61,6 +60,7 @@ MainWindow::MainWindow(MainServices services, QWidget* parent)
 
   BuildControls(*this, MainControls());
   ApplyPressFeedback(*this);
+  NameBoxesAfterHeadings();
   list_ = &Control<ListBox>(QStringLiteral("List1"));
   listModel_ = new ResultListModel(drugs_, this);
   list_->setModel(listModel_);
@@ -93,6 +93,12 @@ ClickLabel& MainWindow::Label(const QString& name) const { return Control<ClickL
 
 QLineEdit& MainWindow::BoxEdit(Box box) const { return Control<QLineEdit>(FromUtf8(BoxName(box))); }
 
+void MainWindow::NameBoxesAfterHeadings() {
+  for (const auto& [box, heading] : MainBoxHeadings()) {
+    Control<QLineEdit>(FromUtf8(box)).setAccessibleName(Label(FromUtf8(heading)).text());
+  }
+}
+
 void MainWindow::SetUpPictures() {
   for (int index = 0; index < 3; ++index) {
     auto& holder = Label(ArrayName("PPPArr", index));
@@ -101,11 +107,17 @@ void MainWindow::SetUpPictures() {
   }
   Label(QStringLiteral("PPPAddElinMana")).setPixmap(BannerPicture(0));
   Label(QStringLiteral("Picture4")).setPixmap(DownloadBanner());
+  Label(QStringLiteral("Picture4")).setAccessibleName(DownloadBannerName());
   Label(QStringLiteral("PPPAds")).setPixmap(AdvertisementPicture());
+  Label(QStringLiteral("PPPAds")).setAccessibleName(AdvertisementName());
   Control<QWidget>(QStringLiteral("PPPPrice")).hide();
 }
 
 bool MainWindow::Load(const std::filesystem::path& dataFolder) {
+  return Load(dataFolder, LoadDrugsWhenAsked(dataFolder / kDrugFileName));
+}
+
+bool MainWindow::Load(const std::filesystem::path& dataFolder, std::future<LoadedDrugs> drugs) {
   timer_->start();
 
   if (StartupNoticeDue(DateNumber(services_.clock.Today()))) ShowViewer(kNoticeHeading, StartupNoticeText());
@@ -115,8 +127,10 @@ bool MainWindow::Load(const std::filesystem::path& dataFolder) {
   auto& pricePanel = Control<QWidget>(QStringLiteral("PPPPrice"));
   pricePanel.move(pricePanel.x(), TwipsToPixels(kPricePanelTop));
 
-  if (auto error = LoadDrugDatabase(dataFolder / kDrugFileName, drugs_)) {
-    ShowMessage(FromUtf8(error->Message()));
+  LoadedDrugs loaded = drugs.get();
+  drugs_ = std::move(loaded.table);
+  if (loaded.error) {
+    ShowMessage(FromUtf8(loaded.error->Message()));
     return false;
   }
   settings_ = LoadSettings(services_.settingsPath);
@@ -127,10 +141,6 @@ bool MainWindow::Load(const std::filesystem::path& dataFolder) {
     ShowMessage(FromUtf8(kVersionMessage));
     return false;
   }
-
-  // The search columns are built on first use; building them now spares the
-  // first keystroke the wait.
-  (void)drugs_.Index();
 
   auto& skinButton = Label(QStringLiteral("LLLSkin"));
   skinButton.setText(FromCp1256(StartSkinName(settings_.Get(kSkinSlot))));
