@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/alternatives/Alternatives.h"
+#include "core/card/Card.h"
 #include "core/classes/Classes.h"
 #include "core/pricing/Equivalents.h"
 #include "core/search/BoxSearch.h"
@@ -12,7 +13,7 @@
 namespace qv::bench {
 namespace {
 
-constexpr int kReferenceSlot = 1664;  // the drug on the card at start
+constexpr int kReferenceSlot = kFirstCardSlot;  // the drug on the card at start
 const Target kNearFloor{Target::Kind::NearFloor, 3, "", ""};
 
 using BoxText = std::pair<Box, std::string>;

@@ -59,6 +59,8 @@ std::optional<QString> ParseField(const FieldInfo& field, std::string_view text,
   return std::nullopt;
 }
 
+}  // namespace
+
 std::string FieldText(const DrugTable& table, int slot, const FieldInfo& field) {
   switch (field.type) {
     case FieldType::Text:
@@ -72,8 +74,6 @@ std::string FieldText(const DrugTable& table, int slot, const FieldInfo& field) 
   }
   return {};
 }
-
-}  // namespace
 
 DrugImport DrugTableFromCsv(const CsvTable& csv, float version) {
   DrugImport result{DrugTable(kFileSlots), {}};

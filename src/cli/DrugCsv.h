@@ -22,6 +22,10 @@ struct DrugImport {
 // and the version record holding `version`.
 DrugImport DrugTableFromCsv(const CsvTable& csv, float version);
 
+// One field of a slot as the CSV holds it: texts in UTF-8 without trailing
+// blanks, numbers in the shortest form that reads back the same, Price restored.
+std::string FieldText(const DrugTable& table, int slot, const FieldInfo& field);
+
 // The CSV of a table: every slot 1..11999 whose record differs from the empty record.
 CsvWriter DrugTableToCsv(const DrugTable& table);
 

@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "support/MainWindowHarness.h"
+#include "support/ui/MainWindowHarness.h"
 #include "ui/compare/PriceComparisonWindow.h"
 #include "ui/widgets/ClickLabel.h"
 

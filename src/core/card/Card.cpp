@@ -1,5 +1,7 @@
 #include "Card.h"
 
+#include <algorithm>
+
 #include "../Maker.h"
 #include "../text/Text.h"
 
@@ -55,6 +57,10 @@ Card ComposeCard(const DrugTable& table, int xDNI, const Card& previous) {
   if (Trim(line[4]).empty()) line[4] = Str(kNoGenericName);
   ReplaceCombinations(line[9]);
   return card;
+}
+
+bool IsFittedLine(int index) {
+  return index >= 1 && index <= kCardIndexLimit && std::ranges::find(kCardLines, index) != kCardLines.end();
 }
 
 std::optional<double> FittedFontSize(int length) {

@@ -11,10 +11,10 @@
 namespace qv {
 
 void MainWindow::ConnectPriceComparison() {
-  auto* compare = new QAction(QStringLiteral("Compare prices\tF8"), list_);
+  auto* compare = new QAction(QStringLiteral("Compare prices\tF8"), controls_.list);
   compare->setObjectName(QStringLiteral("ComparePrices"));
-  list_->addAction(compare);
-  list_->setContextMenuPolicy(Qt::ActionsContextMenu);
+  controls_.list->addAction(compare);
+  controls_.list->setContextMenuPolicy(Qt::ActionsContextMenu);
   connect(compare, &QAction::triggered, this, &MainWindow::OpenPriceComparison);
   // A hidden window catches up when it is opened again.
   connect(listModel_, &QAbstractItemModel::modelReset, this, [this] {
@@ -32,7 +32,7 @@ void MainWindow::OpenPriceComparison() {
     priceComparison_ = new PriceComparisonWindow(drugs_, services_.clipboard, this);
     // Exactly as a click on the entry: List1's selection shows the drug.
     connect(priceComparison_, &PriceComparisonWindow::DrugPicked, this,
-            [this](int listIndex) { list_->setCurrentIndex(listModel_->index(listIndex)); });
+            [this](int listIndex) { controls_.list->setCurrentIndex(listModel_->index(listIndex)); });
   }
   priceComparison_->SetCard(xDNI_);
   priceComparison_->SetSlots(listModel_->List().Slots());

@@ -22,9 +22,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setStyle(QStringLiteral("Fusion"));
 
-  qv::MainServices services = qv::SystemServices();
+  qv::MainServices services = qv::HeadlessServices();
   services.settingsPath.clear();  // never touch the user's settings
-  services.headless = true;
   qv::MainWindow window(services);
   if (!window.Load(argv[1])) return 1;
   window.ShowCentred();
