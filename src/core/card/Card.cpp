@@ -26,6 +26,12 @@ constexpr std::string_view kMultiCombination = "Multi Combination ";
 
 }  // namespace
 
+void ReplaceCombinations(std::string& text) {
+  ReplaceAll(text, "0comb", kMultiCombination);
+  ReplaceAll(text, "0comp", kMultiCombination);
+  ReplaceAll(text, "0COMB", kMultiCombination);
+}
+
 std::string NoDataText() { return "We Will Complete in next versions,Visit our website " + Str(maker::kHost); }
 
 Card ComposeCard(const DrugTable& table, int xDNI, const Card& previous) {
@@ -51,9 +57,7 @@ Card ComposeCard(const DrugTable& table, int xDNI, const Card& previous) {
   const bool hasInfo = known && !table.Trimmed(xDNI, Field::InfoText).empty();
   line[kInfoLine] = hasInfo ? Str(kShowDrugInformation) : NoDataText();
   if (Trim(line[kGenericNameLine]).empty()) line[kGenericNameLine] = Str(kNoGenericName);
-  ReplaceAll(line[kStrengthLine], "0comb", kMultiCombination);
-  ReplaceAll(line[kStrengthLine], "0comp", kMultiCombination);
-  ReplaceAll(line[kStrengthLine], "0COMB", kMultiCombination);
+  ReplaceCombinations(line[kStrengthLine]);
   return card;
 }
 
