@@ -19,8 +19,9 @@ struct DrugImport {
 };
 
 // The table of a CSV file: its rows in their slots, every other slot empty,
-// and the version record holding `version`.
-DrugImport DrugTableFromCsv(const CsvTable& csv, float version);
+// and the version record holding `version`. A table of fewer slots than the
+// file's 12000 (slotCount) takes rows up to its last slot and has no version record.
+DrugImport DrugTableFromCsv(const CsvTable& csv, float version, int slotCount = kFileSlots);
 
 // The CSV of a table: every slot 1..11999 whose record differs from the empty record.
 CsvWriter DrugTableToCsv(const DrugTable& table);

@@ -23,25 +23,33 @@ inline constexpr int kClassListText = 5;
 
 class ClassTable {
  public:
-  ClassTable();  // slots 1..2000, every text blank
+  // Slots 1..slotCount (2000, as in the file, unless told), every text blank.
+  ClassTable() : ClassTable(kClassSlots) {}
+  explicit ClassTable(int slotCount);
 
-  // List text k (1..6) of slot n (1..2000), full width.
+  int SlotCount() const { return slotCount_; }
+  // The bytes of slots 1..SlotCount(), as the file holds them.
+  std::string_view Records() const;
+
+  // List text k (1..6) of slot n (1..SlotCount()), full width.
   std::string_view ListText(int slot, int k) const;
   // List text 5 of slot n, trimmed: the class, or empty for none.
   std::string_view ClassText(int slot) const;
 
-  char* MutableRecord(int slot);  // slot 1..2000
+  char* MutableRecord(int slot);  // slot 1..SlotCount()
 
  private:
+  int slotCount_;
   std::vector<char> bytes_;  // slot 0 unused
 };
 
-// Reads records 1..2000; a short file leaves the rest without class. A file
-// that cannot be opened or read gives an error naming it and the reason, and
-// leaves every slot without class.
-// Writes records 1..2000 atomically.
-std::optional<FileError> SaveClassList(const std::filesystem::path& path, const ClassTable& table);
+// Reads records 1..slotCount (the program reads all 2000); a short file leaves
+// the rest without class. A file that cannot be opened or read gives an error
+// naming it and the reason, and leaves every slot without class.
+std::optional<FileError> LoadClassList(const std::filesystem::path& path, ClassTable& table,
+                                       int slotCount = kClassSlots);
 
-std::optional<FileError> LoadClassList(const std::filesystem::path& path, ClassTable& table);
+// Writes the table's records atomically.
+std::optional<FileError> SaveClassList(const std::filesystem::path& path, const ClassTable& table);
 
 }  // namespace qv

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "AtomicFile.h"
+#include "NativeFile.h"
 
 namespace qv {
 
@@ -14,12 +15,12 @@ std::optional<FileError> ReadFilePrefix(const std::filesystem::path& path, char*
                                         std::size_t& bytesRead) {
   bytesRead = 0;
   std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) return FileError{path.string(), "is a folder, not a file"};
+  if (std::filesystem::is_directory(path, ec)) return FileError{PathText(path), "is a folder, not a file"};
   errno = 0;
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.string().c_str(), "rb"), &std::fclose);
+  const FileHandle file = OpenFile(path, "rb");
   if (!file) {
     const int err = errno;
-    return FileError{path.string(), err ? std::strerror(err) : "cannot be opened"};
+    return FileError{PathText(path), err ? std::strerror(err) : "cannot be opened"};
   }
   while (bytesRead < limit) {
     const std::size_t got = std::fread(into + bytesRead, 1, limit - bytesRead, file.get());
@@ -28,19 +29,19 @@ std::optional<FileError> ReadFilePrefix(const std::filesystem::path& path, char*
   }
   if (std::ferror(file.get())) {
     const int err = errno;
-    return FileError{path.string(), std::string("cannot be read: ") + (err ? std::strerror(err) : "read error")};
+    return FileError{PathText(path), std::string("cannot be read: ") + (err ? std::strerror(err) : "read error")};
   }
   return std::nullopt;
 }
 
-std::optional<FileError> LoadDrugDatabase(const std::filesystem::path& path, DrugTable& table) {
+std::optional<FileError> LoadDrugDatabase(const std::filesystem::path& path, DrugTable& table, int slotCount) {
   // The file is read straight over the slots, which lie one after another
   // from slot 1 on; only what it lacks is blanked.
-  table = DrugTable::ForLoading(kFileSlots);
+  table = DrugTable::ForLoading(slotCount);
   std::size_t bytesRead = 0;
-  const std::size_t limit = static_cast<std::size_t>(kFileSlots) * kRecordSize;
+  const std::size_t limit = static_cast<std::size_t>(table.SlotCount()) * kRecordSize;
   if (auto error = ReadFilePrefix(path, table.MutableRecord(1), limit, bytesRead)) {
-    table = DrugTable(kFileSlots);
+    table = DrugTable(slotCount);
     return error;
   }
   table.EmptyFrom(bytesRead);
@@ -56,7 +57,7 @@ std::string DrugDatabaseBytes(const DrugTable& table) {
 }
 
 std::optional<FileError> SaveDrugDatabase(const std::filesystem::path& path, const DrugTable& table) {
-  if (auto reason = WriteFileAtomically(path, DrugDatabaseBytes(table))) return FileError{path.string(), *reason};
+  if (auto reason = WriteFileAtomically(path, DrugDatabaseBytes(table))) return FileError{PathText(path), *reason};
   return std::nullopt;
 }
 
