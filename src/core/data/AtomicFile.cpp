@@ -1,37 +1,35 @@
 #include "AtomicFile.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
 
+#include "NativeFile.h"
+
+#ifdef _WIN32
+#include <process.h>
+#define getpid _getpid
+#else
+#include <unistd.h>
+#endif
+
 namespace qv {
 
 std::optional<std::string> FileSystemOps::WriteNewFile(const std::filesystem::path& path, std::string_view bytes) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) return std::string(std::strerror(errno));
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const std::string reason = std::strerror(errno);
-      ::close(fd);
-      return reason;
-    }
-    written += static_cast<std::size_t>(n);
+  errno = 0;
+  FileHandle file = CreateNewFile(path);
+  if (!file) return std::string(std::strerror(errno));
+  errno = 0;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size() || !FlushToDisk(file.get()) ||
+      std::fclose(file.release()) != 0) {
+    return std::string(std::strerror(errno ? errno : EIO));
   }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) return std::string(std::strerror(errno));
   return std::nullopt;
 }
 
 std::optional<std::string> FileSystemOps::Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
-  std::error_code ec;
-  std::filesystem::rename(from, to, ec);
-  if (ec) return ec.message();
+  if (const std::error_code ec = RenameOver(from, to)) return ec.message();
   return std::nullopt;
 }
 
@@ -50,7 +48,7 @@ std::optional<std::string> WriteFileAtomically(const std::filesystem::path& targ
   std::error_code ec;
   const auto folder = target.parent_path();
   if (!folder.empty()) std::filesystem::create_directories(folder, ec);
-  if (ec) return "cannot create folder " + folder.string() + ": " + ec.message();
+  if (ec) return "cannot create folder " + PathText(folder) + ": " + ec.message();
 
   // A name of our own beside the target; O_EXCL refuses one that exists already.
   static std::atomic<unsigned> counter{0};
@@ -66,11 +64,11 @@ std::optional<std::string> WriteFileAtomically(const std::filesystem::path& targ
   }
   if (error) {
     if (!nameTaken) fs.Remove(temp);  // never remove a file that was there before us
-    return "cannot write " + temp.string() + ": " + *error;
+    return "cannot write " + PathText(temp) + ": " + *error;
   }
   if (auto renameError = fs.Rename(temp, target)) {
     fs.Remove(temp);
-    return "cannot replace " + target.string() + ": " + *renameError;
+    return "cannot replace " + PathText(target) + ": " + *renameError;
   }
   return std::nullopt;
 }
