@@ -47,7 +47,7 @@ void CheckLevels(const std::string& classText, const std::array<std::string, 3>&
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const int records = static_cast<int>(std::min<std::size_t>((size + kClassRecordSize - 1) / kClassRecordSize, kClassSlots));
+  const int records = fuzz::RecordsIn(size, kClassRecordSize, 0, kClassSlots);
   ClassTable classes(0);  // the loader makes the list
   FUZZ_CHECK(!LoadClassList(fuzz::WriteScratchFile(kClassFileName, fuzz::AsText(data, size)), classes, records));
   FUZZ_CHECK(classes.SlotCount() == records);

@@ -35,10 +35,8 @@ std::uint8_t InputByte(std::string_view input, std::size_t k) {
   return input.empty() ? 0 : static_cast<std::uint8_t>(input[k % input.size()]);
 }
 
-// Records the input holds, a cut one counted, and at least one.
-int RecordsIn(std::string_view input) {
-  return static_cast<int>(std::clamp<std::size_t>((input.size() + kRecordSize - 1) / kRecordSize, 1, kFileSlots));
-}
+// The table's slots: the input's records, at least one.
+int SlotsFor(std::string_view input) { return fuzz::RecordsIn(input.size(), kRecordSize, 1, kFileSlots); }
 
 // A piece of a stored text, so that searches find something: even boxes get
 // it as UTF-8 (as typed), odd boxes as raw code page bytes (mostly invalid UTF-8).
@@ -107,9 +105,9 @@ void ShowCardAndAlternatives(const DrugTable& table, std::string_view input) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view input = fuzz::AsText(data, size);
   DrugTable table(0);  // the loader makes the table; no need for a second one
-  const auto error = LoadDrugDatabase(fuzz::WriteScratchFile(kDrugFileName, input), table, RecordsIn(input));
+  const auto error = LoadDrugDatabase(fuzz::WriteScratchFile(kDrugFileName, input), table, SlotsFor(input));
   FUZZ_CHECK(!error);
-  FUZZ_CHECK(table.SlotCount() == RecordsIn(input));
+  FUZZ_CHECK(table.SlotCount() == SlotsFor(input));
   FUZZ_CHECK(table.DbVersionOk() == (table.HasSlot(kVersionSlot) && size >= std::size_t{kVersionSlot} * kRecordSize &&
                                      table.Concentration(kVersionSlot) == kDatabaseVersion));
   SearchEveryBox(table, input);

@@ -4,7 +4,9 @@
 Small files in the programs' own formats: valid ones, so that libFuzzer
 starts from inputs that reach deep into the code, and edge ones (cut records,
 odd numbers, odd length words). Inputs that once broke something are kept
-beside them by hand, named regression-*; this script leaves those alone.
+beside them by hand, named regression-*, and the inputs a longer fuzzing run
+reached, named by their SHA-1 (see docs/robustness.md); this script leaves
+those alone.
 """
 
 import math
