@@ -3,16 +3,14 @@
 // process under GNU time, which reports its peak.
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "ChildProcess.h"
 #include "FullDatabase.h"
 #include "Suites.h"
 #include "Targets.h"
@@ -33,25 +31,12 @@ double PeakMegabytes(const std::vector<std::string>& argv, const std::vector<std
                               ("qorvanta-bench-peak-" + std::to_string(getpid()))).string();
   std::vector<std::string> timed = {kTime, "-f", "%M", "-o", report};
   timed.insert(timed.end(), argv.begin(), argv.end());
-  const pid_t child = fork();
-  if (child == 0) {
-    for (const auto& assignment : environment) putenv(const_cast<char*>(assignment.c_str()));
-    std::vector<char*> args;
-    for (const auto& a : timed) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    const int devNull = open("/dev/null", O_WRONLY);
-    dup2(devNull, STDOUT_FILENO);
-    dup2(devNull, STDERR_FILENO);
-    execv(args[0], args.data());
-    _exit(127);
-  }
-  int status = 0;
-  if (child < 0 || waitpid(child, &status, 0) != child) return -1;
+  const int status = RunChild(timed, environment);
   std::ifstream in(report);
   double kilobytes = -1;
   in >> kilobytes;
   std::filesystem::remove(report);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || kilobytes < 0) return -1;
+  if (status != 0 || kilobytes < 0) return -1;
   return kilobytes / 1024.0;
 }
 
@@ -83,7 +68,7 @@ void RegisterMemoryBenchmarks() {
   RegisterProgram(kCli, "qorvanta-cli", {"card", "1664", "--db-dir", FullDatabaseFolder().string()}, {}, 80);
   const std::string screenshot = (std::filesystem::temp_directory_path() / "qorvanta-bench-window.png").string();
   RegisterProgram(kWindow, "qorvanta", {"--db-dir", FullDatabaseFolder().string(), "--screenshot", screenshot},
-                  {"QT_QPA_PLATFORM=offscreen"}, 150);
+                  {"QT_QPA_PLATFORM=offscreen"}, 65);
 }
 
 }  // namespace qv::bench

@@ -30,7 +30,7 @@ FloorRanges FoldedColumns(const DrugTable& table, const std::vector<Field>& fiel
 }
 
 FloorRanges PriceValues(const DrugTable& table) {
-  const auto& values = table.Index().priceValue;
+  const auto& values = table.PriceValues();
   return {{{}, 0, {values.data() + 1, values.size() - 1}}};
 }
 

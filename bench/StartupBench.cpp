@@ -1,5 +1,6 @@
-// Start-up: loading the full database file against a plain read of it, and
-// the first search after loading, which builds the search index.
+// Start-up: loading the full database file against a plain read of it,
+// building the search columns and list ranks, and the first search after a
+// load that did not build them.
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +9,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "ChildProcess.h"
 #include "FullDatabase.h"
 #include "Suites.h"
 #include "Targets.h"
@@ -19,6 +21,7 @@ namespace qv::bench {
 namespace {
 
 constexpr const char* kLoad = "Startup/LoadDrugDatabase (26.7 MB file)";
+constexpr const char* kColumns = "Startup/Build the search columns and list ranks";
 constexpr const char* kFirstSearch = "Startup/First search after load";
 
 std::filesystem::path DrugFile() { return FullDatabaseFolder() / kDrugFileName; }
@@ -48,19 +51,44 @@ void PlainRead(benchmark::State& state) {
   }
 }
 
+// A table loaded for its records alone, out of the timing.
+DrugTable LoadedForRecords(benchmark::State& state) {
+  state.PauseTiming();
+  DrugTable table(0);
+  if (auto error = LoadDrugDatabase(DrugFile(), table, TableUse::Records)) throw std::runtime_error(error->Message());
+  state.ResumeTiming();
+  return table;
+}
+
+// Freeing a table is no part of what is measured.
+void Drop(benchmark::State& state, DrugTable& table) {
+  state.PauseTiming();
+  table = DrugTable(0);
+  state.ResumeTiming();
+}
+
+// Processor time, not wall time: on a shared machine the wall time of a
+// few milliseconds of work is mostly waiting for a core.
+void BuildColumns(benchmark::State& state) {
+  for (auto _ : state) {
+    DrugTable table = LoadedForRecords(state);
+    const double start = ThreadCpuSeconds();
+    benchmark::DoNotOptimize(table.Index().rank.data());
+    state.SetIterationTime(ThreadCpuSeconds() - start);
+    Drop(state, table);
+  }
+}
+
 // Text1 "an" on a table just loaded, so the search index is built first.
 void FirstSearch(benchmark::State& state) {
-  DrugTable table(0);
-  if (auto error = LoadDrugDatabase(DrugFile(), table)) throw std::runtime_error(error->Message());
   BoxTexts texts;
   texts[Box::Text1] = std::string("an");
   int hits = 0;
   for (auto _ : state) {
-    state.PauseTiming();
-    table.Restore();  // drops the search index
-    state.ResumeTiming();
+    DrugTable table = LoadedForRecords(state);
     hits = SearchBox(table, Box::Text1, texts, SearchMode::AnyLetter).Size();
     benchmark::DoNotOptimize(hits);
+    Drop(state, table);
   }
   state.counters["hits"] = hits;
 }
@@ -71,6 +99,9 @@ void RegisterStartupBenchmarks() {
   SetTarget(kLoad, {Target::Kind::NearFloor, 2, "floor: a plain read of the same file", ""});
   Timed(benchmark::RegisterBenchmark(kLoad, Load));
   Timed(benchmark::RegisterBenchmark((std::string(kLoad) + "/Floor").c_str(), PlainRead));
+  SetTarget(kColumns, {Target::Kind::Below, 8000, "processor time: folding 19 MB of searched text, ranking 12000 names", ""});
+  benchmark::RegisterBenchmark(kColumns, BuildColumns)
+      ->Unit(benchmark::kMicrosecond)->UseManualTime()->MinTime(0.1)->Repetitions(5)->ReportAggregatesOnly(true);
   SetTarget(kFirstSearch, {Target::Kind::None, 0, "Text1 'an', building the search index first", ""});
   Timed(benchmark::RegisterBenchmark(kFirstSearch, FirstSearch));
 }

@@ -7,6 +7,7 @@ void RegisterSearchBenchmarks();    // every search box, listing and lookup, wit
 void RegisterGrowthBenchmarks();    // a few searches on 120000 slots
 void RegisterStartupBenchmarks();   // loading the file, the first search
 void RegisterMemoryBenchmarks();    // peak memory of the command-line program and the window
+void RegisterProcessBenchmarks();   // whole processes as a user starts them, beside their floors
 void RegisterEndToEndBenchmarks();  // a typed key until the list shows the result (needs the window)
 void CloseEndToEndWindow();         // before main returns: Qt must not outlive it
 

@@ -99,7 +99,7 @@ void SummaryReporter::PrintRow(const std::string& name) {
     case Target::Kind::None:
       break;
     case Target::Kind::NearFloor: {
-      goal = "≤ " + Number("%.0f", target.limit) + "× floor";
+      goal = "≤ " + Number("%g", target.limit) + "× floor";
       bool ok = floor && overFloor <= target.limit;
       if (sqlite) {
         goal += ", ≥ " + Number("%.0f", kSqliteSpeedup) + "× SQLite";

@@ -105,7 +105,8 @@ void ShowCardAndAlternatives(const DrugTable& table, std::string_view input) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view input = fuzz::AsText(data, size);
   DrugTable table(0);  // the loader makes the table; no need for a second one
-  const auto error = LoadDrugDatabase(fuzz::WriteScratchFile(kDrugFileName, input), table, SlotsFor(input));
+  const auto error =
+      LoadDrugDatabase(fuzz::WriteScratchFile(kDrugFileName, input), table, TableUse::Search, SlotsFor(input));
   FUZZ_CHECK(!error);
   FUZZ_CHECK(table.SlotCount() == SlotsFor(input));
   FUZZ_CHECK(table.DbVersionOk() == (table.HasSlot(kVersionSlot) && size >= std::size_t{kVersionSlot} * kRecordSize &&

@@ -67,7 +67,7 @@ class AlternativesCommand : public Command {
   int Execute(const Invocation& call) const override {
     const Button& button = ButtonArgument(call.Arguments().at(0));
     const int slot = SlotArgument(call.Arguments().at(1));
-    const DrugTable table = LoadDrugTable(call);
+    const DrugTable& table = LoadDrugTable(call, TableUse::Search);
     const Card card = ComposeCard(table, slot);
     const std::string& line3 = card.line[3];
     const std::string& line4 = card.line[4];

@@ -20,7 +20,7 @@ class CardCommand : public Command {
 
   int Execute(const Invocation& call) const override {
     const int slot = SlotArgument(call.Arguments().at(0));
-    const DrugTable table = LoadDrugTable(call);
+    const DrugTable& table = LoadDrugTable(call, TableUse::Records);
     const Card card = ComposeCard(table, slot);
     std::vector<std::string> lines;
     for (int index : kCardLines) lines.push_back(card.line[index]);

@@ -25,7 +25,7 @@ class ClassDrugsCommand : public Command {
   int Execute(const Invocation& call) const override {
     const auto levels = SplitClassLevels(Cp1256Argument(call.Arguments().at(0), QStringLiteral("TEXT")));
     const int level = IntegerArgument(call.Arguments().at(1), 1, 3, QStringLiteral("LEVEL"));
-    const DrugTable table = LoadDrugTable(call);
+    const DrugTable& table = LoadDrugTable(call, TableUse::Search);
     ClassResultTable result;
     result.LevelClick(table, levels, level);
     return PrintResultList(call, table, result.ToResultList(table));

@@ -4,8 +4,8 @@
 
 namespace qv::cli {
 
-Invocation::Invocation(const QCommandLineParser& parser, QStringList arguments)
-    : parser_(parser), arguments_(std::move(arguments)) {}
+Invocation::Invocation(const QCommandLineParser& parser, QStringList arguments, QMap<QString, QString> givenOptions)
+    : parser_(parser), arguments_(std::move(arguments)), givenOptions_(std::move(givenOptions)) {}
 
 Command::Command(QString name, QString description, QList<Argument> arguments, QList<Option> options,
                  QString example, QString details)

@@ -5,6 +5,7 @@
 
 #include <QCommandLineParser>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -24,18 +25,22 @@ struct Option {
 };
 
 // What a command gets to run: its positional arguments (the command name
-// left off) and the parsed options.
+// left off) and the parsed options, with any that were given for it from
+// outside its own command line (a batch gives every line its --db-dir).
 class Invocation {
  public:
-  Invocation(const QCommandLineParser& parser, QStringList arguments);
+  Invocation(const QCommandLineParser& parser, QStringList arguments, QMap<QString, QString> givenOptions = {});
 
   const QStringList& Arguments() const { return arguments_; }
-  bool IsSet(const QString& option) const { return parser_.isSet(option); }
-  QString Value(const QString& option) const { return parser_.value(option); }
+  bool IsSet(const QString& option) const { return parser_.isSet(option) || givenOptions_.contains(option); }
+  QString Value(const QString& option) const {
+    return parser_.isSet(option) ? parser_.value(option) : givenOptions_.value(option);
+  }
 
  private:
   const QCommandLineParser& parser_;
   QStringList arguments_;
+  QMap<QString, QString> givenOptions_;
 };
 
 class Command {

@@ -17,6 +17,7 @@ const std::vector<std::unique_ptr<Command>>& AllCommands() {
     list.push_back(MakeCodeCommand());
     list.push_back(MakeImportCommand());
     list.push_back(MakeExportCommand());
+    list.push_back(MakeBatchCommand());
     return list;
   }();
   return commands;

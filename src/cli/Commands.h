@@ -20,6 +20,7 @@ std::unique_ptr<Command> MakeClassDrugsCommand();
 std::unique_ptr<Command> MakeCodeCommand();
 std::unique_ptr<Command> MakeImportCommand();
 std::unique_ptr<Command> MakeExportCommand();
+std::unique_ptr<Command> MakeBatchCommand();
 
 const std::vector<std::unique_ptr<Command>>& AllCommands();
 const Command* FindCommand(const QString& name);

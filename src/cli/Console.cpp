@@ -3,8 +3,23 @@
 #include <cstdio>
 
 namespace qv::cli {
+namespace {
 
-void WriteOut(std::string_view utf8) { std::fwrite(utf8.data(), 1, utf8.size(), stdout); }
+std::string* capture = nullptr;
+
+}  // namespace
+
+void WriteOut(std::string_view utf8) {
+  if (capture != nullptr) {
+    capture->append(utf8);
+    return;
+  }
+  std::fwrite(utf8.data(), 1, utf8.size(), stdout);
+}
+
+CapturedOutput::CapturedOutput(std::string& into) : previous_(capture) { capture = &into; }
+
+CapturedOutput::~CapturedOutput() { capture = previous_; }
 
 void WriteOutLine(std::string_view utf8) {
   WriteOut(utf8);

@@ -1,6 +1,7 @@
 #pragma once
 // Writing UTF-8 text to stdout and stderr as bytes, whatever the locale.
 
+#include <string>
 #include <string_view>
 
 #include <QString>
@@ -11,5 +12,18 @@ void WriteOut(std::string_view utf8);
 void WriteOutLine(std::string_view utf8);
 // "qorvanta-cli: <message>" on stderr.
 void WriteError(const QString& message);
+
+// While one exists, WriteOut appends to `into` instead of writing to stdout:
+// a batch answers with what a command would have printed.
+class CapturedOutput {
+ public:
+  explicit CapturedOutput(std::string& into);
+  ~CapturedOutput();
+  CapturedOutput(const CapturedOutput&) = delete;
+  CapturedOutput& operator=(const CapturedOutput&) = delete;
+
+ private:
+  std::string* previous_;
+};
 
 }  // namespace qv::cli

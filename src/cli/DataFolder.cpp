@@ -1,6 +1,8 @@
 #include "DataFolder.h"
 
+#include <optional>
 #include <system_error>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -8,7 +10,6 @@
 #include "CliError.h"
 #include "CommonOptions.h"
 #include "core/data/DataFiles.h"
-#include "core/data/DrugDatabase.h"
 #include "core/text/Text.h"
 
 namespace qv::cli {
@@ -22,6 +23,38 @@ std::filesystem::path ExistingDataFolder(const Invocation& call) {
   }
   return folder;
 }
+
+// The table last read from a file, with the file's size and time of change
+// then: a file that differs in either is read again.
+template <typename Table>
+class LoadedFile {
+ public:
+  bool Holds(const std::filesystem::path& path) const { return table_ && path == path_ && StampOf(path) == stamp_; }
+  const Table& Keep(const std::filesystem::path& path, Table table) {
+    path_ = path;
+    stamp_ = StampOf(path);
+    table_.emplace(std::move(table));
+    return *table_;
+  }
+  const Table& Get() const { return *table_; }
+  // Before a new read, so that two tables never stand in memory together.
+  void Drop() { table_.reset(); }
+
+ private:
+  using Stamp = std::pair<std::uintmax_t, std::filesystem::file_time_type>;
+  static Stamp StampOf(const std::filesystem::path& path) {
+    std::error_code sizeError;
+    std::error_code timeError;
+    const auto size = std::filesystem::file_size(path, sizeError);
+    const auto changed = std::filesystem::last_write_time(path, timeError);
+    if (sizeError || timeError) return {static_cast<std::uintmax_t>(-1), {}};
+    return {size, changed};
+  }
+
+  std::filesystem::path path_;
+  Stamp stamp_;
+  std::optional<Table> table_;
+};
 
 QString VersionProblem(const std::filesystem::path& path, const DrugTable& table) {
   constexpr std::uintmax_t kCompleteSize = static_cast<std::uintmax_t>(kFileSlots) * kRecordSize;
@@ -51,19 +84,25 @@ std::filesystem::path DataFolder(const Invocation& call) {
   return DefaultDataFolder(ToPath(QCoreApplication::applicationDirPath()));
 }
 
-DrugTable LoadDrugTable(const Invocation& call) {
+const DrugTable& LoadDrugTable(const Invocation& call, TableUse use) {
+  static LoadedFile<DrugTable> loaded;
   const std::filesystem::path path = ExistingDataFolder(call) / kDrugFileName;
-  DrugTable table;
-  if (auto error = LoadDrugDatabase(path, table)) throw CliError{QString::fromStdString(error->Message())};
+  if (loaded.Holds(path)) return loaded.Get();
+  loaded.Drop();
+  DrugTable table(0);
+  if (auto error = LoadDrugDatabase(path, table, use)) throw CliError{QString::fromStdString(error->Message())};
   if (!table.DbVersionOk()) throw CliError{QStringLiteral("%1: %2").arg(FromPath(path), VersionProblem(path, table))};
-  return table;
+  return loaded.Keep(path, std::move(table));
 }
 
-ClassTable LoadClassTable(const Invocation& call) {
+const ClassTable& LoadClassTable(const Invocation& call) {
+  static LoadedFile<ClassTable> loaded;
   const std::filesystem::path path = ExistingDataFolder(call) / kClassFileName;
+  if (loaded.Holds(path)) return loaded.Get();
+  loaded.Drop();
   ClassTable table;
   if (auto error = LoadClassList(path, table)) throw CliError{QString::fromStdString(error->Message())};
-  return table;
+  return loaded.Keep(path, std::move(table));
 }
 
 }  // namespace qv::cli

@@ -7,6 +7,7 @@
 
 #include "Command.h"
 #include "core/data/ClassTable.h"
+#include "core/data/DrugDatabase.h"
 #include "core/data/DrugTable.h"
 
 namespace qv::cli {
@@ -18,9 +19,13 @@ QString FromPath(const std::filesystem::path& path);
 std::filesystem::path DataFolder(const Invocation& call);
 
 // The drug database of the data folder; throws CliError when it cannot be
-// read or is not of the version this program reads.
-DrugTable LoadDrugTable(const Invocation& call);
-// The class list of the data folder; throws CliError when it cannot be read.
-ClassTable LoadClassTable(const Invocation& call);
+// read or is not of the version this program reads. Each file is read once
+// per process and again only when it has changed, so a batch of questions
+// shares one load; `use` says whether the search columns are wanted, which a
+// command that only shows records never builds.
+const DrugTable& LoadDrugTable(const Invocation& call, TableUse use);
+// The class list of the data folder, read as above; throws CliError when it
+// cannot be read.
+const ClassTable& LoadClassTable(const Invocation& call);
 
 }  // namespace qv::cli

@@ -27,7 +27,7 @@ class ExportCommand : public Command {
 
   int Execute(const Invocation& call) const override {
     const QString drugsPath = RequiredOption(call, kDrugsOut, Name());
-    const CsvWriter drugs = DrugTableToCsv(LoadDrugTable(call));
+    const CsvWriter drugs = DrugTableToCsv(LoadDrugTable(call, TableUse::Records));
     if (!call.IsSet(kClassesOut.name)) {
       SaveFile(drugsPath, drugs.Bytes());
       return kExitOk;

@@ -19,7 +19,7 @@ class FamilyCommand : public Command {
 
   int Execute(const Invocation& call) const override {
     const int slot = SlotArgument(call.Arguments().at(0));
-    const DrugTable table = LoadDrugTable(call);
+    const DrugTable& table = LoadDrugTable(call, TableUse::Records);
     return PrintLines({std::string(DosageFamily(table, slot))});
   }
 };

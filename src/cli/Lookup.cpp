@@ -21,7 +21,7 @@ class LookupCommand : public Command {
                                "included; 0 when there is none or TEXT has fewer than 2 characters.")) {}
 
   int Execute(const Invocation& call) const override {
-    const DrugTable table = LoadDrugTable(call);
+    const DrugTable& table = LoadDrugTable(call, TableUse::Records);
     const TypedText typed = TypedText::FromUtf8(call.Arguments().at(0).toStdString());
     // A text the code page cannot hold names no drug.
     const int slot = typed.representable ? FindDrugByTradeName(table, typed.bytes) : 0;

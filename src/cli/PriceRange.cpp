@@ -21,7 +21,7 @@ class PriceRangeCommand : public Command {
                                "a bound that begins with \"-\".")) {}
 
   int Execute(const Invocation& call) const override {
-    const DrugTable table = LoadDrugTable(call);
+    const DrugTable& table = LoadDrugTable(call, TableUse::Search);
     const std::string from = call.Arguments().at(0).toStdString();
     const std::string to = call.Arguments().at(1).toStdString();
     return PrintResultList(call, table, SearchPriceRange(table, from, to));

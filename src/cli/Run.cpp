@@ -42,10 +42,7 @@ bool CommandTakes(const Command& command, const QString& optionName) {
          std::any_of(command.Options().begin(), command.Options().end(), matches);
 }
 
-int Fail(const QString& message) {
-  WriteError(message);
-  return kExitError;
-}
+[[noreturn]] void Fail(const QString& message) { throw CliError{message}; }
 
 int ShowHelp(const QStringList& topics) {
   if (topics.isEmpty()) {
@@ -54,8 +51,8 @@ int ShowHelp(const QStringList& topics) {
   }
   const Command* command = FindCommand(topics.first());
   if (!command || topics.size() > 1) {
-    return Fail(QStringLiteral("no help for \"%1\"; the commands are listed by 'qorvanta-cli --help'")
-                    .arg(topics.join(QLatin1Char(' '))));
+    Fail(QStringLiteral("no help for \"%1\"; the commands are listed by 'qorvanta-cli --help'")
+             .arg(topics.join(QLatin1Char(' '))));
   }
   WriteOut(CommandHelp(*command).toUtf8().toStdString());
   return kExitOk;
@@ -74,9 +71,10 @@ QString CheckArgumentCount(const Command& command, qsizetype given) {
       .arg(UsageLine(command));
 }
 
-}  // namespace
-
-int Run(const QStringList& arguments) {
+// Runs one command line; throws CliError when it fails. `batchOptions` are
+// the options of a batch, given to every line of it; `printsJson` is set
+// when the line runs a command with --json.
+int Dispatch(const QStringList& arguments, const QMap<QString, QString>* batchOptions, bool* printsJson) {
   // "--version" alone names the program's version; after "import" it takes the database version.
   if (arguments.size() == 2 && arguments[1] == QLatin1String("--version")) {
     WriteOut(QStringLiteral("qorvanta-cli %1\n").arg(QLatin1String(kProgramVersion)).toStdString());
@@ -85,35 +83,49 @@ int Run(const QStringList& arguments) {
   QCommandLineParser parser;
   AddAllOptions(parser);
   if (!parser.parse(arguments)) {
-    return Fail(parser.errorText() +
-                QStringLiteral("\nA text that begins with \"-\" goes after \"--\"; see 'qorvanta-cli --help'."));
+    Fail(parser.errorText() +
+         QStringLiteral("\nA text that begins with \"-\" goes after \"--\"; see 'qorvanta-cli --help'."));
   }
   QStringList positional = parser.positionalArguments();
   if (positional.isEmpty()) {
     if (parser.isSet(kHelpOption.name)) return ShowHelp({});
-    return Fail(QStringLiteral("no command given; see 'qorvanta-cli --help'"));
+    Fail(QStringLiteral("no command given; see 'qorvanta-cli --help'"));
   }
   const QString name = positional.takeFirst();
   if (name == QLatin1String("help")) return ShowHelp(positional);
 
   const Command* command = FindCommand(name);
-  if (!command) return Fail(QStringLiteral("unknown command \"%1\"; see 'qorvanta-cli --help'").arg(name));
+  if (!command) Fail(QStringLiteral("unknown command \"%1\"; see 'qorvanta-cli --help'").arg(name));
   if (parser.isSet(kHelpOption.name)) return ShowHelp({name});
+  if (batchOptions) {
+    if (name == kBatchCommandName) Fail(QStringLiteral("a batch cannot start another batch"));
+    if (parser.isSet(kDbDirOption.name)) Fail(QStringLiteral("--db-dir is given to batch itself, not on a line"));
+  }
 
   for (const QString& option : parser.optionNames()) {
     if (!CommandTakes(*command, option)) {
-      return Fail(QStringLiteral("%1 has no option --%2\nUsage: %3").arg(name, option, UsageLine(*command)));
+      Fail(QStringLiteral("%1 has no option --%2\nUsage: %3").arg(name, option, UsageLine(*command)));
     }
   }
-  if (const QString problem = CheckArgumentCount(*command, positional.size()); !problem.isEmpty()) {
-    return Fail(problem);
-  }
+  if (const QString problem = CheckArgumentCount(*command, positional.size()); !problem.isEmpty()) Fail(problem);
+  if (printsJson) *printsJson = parser.isSet(kJsonOption.name);
+  return command->Execute(Invocation(parser, positional, batchOptions ? *batchOptions : QMap<QString, QString>{}));
+}
+
+}  // namespace
+
+int Run(const QStringList& arguments) {
   try {
-    return command->Execute(Invocation(parser, positional));
+    return Dispatch(arguments, nullptr, nullptr);
   } catch (const CliError& error) {
     WriteError(error.message);
     return error.exitCode;
   }
+}
+
+int RunBatchLine(const QStringList& arguments, const QMap<QString, QString>& batchOptions, bool& printsJson) {
+  printsJson = false;
+  return Dispatch(arguments, &batchOptions, &printsJson);
 }
 
 }  // namespace qv::cli

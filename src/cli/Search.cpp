@@ -84,7 +84,7 @@ class SearchCommand : public Command {
     if (refining && !group.refinement) {
       throw CliError{QStringLiteral("the %1 box has no refinement box; give one TEXT").arg(call.Arguments().at(0))};
     }
-    const DrugTable table = LoadDrugTable(call);
+    const DrugTable& table = LoadDrugTable(call, TableUse::Search);
     BoxTexts texts;
     texts[group.lead] = call.Arguments().at(1).toStdString();
     if (refining) texts[*group.refinement] = call.Arguments().at(2).toStdString();

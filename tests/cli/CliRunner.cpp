@@ -13,9 +13,16 @@
 namespace qv::test {
 
 CliResult RunCli(const std::vector<std::string>& arguments, const std::filesystem::path& program) {
+  return RunCliWithInput(arguments, "", program);
+}
+
+CliResult RunCliWithInput(const std::vector<std::string>& arguments, const std::string& input,
+                          const std::filesystem::path& program) {
   TempDir capture;
+  const std::string inPath = (capture / "stdin").string();
   const std::string outPath = (capture / "stdout").string();
   const std::string errPath = (capture / "stderr").string();
+  WriteBytes(inPath, input);
 
   std::vector<std::string> argv = {program.string()};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
@@ -26,7 +33,7 @@ CliResult RunCli(const std::vector<std::string>& arguments, const std::filesyste
   const pid_t child = fork();
   if (child < 0) throw std::runtime_error("fork failed");
   if (child == 0) {
-    const int in = open("/dev/null", O_RDONLY);
+    const int in = open(inPath.c_str(), O_RDONLY);
     const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (in < 0 || out < 0 || err < 0) _exit(127);

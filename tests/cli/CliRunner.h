@@ -19,6 +19,9 @@ struct CliResult {
 // Runs qorvanta-cli (or a copy of it) with `arguments` passed as raw bytes
 // (no shell, no conversion), stdin empty.
 CliResult RunCli(const std::vector<std::string>& arguments, const std::filesystem::path& program = QORVANTA_CLI);
+// The same with `input` on stdin.
+CliResult RunCliWithInput(const std::vector<std::string>& arguments, const std::string& input,
+                          const std::filesystem::path& program = QORVANTA_CLI);
 
 // Lines of a text, without their "\n".
 std::vector<std::string> Lines(const std::string& text);

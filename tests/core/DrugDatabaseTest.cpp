@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 
 #include "TempDir.h"
 #include "core/data/DrugDatabase.h"
 #include "core/text/Cp1256.h"
+#include "core/text/Text.h"
 #include "support/Fixture.h"
 
 using namespace qv;
@@ -25,6 +27,19 @@ std::string StoredRecord(std::string_view trade, float storedPrice, float concen
 std::string FileOf(int records, float version = 1411) {
   std::string bytes;
   for (int n = 1; n <= records; ++n) bytes += StoredRecord("", 0, n == kVersionSlot ? version : 0);
+  return bytes;
+}
+
+// Records of every kind of byte: capitals, small letters, the code page's
+// Latin capital, Arabic letters, blanks and raw numbers.
+std::string VariedFile(std::size_t size) {
+  static constexpr char kBytes[] = "AbCdEfGhiJ  \x8C\x9C\xC7\xE1\xC8\xE9 xYz09";
+  std::string bytes(size, ' ');
+  std::uint32_t state = 12345;
+  for (char& byte : bytes) {
+    state = state * 1664525u + 1013904223u;
+    byte = kBytes[(state >> 24) % (sizeof kBytes - 1)];
+  }
   return bytes;
 }
 
@@ -155,4 +170,40 @@ TEST(SaveDrugDatabase, WritesWhatTheLoaderReads) {
   EXPECT_TRUE(read.DbVersionOk());
   EXPECT_EQ(read.Trimmed(7, Field::TradeName), "Seventh");
   EXPECT_EQ(read.PriceValue(7), 12.3);
+}
+
+// The search columns built part by part as the file is read are those that
+// a table loaded for its records alone builds on first use, and the records
+// are the same byte for byte: for a full file, one cut inside a record past
+// the first parts, an empty one and one longer than 12000 records.
+TEST(LoadDrugDatabase, ReadingForSearchesGivesTheSameTableAndColumns) {
+  const std::size_t full = static_cast<std::size_t>(kFileSlots) * kRecordSize;
+  const std::pair<const char*, std::size_t> cases[] = {
+      {"full", full}, {"cut", 300 * kRecordSize + 1000}, {"empty", 0}, {"oversized", full + 5000}};
+  for (const auto& [what, size] : cases) {
+    TempDir dir;
+    WriteBytes(dir / "QVB.Dll", VariedFile(size));
+    DrugTable forRecords(0);
+    DrugTable forSearch(0);
+    ASSERT_FALSE(LoadDrugDatabase(dir / "QVB.Dll", forRecords, TableUse::Records)) << what;
+    ASSERT_FALSE(LoadDrugDatabase(dir / "QVB.Dll", forSearch, TableUse::Search)) << what;
+    ASSERT_EQ(forSearch.SlotCount(), kFileSlots) << what;
+    const auto& built = forSearch.Index();
+    const auto& later = forRecords.Index();
+    for (int slot = 0; slot <= kFileSlots; ++slot) {
+      ASSERT_EQ(forSearch.Record(slot), forRecords.Record(slot)) << what << " slot " << slot;
+      for (Field field : DrugTable::SearchIndex::kFoldedFields) {
+        ASSERT_EQ(built.Folded(field, slot), Fold(forSearch.Text(slot, field))) << what << " slot " << slot;
+        ASSERT_EQ(later.Folded(field, slot), built.Folded(field, slot)) << what << " slot " << slot;
+      }
+    }
+    EXPECT_EQ(built.rank, later.rank) << what;
+    // The ranks follow the list order, equal names in slot order.
+    for (int rank = 1; rank <= kFileSlots; ++rank) {
+      const int before = built.slotAtRank[rank - 1];
+      const int after = built.slotAtRank[rank];
+      const int order = CompareShown(forSearch.Trimmed(before, Field::TradeName), forSearch.Trimmed(after, Field::TradeName));
+      ASSERT_TRUE(order < 0 || (order == 0 && before < after)) << what << " rank " << rank;
+    }
+  }
 }

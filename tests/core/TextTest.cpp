@@ -48,6 +48,21 @@ TEST(Text, TrimRemovesBlanksOnly) {
   EXPECT_EQ(Trim(""), "");
 }
 
+// Padding is skipped eight blanks at a time: every length of blanks on
+// either side, around a text that has blanks and tabs of its own.
+TEST(Text, TrimOfPaddedFields) {
+  for (std::size_t before = 0; before <= 20; ++before) {
+    for (std::size_t after = 0; after <= 20; ++after) {
+      const std::string inner = "a \t b  c";
+      const std::string field = std::string(before, ' ') + inner + std::string(after, ' ');
+      ASSERT_EQ(Trim(field), inner) << before << " " << after;
+    }
+    const std::string blank(before, ' ');
+    ASSERT_EQ(Trim(blank), "");
+    ASSERT_EQ(Trim(blank).data(), blank.data() + before);  // empty, pointing at the end of the text
+  }
+}
+
 TEST(Text, FoldCoversAsciiAndTheLatinCapital) {
   EXPECT_EQ(Fold("AbZ@[`{"), "abz@[`{");
   EXPECT_EQ(Fold("\x8C"), "\x9C");
@@ -55,6 +70,43 @@ TEST(Text, FoldCoversAsciiAndTheLatinCapital) {
   EXPECT_EQ(CompareShown("abc", "ABC"), 0);
   EXPECT_LT(CompareShown("ab", "ABC"), 0);
   EXPECT_LT(CompareShown("z", "\xE9"), 0);  // by Unicode, not by byte
+}
+
+// Long texts go sixteen bytes at a time: every byte value, at every place in
+// a block and in the tail, in a block of ASCII and in one with a code page
+// letter, folds as the one-byte rule says.
+TEST(Text, FoldOfLongTextsMatchesTheByteRule) {
+  for (int b = 0; b < 256; ++b) {
+    for (const char* around : {"Mixed Case ASCII Text, Long Enough For Blocks", "\xC7\xE1\xC8 Arabic and ASCII \xC7\xE1\xC8 \x8C"}) {
+      std::string text(around);
+      for (std::size_t at = 0; at < text.size(); ++at) {
+        std::string placed = text;
+        placed[at] = static_cast<char>(b);
+        std::string expected;
+        for (char c : placed) expected += static_cast<char>(FoldByte(static_cast<unsigned char>(c)));
+        ASSERT_EQ(Fold(placed), expected) << "byte " << b << " at " << at;
+      }
+    }
+  }
+  std::string copy(40, 'Q');
+  FoldInto("ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklm", 40, copy.data());
+  EXPECT_EQ(copy, "abcdefghijklmnopqrstuvwxyz abcdefghijklm");
+}
+
+// The list order is the order of the Unicode characters of the folded bytes,
+// for every pair of bytes and for a text that is the start of another.
+TEST(Text, CompareShownFollowsUnicodeOfFoldedBytes) {
+  for (int a = 0; a < 256; ++a) {
+    for (int b = 0; b < 256; ++b) {
+      const char32_t ua = Cp1256ToUnicode(FoldByte(static_cast<unsigned char>(a)));
+      const char32_t ub = Cp1256ToUnicode(FoldByte(static_cast<unsigned char>(b)));
+      const int expected = ua < ub ? -1 : ua > ub ? 1 : 0;
+      const std::string ta(1, static_cast<char>(a));
+      const std::string tb(1, static_cast<char>(b));
+      ASSERT_EQ(CompareShown(ta, tb), expected) << a << " " << b;
+      ASSERT_EQ(CompareShown("x" + ta, "x" + tb + "y") < 0, expected <= 0) << a << " " << b;
+    }
+  }
 }
 
 struct NumberCase {

@@ -31,10 +31,13 @@ namespace {
 struct StartupRun {
   bool started = false;
   bool shown = false;
+  int drug = 0;
   QList<qv::test::SeenModal> seen;
 };
 
-StartupRun RunStartup(const QString& folder, QDate today) {
+// `readEarly`: the drug database is read on a worker thread started before
+// the window, as the program does; else the start-up reads it in its turn.
+StartupRun RunStartup(const QString& folder, QDate today, bool readEarly = false) {
   FakeClock clock(today);
   FakeClipboard clipboard;
   FakeUrlOpener opener;
@@ -42,8 +45,10 @@ StartupRun RunStartup(const QString& folder, QDate today) {
   qv::MainWindow window(qv::MainServices{clock, clipboard, opener, settings.filePath("QV1408.Naf").toStdString(), false});
   ModalWatcher watcher;
   StartupRun run;
-  run.started = window.Load(folder.toStdString());
+  const std::filesystem::path path = folder.toStdString();
+  run.started = readEarly ? window.Load(path, qv::StartLoadingDrugs(path / "QVB.Dll")) : window.Load(path);
   run.shown = window.isVisible();
+  run.drug = window.CurrentDrug();
   run.seen = watcher.seen;
   return run;
 }
@@ -72,13 +77,18 @@ class MainWindowStartupTest : public QObject {
   void databaseOfAnotherVersionIsRefused_data() {
     QTest::addColumn<QByteArray>("cut");  // what the drug database file is replaced by; empty: keep it whole
     QTest::addColumn<bool>("withVersion");
-    QTest::newRow("no version record") << QByteArray() << false;
-    QTest::newRow("empty file") << QByteArray("") << true;
-    QTest::newRow("short file") << QByteArray(5000, ' ') << true;
+    QTest::addColumn<bool>("readEarly");
+    for (const bool early : {false, true}) {
+      const char* when = early ? ", read early" : "";
+      QTest::newRow(qPrintable(QStringLiteral("no version record%1").arg(when))) << QByteArray() << false << early;
+      QTest::newRow(qPrintable(QStringLiteral("empty file%1").arg(when))) << QByteArray("") << true << early;
+      QTest::newRow(qPrintable(QStringLiteral("short file%1").arg(when))) << QByteArray(5000, ' ') << true << early;
+    }
   }
   void databaseOfAnotherVersionIsRefused() {
     QFETCH(QByteArray, cut);
     QFETCH(bool, withVersion);
+    QFETCH(bool, readEarly);
     QTemporaryDir folder;
     QVERIFY(qv::test::WriteDataFolder(folder.path(), qv::test::StandardDrugs(), {}, withVersion));
     if (!cut.isNull()) {
@@ -86,7 +96,7 @@ class MainWindowStartupTest : public QObject {
       QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
       file.write(cut);
     }
-    const StartupRun run = RunStartup(folder.path(), MainWindowHarness::QuietDay());
+    const StartupRun run = RunStartup(folder.path(), MainWindowHarness::QuietDay(), readEarly);
     QVERIFY(!run.started);
     QVERIFY(!run.shown);
     QCOMPARE(run.seen.size(), 1);
@@ -123,12 +133,30 @@ class MainWindowStartupTest : public QObject {
     }
   }
 
+  void noticeComesBeforeTheDatabaseMessage_data() {
+    QTest::addColumn<bool>("readEarly");
+    QTest::newRow("read in turn") << false;
+    QTest::newRow("read early") << true;
+  }
   void noticeComesBeforeTheDatabaseMessage() {
+    QFETCH(bool, readEarly);
     QTemporaryDir empty;
-    const StartupRun run = RunStartup(empty.path(), QDate(2020, 1, 1));
+    const StartupRun run = RunStartup(empty.path(), QDate(2020, 1, 1), readEarly);
     QCOMPARE(run.seen.size(), 2);
     QCOMPARE(run.seen[0].heading, QStringLiteral("qorvanta find update"));
     QVERIFY(run.seen[1].text.contains(QStringLiteral("QVB.Dll")));
+  }
+
+  // Read on a worker thread, the database still comes after the notice, and
+  // the window starts on slot 1664 with its search columns ready.
+  void databaseReadEarlyKeepsTheOrderTheUserSees() {
+    QTemporaryDir folder;
+    QVERIFY(qv::test::WriteDataFolder(folder.path(), qv::test::StandardDrugs(), {}));
+    const StartupRun run = RunStartup(folder.path(), QDate(2020, 1, 1), true);
+    QVERIFY(run.started);
+    QCOMPARE(run.seen.size(), 1);
+    QCOMPARE(run.seen[0].heading, QStringLiteral("qorvanta find update"));
+    QCOMPARE(run.drug, 1664);
   }
 
   void savedSkinIsRestored_data() {

@@ -42,10 +42,9 @@ constexpr std::array<FamilyRow, 18> kFamilyRows = {{
 
 // The folded dosage form without its blanks at either end: no keyword begins
 // or ends with a blank, so nothing is lost, and the keywords search a few
-// bytes instead of the field's hundred.
-std::string_view FoldedForm(const DrugTable& table, int slot) {
-  return Trim(table.Index().Folded(Field::DosageForm, slot));
-}
+// bytes instead of the field's hundred. Folded here, for one slot, so that
+// naming a drug's family needs no search columns.
+std::string FoldedForm(const DrugTable& table, int slot) { return Fold(table.Trimmed(slot, Field::DosageForm)); }
 
 bool FormHas(std::string_view form, std::string_view keyword) { return FindBytes(form, keyword) != nullptr; }
 

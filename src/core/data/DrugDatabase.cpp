@@ -1,5 +1,6 @@
 #include "DrugDatabase.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -9,10 +10,21 @@
 #include "AtomicFile.h"
 #include "NativeFile.h"
 
+#if defined(__unix__) || defined(__APPLE__)
+#include <fcntl.h>
+#endif
+
 namespace qv {
+namespace {
+
+// A part small enough to stay in the cache while its records are folded
+// for the searches (128 records), large enough that the reads cost nothing.
+constexpr std::size_t kPartSize = std::size_t{128} * kRecordSize;
+
+}  // namespace
 
 std::optional<FileError> ReadFilePrefix(const std::filesystem::path& path, char* into, std::size_t limit,
-                                        std::size_t& bytesRead) {
+                                        std::size_t& bytesRead, const std::function<void(std::size_t)>& onPart) {
   bytesRead = 0;
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) return FileError{PathText(path), "is a folder, not a file"};
@@ -22,10 +34,18 @@ std::optional<FileError> ReadFilePrefix(const std::filesystem::path& path, char*
     const int err = errno;
     return FileError{PathText(path), err ? std::strerror(err) : "cannot be opened"};
   }
+#if defined(POSIX_FADV_SEQUENTIAL)
+  // Only advice: a larger read-ahead when the file is not in memory yet.
+  (void)posix_fadvise(fileno(file.get()), 0, 0, POSIX_FADV_SEQUENTIAL);
+#endif
+  // Straight into place: no stream buffer in between.
+  std::setvbuf(file.get(), nullptr, _IONBF, 0);
   while (bytesRead < limit) {
-    const std::size_t got = std::fread(into + bytesRead, 1, limit - bytesRead, file.get());
+    const std::size_t part = std::min(kPartSize, limit - bytesRead);
+    const std::size_t got = std::fread(into + bytesRead, 1, part, file.get());
     bytesRead += got;
     if (got == 0) break;
+    if (onPart) onPart(bytesRead);
   }
   if (std::ferror(file.get())) {
     const int err = errno;
@@ -34,18 +54,27 @@ std::optional<FileError> ReadFilePrefix(const std::filesystem::path& path, char*
   return std::nullopt;
 }
 
-std::optional<FileError> LoadDrugDatabase(const std::filesystem::path& path, DrugTable& table, int slotCount) {
+std::optional<FileError> LoadDrugDatabase(const std::filesystem::path& path, DrugTable& table, TableUse use,
+                                          int slotCount) {
   // The file is read straight over the slots, which lie one after another
-  // from slot 1 on; only what it lacks is blanked.
+  // from slot 1 on; only what it lacks is blanked. The old table goes first,
+  // so that two never stand in memory together.
+  table = DrugTable(0);
   table = DrugTable::ForLoading(slotCount);
   std::size_t bytesRead = 0;
   const std::size_t limit = static_cast<std::size_t>(table.SlotCount()) * kRecordSize;
-  if (auto error = ReadFilePrefix(path, table.MutableRecord(1), limit, bytesRead)) {
+  std::function<void(std::size_t)> foldWhileCached;
+  if (use == TableUse::Search) {
+    foldWhileCached = [&table](std::size_t read) { table.FoldSlotsBefore(1 + static_cast<int>(read / kRecordSize)); };
+  }
+  if (auto error = ReadFilePrefix(path, table.MutableRecord(1), limit, bytesRead, foldWhileCached)) {
+    table = DrugTable(0);
     table = DrugTable(slotCount);
     return error;
   }
   table.EmptyFrom(bytesRead);
   table.Restore();
+  if (use == TableUse::Search) (void)table.Index();
   return std::nullopt;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Reading the drug database file into a drug table (layout in DrugRecord.h).
 
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -10,14 +12,19 @@
 
 namespace qv {
 
+// What the loaded table is for: showing records only, or searching them too,
+// when the search columns are built as the file is read.
+enum class TableUse { Records, Search };
+
 // Fills slots 1..slotCount of `table` (the program reads all 12000) from the
-// file in one read, restores the prices and sets DbVersionOk. A file shorter
-// than that leaves the slots past its end empty (a record cut in the middle
-// keeps what was read); a longer file is read up to its slotCount-th record. A file that cannot be
-// opened or read gives an error naming it and the reason; `table` then holds
-// empty records only.
+// file, read in large parts straight into place, restores the prices and sets
+// DbVersionOk. A file shorter than that leaves the slots past its end empty
+// (a record cut in the middle keeps what was read); a longer file is read up
+// to its slotCount-th record. A file that cannot be opened or read gives an
+// error naming it and the reason; `table` then holds empty records only.
+// `table` is replaced whole, so it may be an empty one (DrugTable(0)).
 std::optional<FileError> LoadDrugDatabase(const std::filesystem::path& path, DrugTable& table,
-                                          int slotCount = kFileSlots);
+                                          TableUse use = TableUse::Records, int slotCount = kFileSlots);
 
 // The bytes of a complete file (records 1..12000, prices in stored form), and
 // writing them atomically.
@@ -25,7 +32,9 @@ std::string DrugDatabaseBytes(const DrugTable& table);
 std::optional<FileError> SaveDrugDatabase(const std::filesystem::path& path, const DrugTable& table);
 
 // Reads at most `limit` bytes of a file; used by the loaders of the data files.
+// `onPart`, when given, is called with the count read so far after each part.
 std::optional<FileError> ReadFilePrefix(const std::filesystem::path& path, char* into, std::size_t limit,
-                                        std::size_t& bytesRead);
+                                        std::size_t& bytesRead,
+                                        const std::function<void(std::size_t)>& onPart = {});
 
 }  // namespace qv

@@ -1,7 +1,7 @@
 #include "DrugTable.h"
 
 #include <algorithm>
-#include <numeric>
+#include <cstdint>
 
 #include "../text/Text.h"
 
@@ -15,11 +15,27 @@ void FillEmptyRecord(char* record) {
   }
 }
 
+std::size_t FoldedWidth() {
+  std::size_t width = 0;
+  for (Field field : DrugTable::SearchIndex::kFoldedFields) width += Info(field).width;
+  return width;
+}
+
+// The first eight order keys of a name, as one number: names that differ
+// there are ordered by it alone.
+std::uint64_t LeadingKeys(std::string_view name) {
+  std::uint64_t keys = 0;
+  for (std::size_t i = 0; i < 8; ++i) {
+    keys = keys << 8 | (i < name.size() ? ShownKey(static_cast<unsigned char>(name[i])) : 0);
+  }
+  return keys;
+}
+
 }  // namespace
 
 DrugTable::DrugTable(int slotCount, Unfilled)
     : slotCount_(slotCount < 0 ? 0 : slotCount),
-      bytes_(new char[static_cast<std::size_t>(slotCount_ + 1) * kRecordSize]),
+      bytes_(static_cast<std::size_t>(slotCount_ + 1) * kRecordSize),
       prices_(static_cast<std::size_t>(slotCount_ + 1), 0.0f) {
   FillEmptyRecord(MutableRecord(0));
 }
@@ -29,12 +45,13 @@ DrugTable::DrugTable(int slotCount) : DrugTable(slotCount, Unfilled{}) { EmptyFr
 DrugTable DrugTable::ForLoading(int slotCount) { return DrugTable(slotCount, Unfilled{}); }
 
 void DrugTable::EmptyFrom(std::size_t offset) {
-  index_.reset();
+  Changed(1 + static_cast<int>(offset / kRecordSize));
   const std::size_t end = static_cast<std::size_t>(slotCount_) * kRecordSize;
-  char* slot1 = MutableRecord(1);
+  char* slot1 = bytes_.data() + kRecordSize;
+  const char* empty = bytes_.data();
   // The rest of a record cut short, then whole empty records copied from slot 0.
-  for (; offset < end && offset % kRecordSize != 0; ++offset) slot1[offset] = bytes_[offset % kRecordSize];
-  for (; offset < end; offset += kRecordSize) std::copy_n(bytes_.get(), kRecordSize, slot1 + offset);
+  for (; offset < end && offset % kRecordSize != 0; ++offset) slot1[offset] = empty[offset % kRecordSize];
+  for (; offset < end; offset += kRecordSize) std::copy_n(empty, kRecordSize, slot1 + offset);
 }
 
 DrugTable::~DrugTable() = default;
@@ -42,7 +59,7 @@ DrugTable::DrugTable(DrugTable&&) noexcept = default;
 DrugTable& DrugTable::operator=(DrugTable&&) noexcept = default;
 
 std::string_view DrugTable::Record(int slot) const {
-  return {bytes_.get() + static_cast<std::size_t>(slot) * kRecordSize, kRecordSize};
+  return {bytes_.data() + static_cast<std::size_t>(slot) * kRecordSize, kRecordSize};
 }
 
 std::string_view DrugTable::Text(int slot, Field field) const {
@@ -64,15 +81,40 @@ float DrugTable::Concentration(int slot) const {
   return ReadFloat32(Record(slot).data() + Info(Field::Concentration).offset);
 }
 
-double DrugTable::PriceValue(int slot) const { return Index().priceValue[slot]; }
+const std::vector<double>& DrugTable::PriceValues() const {
+  if (!priceValues_) {
+    auto values = std::make_unique<std::vector<double>>(prices_.size());
+    for (std::size_t slot = 0; slot < prices_.size(); ++slot) (*values)[slot] = qv::PriceValue(prices_[slot]);
+    priceValues_ = std::move(values);
+  }
+  return *priceValues_;
+}
+
+const std::unordered_map<std::string_view, int>& DrugTable::LastSlotOfName() const {
+  if (!lastSlotOfName_) {
+    auto names = std::make_unique<std::unordered_map<std::string_view, int>>();
+    names->reserve(static_cast<std::size_t>(slotCount_));
+    for (int slot = 1; slot <= slotCount_; ++slot) (*names)[Trimmed(slot, Field::TradeName)] = slot;
+    lastSlotOfName_ = std::move(names);
+  }
+  return *lastSlotOfName_;
+}
 
 char* DrugTable::MutableRecord(int slot) {
-  index_.reset();
-  return bytes_.get() + static_cast<std::size_t>(slot) * kRecordSize;
+  Changed(slot);
+  return bytes_.data() + static_cast<std::size_t>(slot) * kRecordSize;
+}
+
+void DrugTable::Changed(int slot) {
+  lastSlotOfName_.reset();
+  if (!index_) return;
+  index_->foldedSlots = std::min(index_->foldedSlots, slot);
+  index_->rank.clear();
+  index_->slotAtRank.clear();
 }
 
 void DrugTable::Restore() {
-  index_.reset();
+  priceValues_.reset();
   const int priceOffset = Info(Field::Price).offset;
   prices_[0] = ReadFloat32(Record(0).data() + priceOffset);
   for (int slot = 1; slot <= slotCount_; ++slot) {
@@ -82,40 +124,62 @@ void DrugTable::Restore() {
   versionOk_ = slotCount_ >= kVersionSlot && Concentration(kVersionSlot) == kDatabaseVersion;
 }
 
-const DrugTable::SearchIndex& DrugTable::Index() const {
-  if (index_) return *index_;
-  auto index = std::make_unique<SearchIndex>();
-  const std::size_t slots = static_cast<std::size_t>(slotCount_) + 1;
-  for (std::size_t k = 0; k < SearchIndex::kFoldedFields.size(); ++k) {
-    const auto& f = Info(SearchIndex::kFoldedFields[k]);
-    auto& column = index->folded[k];
-    column.resize(slots * f.width);
-    for (std::size_t slot = 0; slot < slots; ++slot) {
-      std::copy_n(bytes_.get() + slot * kRecordSize + f.offset, f.width, column.data() + slot * f.width);
+void DrugTable::FoldSlotsBefore(int end) { FoldBefore(end); }
+
+void DrugTable::FoldBefore(int end) const {
+  const auto slots = static_cast<std::size_t>(slotCount_) + 1;
+  if (!index_) {
+    index_ = std::make_unique<SearchIndex>();
+    index_->folded = LargeBuffer(slots * FoldedWidth());
+    std::size_t start = 0;
+    for (std::size_t k = 0; k < SearchIndex::kFoldedFields.size(); ++k) {
+      index_->columnStart[k] = start;
+      start += slots * Info(SearchIndex::kFoldedFields[k]).width;
     }
-    FoldInPlace(column.data(), column.size());  // one call for the column, not one per byte
   }
+  char* columns = index_->folded.data();
+  for (int slot = index_->foldedSlots; slot < end && slot <= slotCount_; ++slot) {
+    const char* record = Record(slot).data();
+    for (std::size_t k = 0; k < SearchIndex::kFoldedFields.size(); ++k) {
+      const auto& f = Info(SearchIndex::kFoldedFields[k]);
+      FoldInto(record + f.offset, f.width, columns + index_->columnStart[k] + static_cast<std::size_t>(slot) * f.width);
+    }
+    index_->foldedSlots = slot + 1;
+  }
+}
+
+const DrugTable::SearchIndex& DrugTable::Index() const {
+  const int slots = slotCount_ + 1;
+  if (index_ && index_->foldedSlots == slots && !index_->rank.empty()) return *index_;
+  FoldBefore(slots);
   // Rank: the list's order (case ignored), equal names in slot order.
-  std::vector<int> order(slots);
-  std::iota(order.begin(), order.end(), 0);
-  std::vector<std::string_view> names(slots);
-  for (std::size_t slot = 0; slot < slots; ++slot) names[slot] = Trimmed(static_cast<int>(slot), Field::TradeName);
-  std::stable_sort(order.begin(), order.end(),
-                   [&](int a, int b) { return CompareShown(names[a], names[b]) < 0; });
-  index->rank.resize(slots);
-  for (std::size_t i = 0; i < slots; ++i) index->rank[order[i]] = static_cast<int>(i);
-  index->slotAtRank = std::move(order);
-  index->lastSlotOfName.reserve(slots);
-  for (std::size_t slot = 1; slot < slots; ++slot) index->lastSlotOfName[names[slot]] = static_cast<int>(slot);
-  index->priceValue.resize(slots);
-  for (std::size_t slot = 0; slot < slots; ++slot) index->priceValue[slot] = qv::PriceValue(prices_[slot]);
-  index_ = std::move(index);
+  struct Entry {
+    std::uint64_t leadingKeys;
+    int slot;
+  };
+  std::vector<std::string_view> names(static_cast<std::size_t>(slots));
+  std::vector<Entry> order(static_cast<std::size_t>(slots));
+  for (int slot = 0; slot < slots; ++slot) {
+    names[slot] = Trimmed(slot, Field::TradeName);
+    order[slot] = {LeadingKeys(names[slot]), slot};
+  }
+  std::sort(order.begin(), order.end(), [&](const Entry& a, const Entry& b) {
+    if (a.leadingKeys != b.leadingKeys) return a.leadingKeys < b.leadingKeys;
+    const int c = CompareShown(names[a.slot], names[b.slot]);
+    return c != 0 ? c < 0 : a.slot < b.slot;
+  });
+  index_->rank.resize(static_cast<std::size_t>(slots));
+  index_->slotAtRank.resize(static_cast<std::size_t>(slots));
+  for (int i = 0; i < slots; ++i) {
+    index_->rank[order[i].slot] = i;
+    index_->slotAtRank[i] = order[i].slot;
+  }
   return *index_;
 }
 
 const char* DrugTable::SearchIndex::Column(Field field) const {
   for (std::size_t k = 0; k < kFoldedFields.size(); ++k) {
-    if (kFoldedFields[k] == field) return folded[k].data();
+    if (kFoldedFields[k] == field) return folded.data() + columnStart[k];
   }
   return nullptr;
 }

@@ -7,7 +7,10 @@
 // For the searches the table also keeps, built on first use, a letter-case
 // folded copy of every searched text field (one contiguous column per field,
 // so a search runs over plain memory) and each slot's rank in the result
-// list's order, so that sorting a result is sorting integers.
+// list's order, so that sorting a result is sorting integers. The price
+// values and the trade-name lookup are built on their own first use, so a
+// program that only shows a card builds none of these. A table and what it
+// builds are used by one thread at a time.
 
 #include <array>
 #include <cstdint>
@@ -17,6 +20,7 @@
 #include <vector>
 
 #include "DrugRecord.h"
+#include "LargeBuffer.h"
 
 namespace qv {
 
@@ -43,7 +47,11 @@ class DrugTable {
   std::int64_t Raw64(int slot, Field field) const;
   float Price(int slot) const { return prices_[slot]; }  // restored
   float Concentration(int slot) const;
-  double PriceValue(int slot) const;
+  // The price value of every slot (see qv::PriceValue), made on first use.
+  const std::vector<double>& PriceValues() const;
+  double PriceValue(int slot) const { return PriceValues()[slot]; }
+  // The highest slot of every trimmed trade name, made on first use.
+  const std::unordered_map<std::string_view, int>& LastSlotOfName() const;
 
   // Set by the loader when the version record holds 1411.
   bool DbVersionOk() const { return versionOk_; }
@@ -53,6 +61,10 @@ class DrugTable {
   // Makes every byte from `offset` (counted from the start of slot 1) to the
   // end of the table that of an empty record.
   void EmptyFrom(std::size_t offset);
+  // Folds the searched fields of the slots before `end` that are not folded
+  // yet into the search columns. A loader calls it after each part it reads,
+  // while those records are still in the cache; Index() folds the rest.
+  void FoldSlotsBefore(int end);
   // Restores every price from its stored form and sets DbVersionOk.
   void Restore();
 
@@ -64,11 +76,16 @@ class DrugTable {
   int slotCount_;
   struct Unfilled {};
   DrugTable(int slotCount, Unfilled);
+  // Slots from `slot` on have new bytes: what was built from them goes.
+  void Changed(int slot);
+  void FoldBefore(int end) const;
 
-  std::unique_ptr<char[]> bytes_;  // not zeroed first: every byte is written once
+  LargeBuffer bytes_;  // not zeroed first: every byte is written once
   std::vector<float> prices_;
   bool versionOk_ = false;
   mutable std::unique_ptr<SearchIndex> index_;
+  mutable std::unique_ptr<std::vector<double>> priceValues_;
+  mutable std::unique_ptr<std::unordered_map<std::string_view, int>> lastSlotOfName_;
 };
 
 // Folded copies of the searched fields and the list ranks.
@@ -77,11 +94,12 @@ struct DrugTable::SearchIndex {
       Field::TradeName, Field::GenericName, Field::Company, Field::SecondCompany,
       Field::PharmClass, Field::InfoText, Field::DosageForm};
 
-  std::array<std::vector<char>, kFoldedFields.size()> folded;  // (N+1) * width each
+  // The columns one after another, each (N+1) * width bytes, slot 0 first.
+  LargeBuffer folded;
+  std::array<std::size_t, kFoldedFields.size()> columnStart{};
+  int foldedSlots = 0;           // slots 0..foldedSlots-1 are folded
   std::vector<int> rank;         // rank[slot]: place of the trimmed trade name in list order
   std::vector<int> slotAtRank;   // the inverse of rank
-  std::unordered_map<std::string_view, int> lastSlotOfName;  // trimmed trade name -> highest slot
-  std::vector<double> priceValue;  // priceValue[slot]
 
   // The folded column of a field (slot 0 first); null for a field not folded.
   const char* Column(Field field) const;

@@ -86,7 +86,7 @@ ResultList SearchPrice(const DrugTable& table, const std::string& text) {
   if (text.empty()) return {};
   const double wanted = NumberValue(text);
   if (wanted == 0) return {};
-  const auto& values = table.Index().priceValue;
+  const auto& values = table.PriceValues();
   std::vector<int> slots;
   for (int slot = 1; slot <= table.SlotCount(); ++slot) {
     if (values[slot] == wanted) slots.push_back(slot);
@@ -189,7 +189,7 @@ ResultList SearchPriceRange(const DrugTable& table, std::string_view fromText, s
   const double to = NumberValue(toText);
   if (from + to == 0) return {};
   // Written without a branch per slot: a range takes a hard-to-guess share.
-  const auto& values = table.Index().priceValue;
+  const auto& values = table.PriceValues();
   std::vector<int> slots(static_cast<std::size_t>(table.SlotCount()));
   std::size_t count = 0;
   for (int slot = 1; slot <= table.SlotCount(); ++slot) {

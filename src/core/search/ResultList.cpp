@@ -57,7 +57,7 @@ int ListFindPrefix(const ResultList& list, const DrugTable& table, std::string_v
 
 int FindDrugByTradeName(const DrugTable& table, std::string_view text) {
   if (Trim(text).size() < 2) return 0;
-  const auto& names = table.Index().lastSlotOfName;
+  const auto& names = table.LastSlotOfName();
   const auto found = names.find(text);
   return found == names.end() ? 0 : found->second;
 }

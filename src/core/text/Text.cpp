@@ -1,11 +1,17 @@
 #include "Text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "Cp1256.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace qv {
 namespace {
@@ -19,25 +25,74 @@ constexpr std::array<unsigned char, 256> MakeFoldTable() {
 }
 constexpr auto kFold = MakeFoldTable();
 
+// Every byte's place among the Unicode characters of the folded bytes.
+std::array<unsigned char, 256> MakeShownKeys() {
+  std::array<char32_t, 256> characters{};
+  for (int b = 0; b < 256; ++b) characters[b] = Cp1256ToUnicode(kFold[b]);
+  std::array<char32_t, 256> sorted = characters;
+  std::sort(sorted.begin(), sorted.end());
+  const auto distinctEnd = std::unique(sorted.begin(), sorted.end());
+  std::array<unsigned char, 256> keys{};
+  for (int b = 0; b < 256; ++b) {
+    keys[b] = static_cast<unsigned char>(std::lower_bound(sorted.begin(), distinctEnd, characters[b]) - sorted.begin());
+  }
+  return keys;
+}
+const std::array<unsigned char, 256>& ShownKeys() {
+  static const auto keys = MakeShownKeys();
+  return keys;
+}
+
+void FoldThroughTable(const char* from, std::size_t size, char* into) {
+  for (std::size_t i = 0; i < size; ++i) into[i] = static_cast<char>(kFold[static_cast<unsigned char>(from[i])]);
+}
+
 bool IsSkipped(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
 std::string_view Trim(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return text.substr(text.size());  // empty, but still pointing into text
-  const auto last = text.find_last_not_of(' ');
-  return text.substr(first, last - first + 1);
+  // Eight blanks at a time, then byte by byte: a field is mostly its padding.
+  constexpr std::uint64_t kEightBlanks = 0x2020202020202020;
+  auto eightBlanksAt = [&](std::size_t at) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + at, sizeof word);
+    return word == kEightBlanks;
+  };
+  std::size_t first = 0;
+  std::size_t end = text.size();
+  while (end - first >= 8 && eightBlanksAt(first)) first += 8;
+  while (first < end && text[first] == ' ') ++first;
+  while (end - first >= 8 && eightBlanksAt(end - 8)) end -= 8;
+  while (end > first && text[end - 1] == ' ') --end;
+  return text.substr(first, end - first);  // an empty result still points into text
 }
 
 unsigned char FoldByte(unsigned char byte) { return kFold[byte]; }
 
-void FoldInPlace(char* bytes, std::size_t size) {
-  for (std::size_t i = 0; i < size; ++i) {
-    bytes[i] = static_cast<char>(kFold[static_cast<unsigned char>(bytes[i])]);
+void FoldInto(const char* from, std::size_t size, char* into) {
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  // Sixteen bytes at a time while they are ASCII (A-Z one compare and one
+  // add); a block with a code page letter above 0x7F goes through the table.
+  const __m128i toMinus128 = _mm_set1_epi8(static_cast<char>(128 - 'A'));  // 'A' becomes -128
+  const __m128i pastZ = _mm_set1_epi8(static_cast<char>(-128 + 26));
+  const __m128i toSmall = _mm_set1_epi8(0x20);
+  for (; i + 16 <= size; i += 16) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+    if (_mm_movemask_epi8(block) != 0) {
+      FoldThroughTable(from + i, 16, into + i);
+      continue;
+    }
+    const __m128i capital = _mm_cmplt_epi8(_mm_add_epi8(block, toMinus128), pastZ);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(into + i), _mm_add_epi8(block, _mm_and_si128(capital, toSmall)));
   }
+#endif
+  FoldThroughTable(from + i, size - i, into + i);
 }
+
+void FoldInPlace(char* bytes, std::size_t size) { FoldInto(bytes, size, bytes); }
 
 std::string Fold(std::string_view text) {
   std::string out(text);
@@ -45,12 +100,15 @@ std::string Fold(std::string_view text) {
   return out;
 }
 
+unsigned char ShownKey(unsigned char byte) { return ShownKeys()[byte]; }
+
 int CompareShown(std::string_view a, std::string_view b) {
+  const auto& keys = ShownKeys();
   const std::size_t n = a.size() < b.size() ? a.size() : b.size();
   for (std::size_t i = 0; i < n; ++i) {
-    const char32_t ca = Cp1256ToUnicode(kFold[static_cast<unsigned char>(a[i])]);
-    const char32_t cb = Cp1256ToUnicode(kFold[static_cast<unsigned char>(b[i])]);
-    if (ca != cb) return ca < cb ? -1 : 1;
+    const unsigned char ka = keys[static_cast<unsigned char>(a[i])];
+    const unsigned char kb = keys[static_cast<unsigned char>(b[i])];
+    if (ka != kb) return ka < kb ? -1 : 1;
   }
   if (a.size() == b.size()) return 0;
   return a.size() < b.size() ? -1 : 1;

@@ -17,10 +17,15 @@ std::string_view Trim(std::string_view text);
 unsigned char FoldByte(unsigned char byte);
 std::string Fold(std::string_view text);
 void FoldInPlace(char* bytes, std::size_t size);
+// Writes the folded form of `size` bytes at `from` to `into` (which may be `from`).
+void FoldInto(const char* from, std::size_t size, char* into);
 
 // Orders two texts as the result list shows them: by the Unicode characters
 // of their folded bytes, so letter case is ignored. Negative, 0 or positive.
 int CompareShown(std::string_view a, std::string_view b);
+// The place of a byte in that order: CompareShown orders two texts as plain
+// byte comparison orders the texts of their keys.
+unsigned char ShownKey(unsigned char byte);
 
 // The number value of a text: the longest leading part that reads as a decimal
 // number, with blanks, tabs and line feeds skipped wherever they stand, "." as

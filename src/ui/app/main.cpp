@@ -45,19 +45,22 @@ int main(int argc, char** argv) {
   }
 
   QApplication app(argc, argv);
+  const std::filesystem::path dataFolder =
+      options.dbDir ? std::filesystem::path(*options.dbDir)
+                    : qv::DefaultDataFolder(QCoreApplication::applicationDirPath().toStdString());
+  // The drug database is read on a worker thread while the window is built;
+  // the start-up takes it in its turn, so the user sees the same order.
+  auto drugs = qv::StartLoadingDrugs(dataFolder / qv::kDrugFileName);
   QApplication::setApplicationName(QStringLiteral("Qorvanta"));
   QApplication::setApplicationVersion(QLatin1String(qv::kProgramVersion));
   QApplication::setStyle(QStringLiteral("Fusion"));
   QApplication::setWindowIcon(qv::ProgramIcon());
 
-  const std::filesystem::path dataFolder =
-      options.dbDir ? std::filesystem::path(*options.dbDir)
-                    : qv::DefaultDataFolder(QCoreApplication::applicationDirPath().toStdString());
   qv::MainServices services = qv::SystemServices();
   services.headless = options.screenshot.has_value();
 
   qv::MainWindow window(services);
-  if (!window.Load(dataFolder)) return 1;
+  if (!window.Load(dataFolder, std::move(drugs))) return 1;
   window.ShowCentred();
 
   if (options.screenshot) {

@@ -13,7 +13,6 @@
 #include "ResultListModel.h"
 #include "core/Maker.h"
 #include "core/data/DataFiles.h"
-#include "core/data/DrugDatabase.h"
 #include "core/presentation/InfoTexts.h"
 #include "core/presentation/Skins.h"
 #include "ui/viewer/TextViewer.h"
@@ -105,6 +104,10 @@ void MainWindow::SetUpPictures() {
 }
 
 bool MainWindow::Load(const std::filesystem::path& dataFolder) {
+  return Load(dataFolder, LoadDrugsWhenAsked(dataFolder / kDrugFileName));
+}
+
+bool MainWindow::Load(const std::filesystem::path& dataFolder, std::future<LoadedDrugs> drugs) {
   timer_->start();
 
   if (StartupNoticeDue(DateNumber(services_.clock.Today()))) ShowViewer(kNoticeHeading, StartupNoticeText());
@@ -114,8 +117,10 @@ bool MainWindow::Load(const std::filesystem::path& dataFolder) {
   auto& pricePanel = Control<QWidget>(QStringLiteral("PPPPrice"));
   pricePanel.move(pricePanel.x(), TwipsToPixels(kPricePanelTop));
 
-  if (auto error = LoadDrugDatabase(dataFolder / kDrugFileName, drugs_)) {
-    ShowMessage(FromUtf8(error->Message()));
+  LoadedDrugs loaded = drugs.get();
+  drugs_ = std::move(loaded.table);
+  if (loaded.error) {
+    ShowMessage(FromUtf8(loaded.error->Message()));
     return false;
   }
   settings_ = LoadSettings(services_.settingsPath);
@@ -126,10 +131,6 @@ bool MainWindow::Load(const std::filesystem::path& dataFolder) {
     ShowMessage(FromUtf8(kVersionMessage));
     return false;
   }
-
-  // The search columns are built on first use; building them now spares the
-  // first keystroke the wait.
-  (void)drugs_.Index();
 
   auto& skinButton = Label(QStringLiteral("LLLSkin"));
   skinButton.setText(FromCp1256(StartSkinName(settings_.Get(kSkinSlot))));

@@ -10,9 +10,11 @@
 #include <QPoint>
 #include <QWidget>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <string>
 
+#include "DrugTableLoad.h"
 #include "MainServices.h"
 #include "core/alternatives/Alternatives.h"
 #include "core/card/Card.h"
@@ -40,8 +42,10 @@ class MainWindow : public QWidget {
   // The start-up sequence, run once before the window is shown: the notice
   // of an old version, the three data files of `dataFolder` and the settings,
   // the saved skin and the first drug on the card. False when the program
-  // must end; the user has been told why.
+  // must end; the user has been told why. The drug database comes from
+  // `drugs` when given (a load started earlier), else it is read in its turn.
   bool Load(const std::filesystem::path& dataFolder);
+  bool Load(const std::filesystem::path& dataFolder, std::future<LoadedDrugs> drugs);
   // Shows the window centred on the screen with the focus in Text1.
   void ShowCentred();
 
@@ -103,7 +107,7 @@ class MainWindow : public QWidget {
   void OnPharmacology();
 
   MainServices services_;
-  DrugTable drugs_;
+  DrugTable drugs_{0};
   ClassTable classes_;
   ClassResultTable classResults_;
   SettingsStore settings_;

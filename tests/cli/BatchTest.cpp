@@ -1,0 +1,203 @@
+// qorvanta-cli batch: every line answered with one line of JSON, in order,
+// the same as the command alone would print or say; the batch outlives bad
+// lines and ends cleanly at the end of its input or when its reader goes.
+
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "CliRunner.h"
+#include "core/TempDir.h"
+
+namespace qv::test {
+namespace {
+
+std::vector<std::string> DbDir() { return {"--db-dir", SampleDataFolder().string()}; }
+
+QJsonObject ParseAnswer(const std::string& line) {
+  QJsonParseError error{};
+  const QJsonDocument answer = QJsonDocument::fromJson(QByteArray::fromStdString(line), &error);
+  EXPECT_EQ(error.error, QJsonParseError::NoError) << line;
+  return answer.object();
+}
+
+// What the command alone prints (its lines) or says (its error), for comparison.
+struct Alone {
+  bool ok;
+  QJsonValue result;
+  std::string error;
+};
+
+Alone RunAlone(std::vector<std::string> words, bool json = false) {
+  const auto dbDir = DbDir();
+  words.insert(words.begin(), dbDir.begin(), dbDir.end());
+  const CliResult result = RunCli(words);
+  if (result.exitCode != 0) {
+    std::string error = result.err.substr(std::string("qorvanta-cli: ").size());
+    error.pop_back();  // its line end
+    return {false, {}, error};
+  }
+  if (json) return {true, QJsonDocument::fromJson(QByteArray::fromStdString(result.out)).array(), ""};
+  QJsonArray lines;
+  for (const auto& line : Lines(result.out)) lines.append(QString::fromStdString(line));
+  return {true, lines, ""};
+}
+
+struct LineCase {
+  std::string line;
+  std::vector<std::string> alone;  // the same command as separate words; empty: `error` is expected
+  std::string error;
+  bool json = false;
+};
+
+TEST(Batch, AnswersEveryLineInOrderAsTheCommandAloneWould) {
+  const LineCase cases[] = {
+      {"card 1664", {"card", "1664"}, ""},
+      {"search trade am --slots", {"search", "trade", "am", "--slots"}, ""},
+      {"search trade an --json", {"search", "trade", "an", "--json"}, "", true},
+      {R"(search 'trade' "a\"m" --first-letter)", {"search", "trade", "a\"m", "--first-letter"}, ""},
+      {R"(lookup 'A name  with blanks')", {"lookup", "A name  with blanks"}, ""},
+      {"family 1664\r", {"family", "1664"}, ""},
+      {"  code   1664  ", {"code", "1664"}, ""},
+      {"frobnicate", {"frobnicate"}, ""},
+      {"card 99999", {"card", "99999"}, ""},
+      {"search trade \"an", {}, "a double quote is not closed"},
+      {"search trade 'an", {}, "a single quote is not closed"},
+      {"card 1664 \\", {}, "the line ends with a backslash"},
+      {"", {}, "no command given; see 'qorvanta-cli --help'"},
+      {std::string(70000, 'a'), {}, "the line is longer than 65536 bytes"},
+      {"card 1664 --db-dir /", {}, "--db-dir is given to batch itself, not on a line"},
+      {"batch", {}, "a batch cannot start another batch"},
+      {"search trade \xC3", {}, "the line is not valid UTF-8"},
+      {"classes", {"classes"}, ""},
+  };
+  std::string input;
+  for (const auto& c : cases) input += c.line + "\n";
+  const CliResult batch = RunCliWithInput({"batch", "--db-dir", SampleDataFolder().string()}, input);
+  EXPECT_EQ(batch.exitCode, 0) << batch.err;
+  EXPECT_EQ(batch.err, "");
+  const auto answers = Lines(batch.out);
+  ASSERT_EQ(answers.size(), std::size(cases));
+  for (std::size_t k = 0; k < answers.size(); ++k) {
+    const LineCase& c = cases[k];
+    const QJsonObject answer = ParseAnswer(answers[k]);
+    const Alone expected = c.alone.empty() ? Alone{false, {}, c.error} : RunAlone(c.alone, c.json);
+    const std::string shown = c.line.substr(0, 40);
+    ASSERT_EQ(answer.value("ok").toBool(), expected.ok) << shown << ": " << answers[k];
+    if (expected.ok) {
+      EXPECT_EQ(answer.value("result"), expected.result) << shown;
+      EXPECT_FALSE(answer.contains("error")) << shown;
+    } else {
+      EXPECT_EQ(answer.value("error").toString().toStdString(), expected.error) << shown;
+      EXPECT_FALSE(answer.contains("result")) << shown;
+    }
+  }
+}
+
+TEST(Batch, HelpNamesItAndAnEmptyInputEndsAtOnce) {
+  const CliResult help = RunCli({"--help"});
+  EXPECT_NE(help.out.find("qorvanta-cli batch"), std::string::npos);
+  const CliResult own = RunCli({"batch", "--help"});
+  EXPECT_NE(own.out.find("{\"ok\":true,\"result\":"), std::string::npos);
+  const CliResult empty = RunCliWithInput({"batch", "--db-dir", SampleDataFolder().string()}, "");
+  EXPECT_EQ(empty.exitCode, 0);
+  EXPECT_EQ(empty.out, "");
+  const CliResult argument = RunCliWithInput({"batch", "card"}, "");
+  EXPECT_EQ(argument.exitCode, 2);
+}
+
+// A batch on the sample database with both ends of it in this process's hands.
+class Driven {
+ public:
+  Driven() {
+    int in[2];
+    int out[2];
+    if (pipe(in) != 0 || pipe(out) != 0) throw std::runtime_error("pipe failed");
+    std::vector<std::string> argv = {QORVANTA_CLI, "batch"};
+    for (const auto& word : DbDir()) argv.push_back(word);
+    child_ = fork();
+    if (child_ == 0) {
+      dup2(in[0], 0);
+      dup2(out[1], 1);
+      close(in[1]);
+      close(out[0]);
+      std::vector<char*> pointers;
+      for (auto& a : argv) pointers.push_back(a.data());
+      pointers.push_back(nullptr);
+      execv(pointers[0], pointers.data());
+      _exit(127);
+    }
+    close(in[0]);
+    close(out[1]);
+    toChild_ = in[1];
+    fromChild_ = out[0];
+  }
+  ~Driven() {
+    CloseInput();
+    CloseOutput();
+    if (child_ > 0) Wait();
+  }
+  void Send(const std::string& text) { ASSERT_EQ(write(toChild_, text.data(), text.size()), ssize_t(text.size())); }
+  std::string Ask(const std::string& line) {
+    Send(line + "\n");
+    return ReadLine();
+  }
+  // One line of answer, waiting at most 30 s: an answer that is not flushed never comes.
+  std::string ReadLine() {
+    std::string line;
+    char c = 0;
+    while (true) {
+      pollfd ready{fromChild_, POLLIN, 0};
+      if (poll(&ready, 1, 30000) != 1) return "(no answer)";
+      if (read(fromChild_, &c, 1) != 1 || c == '\n') return line;
+      line += c;
+    }
+  }
+  void CloseInput() {
+    if (toChild_ >= 0) close(toChild_);
+    toChild_ = -1;
+  }
+  void CloseOutput() {
+    if (fromChild_ >= 0) close(fromChild_);
+    fromChild_ = -1;
+  }
+  // The exit status, or 128 + the signal that ended it.
+  int Wait() {
+    int status = 0;
+    waitpid(child_, &status, 0);
+    child_ = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+
+ private:
+  pid_t child_ = -1;
+  int toChild_ = -1;
+  int fromChild_ = -1;
+};
+
+constexpr const char* kNoSlot = R"({"ok":true,"result":["0"]})";
+
+TEST(Batch, EachAnswerComesBeforeTheNextQuestion) {
+  Driven batch;
+  EXPECT_EQ(batch.Ask("lookup zz"), kNoSlot);
+  EXPECT_EQ(ParseAnswer(batch.Ask("card")).value("ok"), false);
+  EXPECT_EQ(batch.Ask("code 1664"), "{\"ok\":true,\"result\":[\"" + Lines(RunCli({"code", "1664"}).out).at(0) + "\"]}");
+  batch.CloseInput();
+  EXPECT_EQ(batch.Wait(), 0);
+}
+
+TEST(Batch, AReaderThatGoesAwayEndsItCleanly) {
+  Driven batch;
+  EXPECT_EQ(batch.Ask("lookup zz"), kNoSlot);
+  batch.CloseOutput();
+  batch.Send("lookup zz\n");
+  EXPECT_EQ(batch.Wait(), 2);  // no signal, no hang: the failed answer ends it
+}
+
+}  // namespace
+}  // namespace qv::test
