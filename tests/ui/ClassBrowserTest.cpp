@@ -3,7 +3,10 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QHelpEvent>
 #include <QListView>
+#include <QScrollBar>
+#include <QToolTip>
 #include <QtTest>
 #include <array>
 #include <cstring>
@@ -110,6 +113,9 @@ class ClassBrowserTest : public QObject {
   void closingWithoutALevelClickKeepsTheEarlierResult();
   void eachOpeningStartsAfresh();
   void anEmptyClassTableStillOpensAndCloses();
+  void rowsAreOneLineHighAndLongClassesShowWhole();
+  void levelLabelsAnswerTheKeyboard_data();
+  void levelLabelsAnswerTheKeyboard();
 };
 
 void ClassBrowserTest::listsEveryClassInListOrderInAFixedToolWindow() {
@@ -303,6 +309,89 @@ void ClassBrowserTest::anEmptyClassTableStillOpensAndCloses() {
   QCOMPARE(rows, 0);
   QVERIFY(results.Slots().empty());
   QVERIFY(!watchdog.Fired());
+}
+
+// A class as long as the field holds, beside short ones and an Arabic one that
+// sorts last, where the list takes its row height from.
+void ClassBrowserTest::rowsAreOneLineHighAndLongClassesShowWhole() {
+  ModalWatchdog watchdog;
+  const std::string longClass =
+      "Antineoplastic and immunomodulating agents.Protein kinase inhibitors.Other kinase inhibitors";
+  const qv::ClassTable classes = MakeClasses({"Vitamins", longClass, kArabicClass, "Antibiotics"});
+  QList<int> heights;
+  int lineHeight = 0;
+  QString longTip, shortTip;
+  bool scrollsSideways = false;
+  OnNextModal([&](QWidget& browser) {
+    QListView& list = ListOf(browser);
+    lineHeight = QFontMetrics(list.font()).height();
+    for (int row = 0; row < list.model()->rowCount(); ++row) {
+      heights << list.visualRect(list.model()->index(row, 0)).height();
+    }
+    const auto tipAt = [&list](const QString& line) {
+      QToolTip::hideText();
+      if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); })) return QStringLiteral("(an earlier tooltip stayed)");
+      const QPoint at = list.visualRect(list.model()->index(RowOf(list, line), 0)).center();
+      QHelpEvent help(QEvent::ToolTip, at, list.viewport()->mapToGlobal(at));
+      QApplication::sendEvent(list.viewport(), &help);
+      return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    longTip = tipAt(QString::fromStdString(longClass));
+    shortTip = tipAt(QStringLiteral("Vitamins"));
+    scrollsSideways = list.horizontalScrollBar()->maximum() > 0;
+    QTest::mouseClick(browser.findChild<QLabel*>(QStringLiteral("Label4")), Qt::LeftButton);
+  });
+  qv::ClassResultTable results;
+  qv::ShowClassBrowser(nullptr, Drugs(), classes, results);
+  QCOMPARE(heights.size(), 4);
+  for (int height : heights) {
+    QCOMPARE(height, heights.first());
+    QVERIFY2(height < lineHeight * 3 / 2, "one line of the 12-point font, not two");
+  }
+  QCOMPARE(longTip, QString::fromStdString(longClass));
+  QCOMPARE(shortTip, QString());
+  QVERIFY(scrollsSideways);
+  QVERIFY(!watchdog.Fired());
+}
+
+void ClassBrowserTest::levelLabelsAnswerTheKeyboard_data() {
+  QTest::addColumn<int>("level");
+  QTest::addColumn<int>("key");
+  QTest::addColumn<std::vector<int>>("collected");
+  QTest::newRow("Enter on level 1") << 1 << int(Qt::Key_Enter) << std::vector<int>{11};
+  QTest::newRow("Return on level 2") << 2 << int(Qt::Key_Return) << std::vector<int>{11};
+  QTest::newRow("Space on the empty level 3") << 3 << int(Qt::Key_Space) << std::vector<int>{};
+}
+
+// From the list, Tab reaches level 1, 2 and 3 in turn; the one with the focus
+// is framed, and Enter or Space runs its click.
+void ClassBrowserTest::levelLabelsAnswerTheKeyboard() {
+  QFETCH(int, level);
+  QFETCH(int, key);
+  QFETCH(std::vector<int>, collected);
+  ModalWatchdog watchdog;
+  qv::ClassResultTable results;
+  results.LevelClick(Drugs(), {"Antibiotics", "", ""}, 1);
+  QStringList reached;
+  bool framed = false;
+  OnNextModal([&](QWidget& browser) {
+    if (!QTest::qWaitForWindowActive(&browser)) return;  // the watchdog closes it and the test fails
+    Choose(browser, QStringLiteral("analgesics.NSAID"));
+    ListOf(browser).setFocus();
+    const QImage unframed = Level(browser, level).grab().toImage();
+    for (int k = 1; k <= level; ++k) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      reached << QApplication::focusWidget()->objectName();
+    }
+    framed = Level(browser, level).grab().toImage() != unframed;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+  });
+  qv::ShowClassBrowser(nullptr, Drugs(), Classes(), results);
+  QCOMPARE(reached.size(), level);
+  for (int k = 1; k <= level; ++k) QCOMPARE(reached[k - 1], QStringLiteral("LLLClass_%1").arg(k));
+  QVERIFY(framed);
+  QVERIFY2(!watchdog.Fired(), "the key closes the browser");
+  QCOMPARE(results.Slots(), collected);
 }
 
 QTEST_MAIN(ClassBrowserTest)

@@ -73,6 +73,8 @@ ClassBrowser::ClassBrowser(QWidget* parent, const DrugTable& drugs, const ClassT
   connect(findChild<ClickLabel*>(QStringLiteral("Label4")), &ClickLabel::clicked, this, &QDialog::reject);
   for (int k = 1; k <= kLevels; ++k) {
     levelLabels_[k - 1] = findChild<ClickLabel*>(ArrayName("LLLClass", k));
+    // Reached with Tab after the list, run with Enter or Space.
+    levelLabels_[k - 1]->setFocusPolicy(Qt::StrongFocus);
     connect(levelLabels_[k - 1], &ClickLabel::clicked, this, [this, k] { LevelClick(k); });
   }
   FillClassList(classes);
@@ -85,6 +87,9 @@ void ClassBrowser::FillClassList(const ClassTable& classes) {
   lines.reserve(static_cast<qsizetype>(classes_.size()));
   for (const std::string& text : classes_) lines << FromCp1256(text);
   auto* list = findChild<ListBox*>(QStringLiteral("List1"));
+  // A couple of thousand lines at most: each is measured, so the list is as
+  // wide as its widest class and scrolls sideways to show it.
+  list->setUniformItemSizes(false);
   // The core gives the lines in list order; the model keeps that order.
   list->setModel(new QStringListModel(lines, list));
   // A change of the selection chooses a class; the view's current row alone

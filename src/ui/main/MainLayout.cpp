@@ -153,9 +153,22 @@ constexpr std::array kPressFeedback = std::to_array<PressFeedback>({
     {"Label4", false, 12, 10},
 });
 
+constexpr std::array kBoxHeadings = std::to_array<BoxHeading>({
+    // Search box row.
+    {"Text1", "Label2"}, {"Text4", "Label2"}, {"TTTgeneric", "Label3"}, {"Text5", "Label3"}, {"Text3", "Label5"},
+    {"Text15", "Label7"}, {"Text9", "Label7"}, {"Text16", "Label16"}, {"Text10", "Label9"},
+    // Paired-search panels.
+    {"Text8", "Label8"}, {"Text7", "Label8"}, {"Text2", "Label11"}, {"Text6", "Label11"},
+    {"Text12", "Label12"}, {"Text11", "Label12"}, {"Text13", "Label13"}, {"Text14", "Label13"},
+    // Price range panel.
+    {"TTTPriceFrom", "Label19"}, {"TTTPriceTo", "Label20"},
+});
+
 }  // namespace
 
 std::span<const ControlSpec> MainControls() { return kControls; }
+
+std::span<const BoxHeading> MainBoxHeadings() { return kBoxHeadings; }
 
 std::span<const PressFeedback> MainPressFeedback() { return kPressFeedback; }
 

@@ -28,4 +28,12 @@ struct PressFeedback {
 };
 std::span<const PressFeedback> MainPressFeedback();
 
+// The heading that stands over each text box: screen readers name the box
+// after the heading's caption.
+struct BoxHeading {
+  std::string_view box;
+  std::string_view heading;
+};
+std::span<const BoxHeading> MainBoxHeadings();
+
 }  // namespace qv

@@ -60,6 +60,7 @@ MainWindow::MainWindow(MainServices services, QWidget* parent)
 
   BuildControls(*this, MainControls());
   ApplyPressFeedback(*this);
+  NameBoxesAfterHeadings();
   list_ = &Control<ListBox>(QStringLiteral("List1"));
   listModel_ = new ResultListModel(drugs_, this);
   list_->setModel(listModel_);
@@ -91,6 +92,12 @@ ClickLabel& MainWindow::Label(const QString& name) const { return Control<ClickL
 
 QLineEdit& MainWindow::BoxEdit(Box box) const { return Control<QLineEdit>(FromUtf8(BoxName(box))); }
 
+void MainWindow::NameBoxesAfterHeadings() {
+  for (const auto& [box, heading] : MainBoxHeadings()) {
+    Control<QLineEdit>(FromUtf8(box)).setAccessibleName(Label(FromUtf8(heading)).text());
+  }
+}
+
 void MainWindow::SetUpPictures() {
   for (int index = 0; index < 3; ++index) {
     auto& holder = Label(ArrayName("PPPArr", index));
@@ -99,7 +106,9 @@ void MainWindow::SetUpPictures() {
   }
   Label(QStringLiteral("PPPAddElinMana")).setPixmap(BannerPicture(0));
   Label(QStringLiteral("Picture4")).setPixmap(DownloadBanner());
+  Label(QStringLiteral("Picture4")).setAccessibleName(DownloadBannerName());
   Label(QStringLiteral("PPPAds")).setPixmap(AdvertisementPicture());
+  Label(QStringLiteral("PPPAds")).setAccessibleName(AdvertisementName());
   Control<QWidget>(QStringLiteral("PPPPrice")).hide();
 }
 

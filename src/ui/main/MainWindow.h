@@ -77,6 +77,8 @@ class MainWindow : public QWidget {
   void ConnectPricePanel();
   void ConnectListings();
   void ConnectMenu();
+  // Screen readers name each text box after the caption of its heading.
+  void NameBoxesAfterHeadings();
 
   // Things the user sees: in headless mode they go to stderr.
   void ShowMessage(const QString& text);

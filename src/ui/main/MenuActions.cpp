@@ -53,6 +53,7 @@ void MainWindow::OnSkinClicked() {
 
 void MainWindow::SwitchToArabic() {
   for (const auto& caption : kArabicCaptions) Label(FromUtf8(caption.control)).setText(FromUtf8(caption.arabic));
+  NameBoxesAfterHeadings();
 }
 
 }  // namespace qv

@@ -7,6 +7,7 @@
 
 #include "Ornaments.h"
 #include "core/Maker.h"
+#include "ui/widgets/Pictures.h"
 #include "ui/widgets/QtText.h"
 
 namespace qv {
@@ -117,14 +118,14 @@ void DrawTitle(QPainter& painter, QRectF band) {
 }  // namespace
 
 QPixmap TeamPicture() {
-  QPixmap picture(kTeamPictureWidth, kTeamPictureHeight);
+  QPixmap picture = PictureCanvas(QSize(kTeamPictureWidth, kTeamPictureHeight));
   QPainter painter(&picture);
   painter.setRenderHint(QPainter::Antialiasing);
 
   QLinearGradient sky(0, 0, 0, kTeamPictureHeight);
   sky.setColorAt(0, kNight.lighter(135));
   sky.setColorAt(1, kNight);
-  painter.fillRect(picture.rect(), sky);
+  painter.fillRect(QRect(0, 0, kTeamPictureWidth, kTeamPictureHeight), sky);
 
   DrawTitle(painter, QRectF(0, 6, kTeamPictureWidth, 30));
 

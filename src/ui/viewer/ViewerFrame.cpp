@@ -6,6 +6,7 @@
 
 #include "Ornaments.h"
 #include "core/Maker.h"
+#include "ui/widgets/Pictures.h"
 #include "ui/widgets/QtText.h"
 
 namespace qv {
@@ -60,16 +61,16 @@ void DrawNamePlate(QPainter& painter, QRectF band) {
 }  // namespace
 
 QPixmap ViewerFramePicture(QSize size, QRect content) {
-  QPixmap picture(size);
+  QPixmap picture = PictureCanvas(size);
   QPainter painter(&picture);
   painter.setRenderHint(QPainter::Antialiasing);
 
   QLinearGradient sea(0, 0, 0, size.height());
   sea.setColorAt(0, kShallow);
   sea.setColorAt(1, kDeep);
-  painter.fillRect(picture.rect(), sea);
+  painter.fillRect(QRect(QPoint(0, 0), size), sea);
 
-  const QRectF outer = QRectF(picture.rect()).adjusted(4.5, 4.5, -4.5, -4.5);
+  const QRectF outer = QRectF(QPoint(0, 0), size).adjusted(4.5, 4.5, -4.5, -4.5);
   const QRectF inner = outer.adjusted(6, 6, -6, -6);
   painter.setBrush(Qt::NoBrush);
   painter.setPen(QPen(kGold, 2));

@@ -2,6 +2,8 @@
 
 #include <QItemSelectionModel>
 
+#include "ListRowDelegate.h"
+
 namespace qv {
 
 ListBox::ListBox(QWidget* parent) : QListView(parent) {
@@ -11,6 +13,7 @@ ListBox::ListBox(QWidget* parent) : QListView(parent) {
   // so a list of twelve thousand entries shows at once.
   setUniformItemSizes(true);
   setLayoutMode(QListView::SinglePass);
+  setItemDelegate(new ListRowDelegate(this));
 }
 
 void ListBox::focusInEvent(QFocusEvent* event) {

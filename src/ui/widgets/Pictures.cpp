@@ -1,10 +1,12 @@
 #include "Pictures.h"
 
 #include <QFont>
+#include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <algorithm>
 
 #include "core/Version.h"
 #include "core/Maker.h"
@@ -29,12 +31,6 @@ QFont PictureFont(int pixels, bool bold) {
   font.setPixelSize(pixels);
   font.setBold(bold);
   return font;
-}
-
-QPixmap Blank(int width, int height) {
-  QPixmap pixmap(width, height);
-  pixmap.fill(Qt::transparent);
-  return pixmap;
 }
 
 // The maker's mark, as on the desktop icon: a capsule of cream and gold,
@@ -94,10 +90,10 @@ void DrawDownloadSign(QPainter& p, const QRectF& box, const QColor& color) {
 }
 
 QPixmap DrawBannerPlaceholder() {
-  QPixmap pixmap = Blank(330, 67);
+  QPixmap pixmap = PictureCanvas(QSize(330, 67));
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing);
-  p.fillRect(pixmap.rect(), kCream);
+  p.fillRect(QRect(0, 0, 330, 67), kCream);
   p.setPen(QPen(kTeal, 2, Qt::DashLine));
   p.drawRoundedRect(QRectF(3, 3, 324, 61), 8, 8);
   DrawMark(p, QRectF(12, 13, 40, 40));
@@ -113,13 +109,13 @@ QPixmap DrawBannerPlaceholder() {
 
 QPixmap DrawBannerAdvertisement(int width, int height, const QColor& from, const QColor& to, const QString& title,
                                 const QString& line) {
-  QPixmap pixmap = Blank(width, height);
+  QPixmap pixmap = PictureCanvas(QSize(width, height));
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing);
   QLinearGradient fill(0, 0, width, height);
   fill.setColorAt(0, from);
   fill.setColorAt(1, to);
-  p.fillRect(pixmap.rect(), fill);
+  p.fillRect(QRect(0, 0, width, height), fill);
   // Soft circles give the flat colour some depth.
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(255, 255, 255, 28));
@@ -134,19 +130,47 @@ QPixmap DrawBannerAdvertisement(int width, int height, const QColor& from, const
   return pixmap;
 }
 
+QPixmap DrawProgramIcon(QPixmap pixmap) {
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient fill(0, 0, 0, 64);
+  fill.setColorAt(0, QColor(0, 192, 192));
+  fill.setColorAt(1, QColor(0, 128, 128));
+  p.setPen(Qt::NoPen);
+  p.setBrush(fill);
+  p.drawRoundedRect(QRectF(2, 2, 60, 60), 12, 12);
+  DrawCapsule(p, QPointF(32, 32), 40, 18, -35);
+  // A magnifying glass: this is a program for looking things up.
+  p.setPen(QPen(Qt::white, 3));
+  p.setBrush(Qt::NoBrush);
+  p.drawEllipse(QPointF(47, 47), 9, 9);
+  p.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(53, 53), QPointF(59, 59));
+  return pixmap;
+}
+
 }  // namespace
+
+qreal FinestScreenRatio() { return std::max<qreal>(1, qApp != nullptr ? qApp->devicePixelRatio() : 1); }
+
+QPixmap PictureCanvas(QSize size, qreal ratio) {
+  QPixmap pixmap(size * ratio);
+  pixmap.setDevicePixelRatio(ratio);
+  pixmap.fill(Qt::transparent);
+  return pixmap;
+}
 
 QPixmap HeaderBanner() {
   constexpr int kWidth = 884;
   constexpr int kHeight = 91;
-  QPixmap pixmap = Blank(kWidth, kHeight);
+  QPixmap pixmap = PictureCanvas(QSize(kWidth, kHeight));
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing);
   QLinearGradient sky(0, 0, kWidth, 0);
   sky.setColorAt(0, kTealDark);
   sky.setColorAt(0.55, kTeal);
   sky.setColorAt(1, kTealLight);
-  p.fillRect(pixmap.rect(), sky);
+  p.fillRect(QRect(0, 0, kWidth, kHeight), sky);
 
   // A faint row of capsules drifting across the right half.
   p.setPen(Qt::NoPen);
@@ -196,16 +220,20 @@ QPixmap BannerPicture(int index) {
   }
 }
 
+QString DownloadBannerName() { return QStringLiteral("Download Zavo free"); }
+
+QString AdvertisementName() { return QStringLiteral("Qorvanta advertisement, click to start"); }
+
 QPixmap DownloadBanner() {
   constexpr int kWidth = 541;
   constexpr int kHeight = 37;
-  QPixmap pixmap = Blank(kWidth, kHeight);
+  QPixmap pixmap = PictureCanvas(QSize(kWidth, kHeight));
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing);
   QLinearGradient fill(0, 0, 0, kHeight);
   fill.setColorAt(0, QColor(255, 255, 222));
   fill.setColorAt(1, QColor(240, 244, 180));
-  p.fillRect(pixmap.rect(), fill);
+  p.fillRect(QRect(0, 0, kWidth, kHeight), fill);
   p.setPen(QPen(kTeal, 1));
   p.drawRect(QRectF(0.5, 0.5, kWidth - 1, kHeight - 1));
 
@@ -217,7 +245,7 @@ QPixmap DownloadBanner() {
 
   p.setFont(PictureFont(16, true));
   p.setPen(kTealDark);
-  p.drawText(QRectF(46, 0, 250, kHeight), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Download Zavo free"));
+  p.drawText(QRectF(46, 0, 250, kHeight), Qt::AlignLeft | Qt::AlignVCenter, DownloadBannerName());
   p.setFont(PictureFont(13, false));
   p.setPen(kBlue);
   p.drawText(QRectF(232, 0, kWidth - 244, kHeight), Qt::AlignRight | Qt::AlignVCenter,
@@ -228,13 +256,13 @@ QPixmap DownloadBanner() {
 QPixmap AdvertisementPicture() {
   constexpr int kWidth = 628;
   constexpr int kHeight = 396;
-  QPixmap pixmap = Blank(kWidth, kHeight);
+  QPixmap pixmap = PictureCanvas(QSize(kWidth, kHeight));
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing);
   QLinearGradient fill(0, 0, kWidth, kHeight);
   fill.setColorAt(0, kTealDark);
   fill.setColorAt(1, kBlue);
-  p.fillRect(pixmap.rect(), fill);
+  p.fillRect(QRect(0, 0, kWidth, kHeight), fill);
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(255, 255, 255, 22));
   p.drawEllipse(QPointF(kWidth - 60, 40), 170, 170);
@@ -273,26 +301,13 @@ QPixmap AdvertisementPicture() {
   return pixmap;
 }
 
-QPixmap ProgramIconPixmap() {
-  QPixmap pixmap = Blank(64, 64);
-  QPainter p(&pixmap);
-  p.setRenderHint(QPainter::Antialiasing);
-  QLinearGradient fill(0, 0, 0, 64);
-  fill.setColorAt(0, QColor(0, 192, 192));
-  fill.setColorAt(1, QColor(0, 128, 128));
-  p.setPen(Qt::NoPen);
-  p.setBrush(fill);
-  p.drawRoundedRect(QRectF(2, 2, 60, 60), 12, 12);
-  DrawCapsule(p, QPointF(32, 32), 40, 18, -35);
-  // A magnifying glass: this is a program for looking things up.
-  p.setPen(QPen(Qt::white, 3));
-  p.setBrush(Qt::NoBrush);
-  p.drawEllipse(QPointF(47, 47), 9, 9);
-  p.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(QPointF(53, 53), QPointF(59, 59));
-  return pixmap;
-}
+QPixmap ProgramIconPixmap() { return DrawProgramIcon(PictureCanvas(QSize(64, 64))); }
 
-QIcon ProgramIcon() { return QIcon(ProgramIconPixmap()); }
+QIcon ProgramIcon() {
+  // Drawn for screens of ratio 1 and 2 alike, since the window may move.
+  QIcon icon;
+  for (qreal ratio : {1.0, 2.0}) icon.addPixmap(DrawProgramIcon(PictureCanvas(QSize(64, 64), ratio)));
+  return icon;
+}
 
 }  // namespace qv

@@ -1,0 +1,130 @@
+// The windows at a device pixel ratio of 2: every picture is drawn at full
+// resolution. A picture drawn for ratio 1 and enlarged shows as blocks of
+// 2 x 2 equal pixels; one drawn for ratio 2 has edges, text and gradients
+// that vary inside those blocks.
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QtTest>
+#include <memory>
+
+#include "support/MainWindowHarness.h"
+#include "support/ModalDriver.h"
+#include "ui/widgets/Pictures.h"
+
+using qv::test::MainWindowHarness;
+using qv::test::ModalWatchdog;
+using qv::test::OnNextModal;
+
+namespace {
+
+// The share of the 2 x 2 pixel blocks of `area` (device-independent pixels)
+// whose four pixels are not all the same.
+double FinerThanAPixel(const QImage& shot, const QRect& area) {
+  const QRect pixels(area.topLeft() * 2, area.size() * 2);
+  int blocks = 0, varied = 0;
+  for (int y = pixels.top(); y + 1 <= pixels.bottom(); y += 2) {
+    for (int x = pixels.left(); x + 1 <= pixels.right(); x += 2) {
+      const QRgb first = shot.pixel(x, y);
+      ++blocks;
+      if (shot.pixel(x + 1, y) != first || shot.pixel(x, y + 1) != first || shot.pixel(x + 1, y + 1) != first) ++varied;
+    }
+  }
+  return blocks == 0 ? 0 : double(varied) / blocks;
+}
+
+// Enough varied blocks to tell a drawing at ratio 2 from an enlarged one.
+constexpr double kDrawnFine = 0.02;
+
+QImage Shot(QWidget& window) {
+  const QPixmap shot = window.grab();
+  return shot.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QRect AreaOf(const QWidget& window, const char* name) {
+  const auto* control = window.findChild<QWidget*>(QString::fromLatin1(name));
+  return QRect(control->mapTo(&window, QPoint(0, 0)), control->size());
+}
+
+}  // namespace
+
+class HighDpiTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { QCOMPARE(qApp->devicePixelRatio(), 2.0); }
+
+  void mainWindowPictures_data() {
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("header banner") << "";
+    QTest::newRow("banner") << "PPPAddElinMana";
+    QTest::newRow("download banner") << "Picture4";
+    QTest::newRow("advertisement") << "PPPAds";
+  }
+  void mainWindowPictures() {
+    QFETCH(QString, picture);
+    MainWindowHarness harness;
+    QVERIFY(harness.Start());
+    QWidget& window = harness.Window();
+    const QImage shot = Shot(window);
+    QCOMPARE(shot.size(), window.size() * 2);
+    const QRect area = picture.isEmpty() ? QRect(0, 0, 884, 91) : AreaOf(window, qPrintable(picture));
+    QVERIFY2(FinerThanAPixel(shot, area) > kDrawnFine, qPrintable(QString::number(FinerThanAPixel(shot, area))));
+  }
+
+  void iconsHaveAPictureForRatio2() {
+    const QIcon icon = qv::ProgramIcon();
+    QCOMPARE(icon.pixmap(QSize(64, 64), 2.0).size(), QSize(128, 128));
+    const QImage drawn = icon.pixmap(QSize(64, 64), 2.0).toImage().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(FinerThanAPixel(drawn, QRect(0, 0, 64, 64)) > kDrawnFine);
+  }
+
+  // Labels draw a picture made for ratio 1 enlarged smoothly, which the
+  // blocks cannot tell: the pictures they hold must be made for ratio 2.
+  void labelsHoldPicturesForRatio2() {
+    MainWindowHarness harness;
+    QVERIFY(harness.Start());
+    int pictures = 0;
+    for (const QLabel* label : harness.Window().findChildren<QLabel*>()) {
+      if (label->pixmap().isNull()) continue;
+      ++pictures;
+      QVERIFY2(label->pixmap().devicePixelRatio() == 2.0, qPrintable(label->objectName()));
+    }
+    QCOMPARE(pictures, 6);  // three banner pictures, the banner, the download banner, the advertisement
+  }
+
+  // Strips of the window's background picture that nothing covers.
+  void viewerAndContactWindowBackgrounds_data() {
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QRect>("area");
+    QTest::newRow("text viewer's border") << "Label23" << QRect(0, 0, 40, 425);
+    QTest::newRow("contact window's title") << "Label24" << QRect(0, 0, 640, 40);
+  }
+  void viewerAndContactWindowBackgrounds() {
+    QFETCH(QString, opener);
+    QFETCH(QRect, area);
+    MainWindowHarness harness;
+    QVERIFY(harness.Start());
+    ModalWatchdog watchdog;
+    double fine = 0;
+    OnNextModal([&](QWidget& window) {
+      const QImage shot = Shot(window);
+      fine = FinerThanAPixel(shot, area);
+      window.close();
+    });
+    QTest::mouseClick(&harness.Find<QLabel>(opener), Qt::LeftButton);
+    QVERIFY2(fine > kDrawnFine, qPrintable(QString::number(fine)));
+    QVERIFY(!watchdog.Fired());
+  }
+};
+
+int main(int argc, char** argv) {
+  qputenv("QT_SCALE_FACTOR", "2");
+  QApplication app(argc, argv);
+  HighDpiTest test;
+  QTEST_SET_MAIN_SOURCE_PATH
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "HighDpiTest.moc"
