@@ -25,9 +25,8 @@ struct Window {
   Window() {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     app = std::make_unique<QApplication>(argc, argv);
-    MainServices services = SystemServices();
+    MainServices services = HeadlessServices();
     services.settingsPath.clear();  // never touch the user's settings
-    services.headless = true;
     window = std::make_unique<MainWindow>(services);
     if (!window->Load(FullDatabaseFolder())) throw std::runtime_error("the window cannot load the database");
     window->ShowCentred();

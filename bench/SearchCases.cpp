@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/alternatives/Alternatives.h"
+#include "core/card/Card.h"
 #include "core/classes/Classes.h"
 #include "core/search/BoxSearch.h"
 #include "core/search/ResultList.h"
@@ -11,7 +12,7 @@
 namespace qv::bench {
 namespace {
 
-constexpr int kReferenceSlot = 1664;  // the drug on the card at start
+constexpr int kReferenceSlot = kFirstCardSlot;  // the drug on the card at start
 const Target kNearFloor{Target::Kind::NearFloor, 3, "", ""};
 
 using BoxText = std::pair<Box, std::string>;

@@ -79,6 +79,13 @@ TEST(Card, FittedFontSizes) {
   EXPECT_EQ(FittedFontSize(static_cast<int>(kNoData.size())), 8);  // the address is longer than 8 characters
 }
 
+TEST(Card, EveryLineButTheRegistrationIsFitted) {
+  const std::pair<int, bool> cases[] = {{0, false}, {1, false}, {3, true},   {4, true},   {8, true},  {9, true},
+                                        {11, true}, {13, true}, {15, true}, {16, true}, {17, false}, {-1, false},
+                                        {31, false}};
+  for (auto [index, fitted] : cases) EXPECT_EQ(IsFittedLine(index), fitted) << index;
+}
+
 TEST(Card, DrugInformationText) {
   const DrugTable table = MakeTable({{.slot = 1, .info = "  line one\r\nline two  "}, {.slot = 2}}, 5);
   EXPECT_EQ(DrugInformationText(table, 1, "Amoxicillin"), "Amoxicillin\r\n\r\nline one\r\nline two");

@@ -177,10 +177,6 @@ TEST(BoxNames, RoundTripAndLeads) {
   EXPECT_EQ(LeadOf(Box::Text9), Box::Text15);
   EXPECT_EQ(LeadOf(Box::Text14), Box::Text13);
   EXPECT_TRUE(IsLeadBox(Box::Text16));
-  EXPECT_EQ(ToggledModeCaption("First Letter"), "Any Letter");
-  EXPECT_EQ(ToggledModeCaption("Any Letter"), "First Letter");
-  EXPECT_EQ(ToggledModeCaption("first letter"), "First Letter");
-  EXPECT_EQ(ModeFromCaption("first letter"), SearchMode::AnyLetter);
 }
 
 TEST(ResultListOrder, CaseIgnoredAndEqualNamesInSlotOrder) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/presentation/Banner.h"
 #include "core/presentation/InfoTexts.h"
 #include "core/presentation/Skins.h"
 
@@ -31,11 +32,19 @@ TEST(InfoTexts, NoticeDateAndEndings) {
             "qorvanta.example/qorvanta");
 }
 
-TEST(InfoTexts, BannerTurnsAndHoldersChange) {
-  EXPECT_EQ(NextBannerIndex(0), 1);
-  EXPECT_EQ(NextBannerIndex(2), 0);
-  EXPECT_FALSE(Holder2ShowsPicture0(201408));
-  EXPECT_TRUE(Holder2ShowsPicture0(201409));
-  EXPECT_FALSE(Holder1ShowsPicture0(201410));
-  EXPECT_TRUE(Holder1ShowsPicture0(201411));
+TEST(Banner, TurnsAndHoldersChangeByMonth) {
+  const struct {
+    int shown, yearMonth;
+    BannerTurn turn;
+  } cases[] = {
+      {0, 201406, {false, false, 1}}, {1, 201406, {false, false, 2}}, {2, 201406, {false, false, 0}},
+      {0, 201408, {false, false, 1}}, {0, 201409, {true, false, 1}},  {2, 201410, {true, false, 0}},
+      {1, 201411, {true, true, 2}},   {2, 202401, {true, true, 0}},
+  };
+  for (const auto& c : cases) {
+    const BannerTurn turn = TurnBanner(c.shown, c.yearMonth);
+    EXPECT_EQ(turn.holder2TakesPicture0, c.turn.holder2TakesPicture0) << c.shown << ' ' << c.yearMonth;
+    EXPECT_EQ(turn.holder1TakesPicture0, c.turn.holder1TakesPicture0) << c.shown << ' ' << c.yearMonth;
+    EXPECT_EQ(turn.shown, c.turn.shown) << c.shown << ' ' << c.yearMonth;
+  }
 }

@@ -10,8 +10,8 @@
 #include <QtTest>
 #include <memory>
 
-#include "support/MainWindowHarness.h"
-#include "support/ModalDriver.h"
+#include "support/ui/MainWindowHarness.h"
+#include "support/ui/ModalDriver.h"
 #include "ui/widgets/ClickLabel.h"
 
 using qv::test::MainWindowHarness;
@@ -51,7 +51,8 @@ class AccessibilityTest : public QObject {
   // One window for every case: starting one takes a while. The language
   // switch comes last.
   void initTestCase() {
-    harness_ = std::make_unique<MainWindowHarness>();
+    // The browser, viewer and contact window are heard as the main window opens them.
+    harness_ = std::make_unique<MainWindowHarness>(MainWindowHarness::QuietDay(), MainWindowHarness::DialogsUsed::Modal);
     QVERIFY(harness_->Start());
   }
   void cleanupTestCase() { harness_.reset(); }

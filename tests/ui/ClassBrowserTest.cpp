@@ -18,8 +18,8 @@
 #include "core/data/ClassTable.h"
 #include "core/text/Cp1256.h"
 #include "support/Fixture.h"
-#include "support/ModalDriver.h"
-#include "support/WindowChecks.h"
+#include "support/ui/ModalDriver.h"
+#include "support/ui/WindowChecks.h"
 #include "ui/classes/ClassBrowser.h"
 
 using qv::test::ModalWatchdog;

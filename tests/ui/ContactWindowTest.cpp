@@ -6,9 +6,9 @@
 #include <QtTest>
 
 #include "core/presentation/InfoTexts.h"
-#include "support/Fakes.h"
-#include "support/ModalDriver.h"
-#include "support/WindowChecks.h"
+#include "support/ui/Fakes.h"
+#include "support/ui/ModalDriver.h"
+#include "support/ui/WindowChecks.h"
 #include "ui/viewer/ContactWindow.h"
 #include "util/UrlOpener.h"
 

@@ -9,8 +9,8 @@
 #include <QtTest>
 #include <memory>
 
-#include "support/MainWindowHarness.h"
-#include "support/ModalDriver.h"
+#include "support/ui/MainWindowHarness.h"
+#include "support/ui/ModalDriver.h"
 #include "ui/widgets/Pictures.h"
 
 using qv::test::MainWindowHarness;
@@ -104,7 +104,7 @@ class HighDpiTest : public QObject {
   void viewerAndContactWindowBackgrounds() {
     QFETCH(QString, opener);
     QFETCH(QRect, area);
-    MainWindowHarness harness;
+    MainWindowHarness harness(MainWindowHarness::QuietDay(), MainWindowHarness::DialogsUsed::Modal);
     QVERIFY(harness.Start());
     ModalWatchdog watchdog;
     double fine = 0;

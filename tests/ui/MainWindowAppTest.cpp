@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "support/DataFolder.h"
+#include "support/ui/DataFolder.h"
 #include "core/Version.h"
 
 namespace {

@@ -10,14 +10,14 @@
 
 #include "core/presentation/InfoTexts.h"
 #include "core/presentation/Skins.h"
-#include "support/MainWindowHarness.h"
-#include "support/ModalWatcher.h"
+#include "support/ui/MainWindowHarness.h"
+#include "support/ui/FakeDialogs.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Colours.h"
 
 using qv::test::FixtureDrug;
 using qv::test::MainWindowHarness;
-using qv::test::ModalWatcher;
+using qv::test::FakeDialogs;
 
 namespace {
 
@@ -31,7 +31,8 @@ class MainWindowCardTest : public QObject {
  private slots:
   void init() {
     harness_ = std::make_unique<MainWindowHarness>();
-    QVERIFY(harness_->Start());
+    // cardLinesAreFittedToTheirLength starts on data of its own.
+    if (QTest::currentTestFunction() != QLatin1String("cardLinesAreFittedToTheirLength")) QVERIFY(harness_->Start());
   }
   void cleanup() { harness_.reset(); }
 
@@ -52,7 +53,6 @@ class MainWindowCardTest : public QObject {
     drug.trade = std::string(static_cast<std::size_t>(length - 1), 'q') + "z";
     auto drugs = qv::test::StandardDrugs();
     drugs.push_back(drug);
-    harness_ = std::make_unique<MainWindowHarness>();
     QVERIFY(harness_->Start(drugs));
     QTest::mouseClick(&harness_->Box("Text8"), Qt::LeftButton);
     QTest::keyClicks(&harness_->Box("Text8"), "qz");
@@ -102,15 +102,15 @@ class MainWindowCardTest : public QObject {
   }
 
   void informationLineCopiesThenShowsTheSheet() {
-    ModalWatcher watcher;
+    FakeDialogs& dialogs = harness_->dialogs;
     int copiedWhileOpen = -1;
-    watcher.whileOpen = [&](const qv::test::SeenModal&) { copiedWhileOpen = harness_->clipboard.texts.size(); };
+    dialogs.whileOpen = [&](const qv::test::SeenDialog&) { copiedWhileOpen = harness_->clipboard.texts.size(); };
     QTest::mouseClick(&harness_->Label("LLL_16"), Qt::LeftButton);
-    QCOMPARE(watcher.seen.size(), 1);
+    QCOMPARE(dialogs.seen.size(), 1);
     QCOMPARE(copiedWhileOpen, 1);
     QCOMPARE(harness_->clipboard.texts, QStringList{"Show drug information"});
-    QCOMPARE(watcher.seen[0].heading, QStringLiteral("Drug Information"));
-    QCOMPARE(WithoutCr(watcher.seen[0].text), QStringLiteral("Amoxicillin+Clavulanic\n\nBroad spectrum antibiotic."));
+    QCOMPARE(dialogs.seen[0].heading, QStringLiteral("Drug Information"));
+    QCOMPARE(WithoutCr(dialogs.seen[0].text), QStringLiteral("Amoxicillin+Clavulanic\n\nBroad spectrum antibiotic."));
   }
 
   void drugWithoutSheetShowsTheFallback() {
@@ -120,10 +120,10 @@ class MainWindowCardTest : public QObject {
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model()->index(0, 0)).center());
     const QString fallback = harness_->Label("LLL_16").text();
     QVERIFY(fallback.startsWith(QStringLiteral("We Will Complete in next versions,Visit our website ")));
-    ModalWatcher watcher;
+    FakeDialogs& dialogs = harness_->dialogs;
     QTest::keyClick(&list, Qt::Key_F5);
-    QCOMPARE(watcher.seen.size(), 1);
-    QCOMPARE(WithoutCr(watcher.seen[0].text), QStringLiteral("Paracetamol\n\n") + fallback);
+    QCOMPARE(dialogs.seen.size(), 1);
+    QCOMPARE(WithoutCr(dialogs.seen[0].text), QStringLiteral("Paracetamol\n\n") + fallback);
   }
 
   void alternativesListRelatedProducts_data() {
@@ -216,21 +216,21 @@ class MainWindowCardTest : public QObject {
     QFETCH(QString, control);
     QFETCH(QString, heading);
     QFETCH(QString, text);
-    ModalWatcher watcher;
+    FakeDialogs& dialogs = harness_->dialogs;
     QTest::mouseClick(&harness_->Label(control), Qt::LeftButton);
-    QCOMPARE(watcher.seen.size(), 1);
-    QCOMPARE(watcher.seen[0].heading, heading);
-    QCOMPARE(WithoutCr(watcher.seen[0].text), WithoutCr(text));
+    QCOMPARE(dialogs.seen.size(), 1);
+    QCOMPARE(dialogs.seen[0].heading, heading);
+    QCOMPARE(WithoutCr(dialogs.seen[0].text), WithoutCr(text));
     QVERIFY(harness_->opener.opened.isEmpty());
   }
 
   void updateOpensTheDownloadPageOnceTheViewerHasClosed() {
-    ModalWatcher watcher;
+    FakeDialogs& dialogs = harness_->dialogs;
     int openedWhileViewerShown = -1;
-    watcher.whileOpen = [&](const qv::test::SeenModal&) { openedWhileViewerShown = harness_->opener.opened.size(); };
+    dialogs.whileOpen = [&](const qv::test::SeenDialog&) { openedWhileViewerShown = harness_->opener.opened.size(); };
     QTest::mouseClick(&harness_->Label("Label15"), Qt::LeftButton);
-    QCOMPARE(watcher.seen.size(), 1);
-    QCOMPARE(watcher.seen[0].heading, QStringLiteral("Updating"));
+    QCOMPARE(dialogs.seen.size(), 1);
+    QCOMPARE(dialogs.seen[0].heading, QStringLiteral("Updating"));
     QCOMPARE(openedWhileViewerShown, 0);
     QCOMPARE(harness_->opener.opened.size(), 1);
     const auto address = qv::UpdateDownloadAddress();
@@ -238,19 +238,19 @@ class MainWindowCardTest : public QObject {
   }
 
   void aboutShowsTheContactWindow() {
-    ModalWatcher watcher;
+    FakeDialogs& dialogs = harness_->dialogs;
     QTest::mouseClick(&harness_->Label("Label24"), Qt::LeftButton);
-    QCOMPARE(watcher.seen.size(), 1);
-    QCOMPARE(watcher.seen[0].objectName, QStringLiteral("FormPersons"));
+    QCOMPARE(dialogs.seen.size(), 1);
+    QCOMPARE(dialogs.seen[0].objectName, QStringLiteral("FormPersons"));
   }
 
   void classBrowserClosedWithoutALevelLeavesTheListEmpty() {
     QTest::mouseClick(&harness_->Box("Text1"), Qt::LeftButton);
     QTest::keyClicks(&harness_->Box("Text1"), "pan");
-    ModalWatcher watcher;
+    FakeDialogs& dialogs = harness_->dialogs;
     QTest::mouseClick(&harness_->Label("Label14"), Qt::LeftButton);
-    QCOMPARE(watcher.seen.size(), 1);
-    QCOMPARE(watcher.seen[0].objectName, QStringLiteral("FormPharm"));
+    QCOMPARE(dialogs.seen.size(), 1);
+    QCOMPARE(dialogs.seen[0].objectName, QStringLiteral("FormPharm"));
     QVERIFY(harness_->ListedNames().isEmpty());
   }
 

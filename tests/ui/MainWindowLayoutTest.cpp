@@ -8,7 +8,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include "support/MainWindowHarness.h"
+#include "support/ui/MainWindowHarness.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Colours.h"
 
@@ -18,11 +18,13 @@ class MainWindowLayoutTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() {
+  // The checks that only look share one window as it opens; those that
+  // click or type open one of their own.
+  void initTestCase() {
     harness_ = std::make_unique<MainWindowHarness>();
     QVERIFY(harness_->Start());
   }
-  void cleanup() { harness_.reset(); }
+  void cleanupTestCase() { harness_.reset(); }
 
   void windowIsFixedFramelessAndOnTheTaskBar() {
     qv::MainWindow& window = harness_->Window();
@@ -129,8 +131,10 @@ class MainWindowLayoutTest : public QObject {
   }
 
   void arabicCaptionsFitAtLeastCondensed() {
-    QTest::mouseClick(&harness_->Label("Label22"), Qt::LeftButton);
-    for (const QLabel* label : harness_->Window().findChildren<QLabel*>()) {
+    MainWindowHarness own;
+    QVERIFY(own.Start());
+    QTest::mouseClick(&own.Label("Label22"), Qt::LeftButton);
+    for (const QLabel* label : own.Window().findChildren<QLabel*>()) {
       QFont narrowest = label->font();
       narrowest.setStretch(50);
       QVERIFY2(QFontMetrics(narrowest).horizontalAdvance(label->text()) <= label->contentsRect().width(),
@@ -139,9 +143,11 @@ class MainWindowLayoutTest : public QObject {
   }
 
   void typingStartsInText1AndTabLeadsToTheList() {
-    QCOMPARE(QApplication::focusWidget(), &harness_->Box("Text1"));
+    MainWindowHarness own;
+    QVERIFY(own.Start());
+    QCOMPARE(QApplication::focusWidget(), &own.Box("Text1"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), &harness_->Find<QListView>("List1"));
+    QCOMPARE(QApplication::focusWidget(), &own.Find<QListView>("List1"));
   }
 
   void floatingPanelsLieAboveEverything() {

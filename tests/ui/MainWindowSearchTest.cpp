@@ -8,12 +8,12 @@
 
 #include "core/drugcode/DrugCode.h"
 #include "core/search/BoxSearch.h"
-#include "support/MainWindowHarness.h"
-#include "support/ModalWatcher.h"
+#include "support/ui/MainWindowHarness.h"
+#include "support/ui/FakeDialogs.h"
 #include "ui/widgets/ClickLabel.h"
 
 using qv::test::MainWindowHarness;
-using qv::test::ModalWatcher;
+using qv::test::FakeDialogs;
 
 using Steps = QList<QPair<QString, QString>>;  // (box, text typed into it), in order
 
@@ -47,7 +47,8 @@ class MainWindowSearchTest : public QObject {
  private slots:
   void init() {
     harness_ = std::make_unique<MainWindowHarness>();
-    QVERIFY(harness_->Start());
+    // sharedTradeNameShowsTheLastRecord starts on data of its own.
+    if (QTest::currentTestFunction() != QLatin1String("sharedTradeNameShowsTheLastRecord")) QVERIFY(harness_->Start());
   }
   void cleanup() { harness_.reset(); }
 
@@ -163,7 +164,6 @@ class MainWindowSearchTest : public QObject {
     second.generic = "Second";
     drugs.push_back(first);
     drugs.push_back(second);
-    harness_ = std::make_unique<MainWindowHarness>();
     QVERIFY(harness_->Start(drugs));
     ClickAndType(*harness_, "Text1", "twin");
     QCOMPARE(harness_->ListedNames(), (QStringList{"Twin", "Twin"}));
@@ -188,10 +188,10 @@ class MainWindowSearchTest : public QObject {
 
   void f5ShowsTheDrugInformationFromAnyBox() {
     ClickAndType(*harness_, "TTTgeneric", "am");
-    ModalWatcher watcher;
+    FakeDialogs& dialogs = harness_->dialogs;
     QTest::keyClick(&harness_->Box("TTTgeneric"), Qt::Key_F5);
-    QCOMPARE(watcher.seen.size(), 1);
-    QCOMPARE(watcher.seen[0].heading, QStringLiteral("Drug Information"));
+    QCOMPARE(dialogs.seen.size(), 1);
+    QCOMPARE(dialogs.seen[0].heading, QStringLiteral("Drug Information"));
     QCOMPARE(harness_->clipboard.texts, QStringList{"Show drug information"});
     QCOMPARE(harness_->Box("TTTgeneric").text(), QStringLiteral("am"));
   }
@@ -233,15 +233,15 @@ class MainWindowSearchTest : public QObject {
   }
 
   void drugCodeKeywordShowsTheCodeOfTheCard() {
-    ModalWatcher watcher;
+    FakeDialogs& dialogs = harness_->dialogs;
     ClickAndType(*harness_, "Text2", "DRUGCODE");
-    QCOMPARE(watcher.seen.size(), 1);
-    QCOMPARE(watcher.seen[0].text, QString::fromStdString(qv::DrugCode(1664)));
-    QCOMPARE(watcher.seen[0].title, QStringLiteral("Qorvanta"));
+    QCOMPARE(dialogs.seen.size(), 1);
+    QCOMPARE(dialogs.seen[0].text, QString::fromStdString(qv::DrugCode(1664)));
+    QCOMPARE(dialogs.seen[0].title, QStringLiteral("Qorvanta"));
     QTest::keyClicks(&harness_->Box("Text2"), "X");
-    QCOMPARE(watcher.seen.size(), 1);
+    QCOMPARE(dialogs.seen.size(), 1);
     QTest::keyClick(&harness_->Box("Text2"), Qt::Key_Backspace);
-    QCOMPARE(watcher.seen.size(), 2);
+    QCOMPARE(dialogs.seen.size(), 2);
   }
 
   void drugCodeKeywordCountsOnlyExactlyInText2_data() {
@@ -254,10 +254,9 @@ class MainWindowSearchTest : public QObject {
   void drugCodeKeywordCountsOnlyExactlyInText2() {
     QFETCH(QString, box);
     QFETCH(QString, text);
-    ModalWatcher watcher;
+    FakeDialogs& dialogs = harness_->dialogs;
     ClickAndType(*harness_, box, text);
-    QTest::qWait(30);
-    QVERIFY(watcher.seen.isEmpty());
+    QVERIFY(dialogs.seen.isEmpty());
   }
 
  private:

@@ -13,8 +13,8 @@
 
 #include "core/data/SettingsStore.h"
 #include "core/presentation/InfoTexts.h"
-#include "support/MainWindowHarness.h"
-#include "support/ModalWatcher.h"
+#include "support/ui/MainWindowHarness.h"
+#include "support/ui/FakeDialogs.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Colours.h"
 #include "ui/widgets/Pictures.h"
@@ -23,16 +23,16 @@ using qv::test::FakeClipboard;
 using qv::test::FakeClock;
 using qv::test::FakeUrlOpener;
 using qv::test::MainWindowHarness;
-using qv::test::ModalWatcher;
+using qv::test::FakeDialogs;
 
 namespace {
 
-// Runs the start-up of a window on `folder` with every modal window answered.
+// Runs the start-up of a window on `folder` with every dialog answered.
 struct StartupRun {
   bool started = false;
   bool shown = false;
   int drug = 0;
-  QList<qv::test::SeenModal> seen;
+  QList<qv::test::SeenDialog> seen;
 };
 
 // `readEarly`: the drug database is read on a worker thread started before
@@ -41,15 +41,16 @@ StartupRun RunStartup(const QString& folder, QDate today, bool readEarly = false
   FakeClock clock(today);
   FakeClipboard clipboard;
   FakeUrlOpener opener;
+  FakeDialogs dialogs;
   QTemporaryDir settings;
-  qv::MainWindow window(qv::MainServices{clock, clipboard, opener, settings.filePath("QV1408.Naf").toStdString(), false});
-  ModalWatcher watcher;
+  qv::MainWindow window(
+      qv::MainServices{clock, clipboard, opener, dialogs, settings.filePath("QV1408.Naf").toStdString()});
   StartupRun run;
   const std::filesystem::path path = folder.toStdString();
   run.started = readEarly ? window.Load(path, qv::StartLoadingDrugs(path / "QVB.Dll")) : window.Load(path);
   run.shown = window.isVisible();
   run.drug = window.CurrentDrug();
-  run.seen = watcher.seen;
+  run.seen = dialogs.seen;
   return run;
 }
 
@@ -122,9 +123,7 @@ class MainWindowStartupTest : public QObject {
   void noticeIsDueAfterNewYear2015() {
     QFETCH(QDate, today);
     QFETCH(bool, notice);
-    QTemporaryDir folder;
-    QVERIFY(qv::test::WriteDataFolder(folder.path(), qv::test::StandardDrugs(), {}));
-    const StartupRun run = RunStartup(folder.path(), today);
+    const StartupRun run = RunStartup(qv::test::StandardDataFolder(), today);
     QVERIFY(run.started);
     QCOMPARE(run.seen.size(), notice ? 1 : 0);
     if (notice) {

@@ -12,8 +12,8 @@
 #include <optional>
 
 #include "core/presentation/InfoTexts.h"
-#include "support/ModalDriver.h"
-#include "support/WindowChecks.h"
+#include "support/ui/ModalDriver.h"
+#include "support/ui/WindowChecks.h"
 #include "ui/viewer/TextViewer.h"
 
 using qv::test::ModalWatchdog;

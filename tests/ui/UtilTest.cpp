@@ -11,7 +11,7 @@
 #include <QWindow>
 #include <QtTest>
 
-#include "support/Fakes.h"
+#include "support/ui/Fakes.h"
 #include "util/Clipboard.h"
 #include "util/Clock.h"
 #include "util/UrlOpener.h"

@@ -1,5 +1,7 @@
 #include "Card.h"
 
+#include <algorithm>
+
 #include "../Maker.h"
 #include "../text/Text.h"
 
@@ -51,6 +53,10 @@ Card ComposeCard(const DrugTable& table, int xDNI, const Card& previous) {
   ReplaceAll(line[9], "0comp", kMultiCombination);
   ReplaceAll(line[9], "0COMB", kMultiCombination);
   return card;
+}
+
+bool IsFittedLine(int index) {
+  return index >= 1 && index <= kCardIndexLimit && std::ranges::find(kCardLines, index) != kCardLines.end();
 }
 
 std::optional<double> FittedFontSize(int length) {

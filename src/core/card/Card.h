@@ -14,6 +14,8 @@ namespace qv {
 inline constexpr std::array<int, 9> kCardLines = {3, 4, 0, 8, 9, 11, 13, 15, 16};
 inline constexpr int kCardIndexLimit = 30;  // LLL indexes walked by the card's loops: 0..30
 inline constexpr int kInfoLine = 16;
+// The drug on the card when the program starts.
+inline constexpr int kFirstCardSlot = 1664;
 
 inline constexpr std::string_view kShowDrugInformation = "Show drug information";
 inline constexpr std::string_view kNoGenericName = "We Will Update in next version";
@@ -28,6 +30,9 @@ struct Card {
 // step cannot run, because xDNI names no slot, keeps its previous caption).
 Card ComposeCard(const DrugTable& table, int xDNI, const Card& previous = {});
 
+// Whether card line LLL(index) takes the font size that fits its caption;
+// the registration line LLL(0) keeps its size.
+bool IsFittedLine(int index);
 // The font size that fits a caption of `length` characters: 12, 10 or 8; none
 // (keep the size) for 0 or more than 1000 characters.
 std::optional<double> FittedFontSize(int length);

@@ -74,10 +74,6 @@ std::string ViewerHintText() {
                     "لاظهار كافة المعلومات"});
 }
 
-int NextBannerIndex(int bannerIndex) { return bannerIndex + 1 == 3 ? 0 : bannerIndex + 1; }
-bool Holder2ShowsPicture0(int yearMonth) { return yearMonth > 201408; }
-bool Holder1ShowsPicture0(int yearMonth) { return yearMonth > 201410; }
-
 std::string ContactPhonesCaption() { return std::string(maker::kPhones[0]) + "-" + std::string(maker::kPhones[1]); }
 
 }  // namespace qv

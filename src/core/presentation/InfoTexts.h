@@ -27,12 +27,6 @@ std::string_view UpdateDownloadAddress();
 // The viewer's F1 hint: two lines joined by CR LF.
 std::string ViewerHintText();
 
-// The banner rotation of the timer: the picture holder shown after a tick,
-// and which holders carry picture 0 by then (year * 100 + month).
-int NextBannerIndex(int bannerIndex);
-bool Holder2ShowsPicture0(int yearMonth);  // after 2014-08
-bool Holder1ShowsPicture0(int yearMonth);  // after 2014-10
-
 // The contact window's telephone label: the first two numbers joined by "-".
 std::string ContactPhonesCaption();
 

@@ -120,14 +120,6 @@ std::optional<Box> LeadOf(Box box) {
 
 bool IsLeadBox(Box box) { return !LeadOf(box).has_value(); }
 
-SearchMode ModeFromCaption(std::string_view caption) {
-  return caption == kFirstLetter ? SearchMode::FirstLetter : SearchMode::AnyLetter;
-}
-
-std::string_view ToggledModeCaption(std::string_view caption) {
-  return caption == kFirstLetter ? kAnyLetter : kFirstLetter;
-}
-
 ResultList SearchBox(const DrugTable& table, Box changed, const BoxTexts& texts, SearchMode mode) {
   const Typed own(texts[changed]);
   const bool firstLetter = mode == SearchMode::FirstLetter;

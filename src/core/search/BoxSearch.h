@@ -11,6 +11,7 @@
 
 #include "../data/DrugTable.h"
 #include "ResultList.h"
+#include "SearchMode.h"
 
 namespace qv {
 
@@ -33,13 +34,6 @@ inline constexpr std::array<Box, kBoxCount> kClearOrder = {
 // The lead box of a refinement box; nothing for a lead box.
 std::optional<Box> LeadOf(Box box);
 bool IsLeadBox(Box box);
-
-// The search mode is the caption of the mode button.
-inline constexpr std::string_view kAnyLetter = "Any Letter";
-inline constexpr std::string_view kFirstLetter = "First Letter";
-enum class SearchMode { AnyLetter, FirstLetter };
-SearchMode ModeFromCaption(std::string_view caption);     // "First Letter" exactly, else any letter
-std::string_view ToggledModeCaption(std::string_view caption);  // the caption after a click
 
 // The texts of all seventeen boxes, as typed (UTF-8, untrimmed).
 class BoxTexts {

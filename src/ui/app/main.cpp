@@ -56,8 +56,7 @@ int main(int argc, char** argv) {
   QApplication::setStyle(QStringLiteral("Fusion"));
   QApplication::setWindowIcon(qv::ProgramIcon());
 
-  qv::MainServices services = qv::SystemServices();
-  services.headless = options.screenshot.has_value();
+  const qv::MainServices services = options.screenshot ? qv::HeadlessServices() : qv::SystemServices();
 
   qv::MainWindow window(services);
   if (!window.Load(dataFolder, std::move(drugs))) return 1;

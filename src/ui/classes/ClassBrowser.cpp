@@ -51,7 +51,7 @@ class ClassBrowser final : public QDialog {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void FillClassList(const ClassTable& classes);
+  void FillClassList(ListBox& list, const ClassTable& classes);
   void ChooseClass(int row);
   void LevelClick(int k);
 
@@ -70,32 +70,34 @@ ClassBrowser::ClassBrowser(QWidget* parent, const DrugTable& drugs, const ClassT
   SetBackground(*this, ToColor(kBackground));
 
   BuildControls(*this, kControls);
-  connect(findChild<ClickLabel*>(QStringLiteral("Label4")), &ClickLabel::clicked, this, &QDialog::reject);
+  auto& close = RequireControl<ClickLabel>(*this, "Label4");
+  auto& list = RequireControl<ListBox>(*this, "List1");
+  for (int k = 1; k <= kLevels; ++k) levelLabels_[k - 1] = &RequireControl<ClickLabel>(*this, ArrayName("LLLClass", k));
+
+  connect(&close, &ClickLabel::clicked, this, &QDialog::reject);
   for (int k = 1; k <= kLevels; ++k) {
-    levelLabels_[k - 1] = findChild<ClickLabel*>(ArrayName("LLLClass", k));
     // Reached with Tab after the list, run with Enter or Space.
     levelLabels_[k - 1]->setFocusPolicy(Qt::StrongFocus);
     connect(levelLabels_[k - 1], &ClickLabel::clicked, this, [this, k] { LevelClick(k); });
   }
-  FillClassList(classes);
+  FillClassList(list, classes);
   CentreOnScreen(*this, parent);
 }
 
-void ClassBrowser::FillClassList(const ClassTable& classes) {
+void ClassBrowser::FillClassList(ListBox& list, const ClassTable& classes) {
   classes_ = ClassBrowserList(classes);
   QStringList lines;
   lines.reserve(static_cast<qsizetype>(classes_.size()));
   for (const std::string& text : classes_) lines << FromCp1256(text);
-  auto* list = findChild<ListBox*>(QStringLiteral("List1"));
   // A couple of thousand lines at most: each is measured, so the list is as
   // wide as its widest class and scrolls sideways to show it.
-  list->setUniformItemSizes(false);
+  list.setUniformItemSizes(false);
   // The core gives the lines in list order; the model keeps that order.
-  list->setModel(new QStringListModel(lines, list));
+  list.setModel(new QStringListModel(lines, &list));
   // A change of the selection chooses a class; the view's current row alone
   // does not, since the view makes its first row current when it gets focus.
-  connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, list] {
-    const QModelIndexList chosen = list->selectionModel()->selectedRows();
+  connect(list.selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, &list] {
+    const QModelIndexList chosen = list.selectionModel()->selectedRows();
     if (!chosen.isEmpty()) ChooseClass(chosen.first().row());
   });
 }

@@ -12,7 +12,7 @@
 namespace qv {
 
 void MainWindow::ConnectCard() {
-  for (auto [index, line] : cardLines_) {
+  for (auto [index, line] : controls_.cardLines) {
     // Release first refits every line, then the click acts.
     connect(line, &ClickLabel::released, this, &MainWindow::ControlFontSize);
     connect(line, &ClickLabel::clicked, this, [this, index = index] { OnCardLineClicked(index); });
@@ -21,25 +21,23 @@ void MainWindow::ConnectCard() {
 
 void MainWindow::DrugShow(int xDNI) {
   card_ = ComposeCard(drugs_, xDNI, card_);
-  for (auto [index, line] : cardLines_) line->setText(FromCp1256(card_.line[index]));
+  for (auto [index, line] : controls_.cardLines) line->setText(FromCp1256(card_.line[index]));
   ControlFontSize();
 }
 
 void MainWindow::ControlFontSize() {
-  // From 1: the registration line LLL(0) keeps its size.
-  for (int index = 1; index <= kCardIndexLimit; ++index) {
-    const auto line = cardLines_.find(index);
-    if (line == cardLines_.end()) continue;
-    if (const auto points = FittedFontSize(static_cast<int>(line->second->text().size()))) {
-      line->second->setFont(WithPointSize(line->second->font(), *points));
+  for (auto [index, line] : controls_.cardLines) {
+    if (!IsFittedLine(index)) continue;
+    if (const auto points = FittedFontSize(static_cast<int>(line->text().size()))) {
+      line->setFont(WithPointSize(line->font(), *points));
     }
   }
 }
 
-std::string MainWindow::CardLineBytes(int index) const { return ToCp1256(cardLines_.at(index)->text()); }
+std::string MainWindow::CardLineBytes(int index) const { return ToCp1256(controls_.cardLines.at(index)->text()); }
 
 void MainWindow::OnCardLineClicked(int index) {
-  services_.clipboard.SetText(cardLines_.at(index)->text());
+  services_.clipboard.SetText(controls_.cardLines.at(index)->text());
   if (index == kInfoLine) ShowDrugInformation();
 }
 

@@ -1,28 +1,27 @@
 // The buttons that fill the result list with products related to the drug
 // on the card, and the classification browser.
 
+#include "Dialogs.h"
 #include "MainWindow.h"
 #include "ResultListModel.h"
-#include "ui/classes/ClassBrowser.h"
 #include "ui/widgets/ClickLabel.h"
-#include "ui/widgets/ControlTable.h"
 
 namespace qv {
 
 void MainWindow::ConnectListings() {
-  const std::pair<const char*, AlternativeKind> alternatives[] = {
-      {"Label1", AlternativeKind::SameClass},
-      {"Label4", AlternativeKind::SameCompany},
-      {"LLLConc", AlternativeKind::SameConcentration},
+  const std::pair<ClickLabel*, AlternativeKind> alternatives[] = {
+      {controls_.sameClass, AlternativeKind::SameClass},
+      {controls_.sameCompany, AlternativeKind::SameCompany},
+      {controls_.sameConcentration, AlternativeKind::SameConcentration},
   };
-  for (const auto& [name, kind] : alternatives) {
-    connect(&Label(QLatin1String(name)), &ClickLabel::clicked, this, [this, kind = kind] { OnAlternative(kind); });
+  for (const auto& [button, kind] : alternatives) {
+    connect(button, &ClickLabel::clicked, this, [this, kind = kind] { OnAlternative(kind); });
   }
-  for (const auto& button : kSimilarButtons) {
-    connect(&Label(ArrayName("LLLSimilar", button.index)), &ClickLabel::clicked, this,
-            [this, index = button.index] { OnSimilar(index); });
+  for (std::size_t i = 0; i < kSimilarButtons.size(); ++i) {
+    connect(controls_.similar[i], &ClickLabel::clicked, this,
+            [this, index = kSimilarButtons[i].index] { OnSimilar(index); });
   }
-  connect(&Label(QStringLiteral("Label14")), &ClickLabel::clicked, this, &MainWindow::OnPharmacology);
+  connect(controls_.pharmacology, &ClickLabel::clicked, this, &MainWindow::OnPharmacology);
 }
 
 // Both read the card back from its captions: the trade name LLL(3) and the
@@ -35,7 +34,7 @@ void MainWindow::OnSimilar(int index) { ShowList(ListSimilar(drugs_, index, Card
 
 void MainWindow::OnPharmacology() {
   listModel_->Clear();
-  ShowClassBrowser(this, drugs_, classes_, classResults_);
+  services_.dialogs.ShowClassBrowser(this, drugs_, classes_, classResults_);
   ShowList(classResults_.ToResultList(drugs_));
 }
 

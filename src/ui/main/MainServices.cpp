@@ -1,5 +1,6 @@
 #include "MainServices.h"
 
+#include "Dialogs.h"
 #include "core/data/SettingsStore.h"
 #include "util/Clipboard.h"
 #include "util/Clock.h"
@@ -8,7 +9,11 @@
 namespace qv {
 
 MainServices SystemServices() {
-  return MainServices{SystemClock(), SystemClipboard(), DesktopUrlOpener(), DefaultSettingsPath(), false};
+  return MainServices{SystemClock(), SystemClipboard(), DesktopUrlOpener(), ModalDialogs(), DefaultSettingsPath()};
+}
+
+MainServices HeadlessServices() {
+  return MainServices{SystemClock(), SystemClipboard(), DesktopUrlOpener(), HeadlessDialogs(), DefaultSettingsPath()};
 }
 
 }  // namespace qv

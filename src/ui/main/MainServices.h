@@ -1,7 +1,8 @@
 #pragma once
 // What the main window needs from the world outside it: today's date, the
-// clipboard, the desktop's web browser and where the settings file lives.
-// Tests hand in fakes and a temporary settings path.
+// clipboard, the desktop's web browser, the message boxes and modal windows,
+// and where the settings file lives. Tests hand in fakes and a temporary
+// settings path.
 
 #include <filesystem>
 
@@ -9,19 +10,22 @@ namespace qv {
 
 class Clock;
 class Clipboard;
+class Dialogs;
 class UrlOpener;
 
 struct MainServices {
   Clock& clock;
   Clipboard& clipboard;
   UrlOpener& opener;
+  Dialogs& dialogs;
   std::filesystem::path settingsPath;  // empty: settings are neither read nor written
-  // Nobody is there to answer: every message box and text viewer is written
-  // to stderr instead and counts as closed at once.
-  bool headless = false;
 };
 
-// The system clock, clipboard and browser, and the usual settings file.
+// The system clock, clipboard and browser, the modal windows and the usual
+// settings file.
 MainServices SystemServices();
+// The same for a run that nobody answers (a screenshot): messages and text
+// viewers go to stderr.
+MainServices HeadlessServices();
 
 }  // namespace qv

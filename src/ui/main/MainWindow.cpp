@@ -1,21 +1,21 @@
 #include "MainWindow.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
-#include <iostream>
 
+#include "Dialogs.h"
 #include "MainLayout.h"
 #include "ResultListModel.h"
 #include "core/Maker.h"
 #include "core/data/DataFiles.h"
+#include "core/presentation/Banner.h"
 #include "core/presentation/InfoTexts.h"
 #include "core/presentation/Skins.h"
-#include "ui/viewer/TextViewer.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/ListBox.h"
 #include "ui/widgets/Pictures.h"
@@ -27,21 +27,9 @@ namespace qv {
 namespace {
 
 constexpr int kTimerInterval = 5000;  // ms
-constexpr int kFirstDrug = 1664;
 // Where start-up moves the two floating panels (twips from the top).
 constexpr int kAdvertisementTop = 1500;
 constexpr int kPricePanelTop = 1300;
-
-void ApplyPressFeedback(QWidget& window) {
-  for (const auto& feedback : MainPressFeedback()) {
-    const QString name = FromUtf8(feedback.control);
-    for (auto* label : window.findChildren<ClickLabel*>()) {
-      const QString labelName = label->objectName();
-      const bool matches = feedback.array ? labelName.startsWith(name + QLatin1Char('_')) : labelName == name;
-      if (matches) label->SetPressFeedback(feedback.press, feedback.release);
-    }
-  }
-}
 
 }  // namespace
 
@@ -58,13 +46,10 @@ MainWindow::MainWindow(MainServices services, QWidget* parent)
   setPalette(background);
   setAutoFillBackground(true);
 
-  BuildControls(*this, MainControls());
-  ApplyPressFeedback(*this);
+  controls_ = BuildMainWindowControls(*this);
   NameBoxesAfterHeadings();
-  list_ = &Control<ListBox>(QStringLiteral("List1"));
   listModel_ = new ResultListModel(drugs_, this);
-  list_->setModel(listModel_);
-  for (int index : kCardLines) cardLines_[index] = &Label(ArrayName("LLL", index));
+  controls_.list->setModel(listModel_);
 
   timer_ = new QTimer(this);
   timer_->setObjectName(QStringLiteral("Timer1"));
@@ -80,36 +65,30 @@ MainWindow::MainWindow(MainServices services, QWidget* parent)
   ConnectMenu();
 
   // Typing goes first into Text1; Tab leads from there to the results.
-  setTabOrder(&BoxEdit(Box::Text1), list_);
-  BoxEdit(Box::Text1).setFocus();
+  setTabOrder(&controls_.Box(Box::Text1), controls_.list);
+  controls_.Box(Box::Text1).setFocus();
   // Key preview: the window sees every key before the control with the focus.
   qApp->installEventFilter(this);
 }
 
 MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
 
-ClickLabel& MainWindow::Label(const QString& name) const { return Control<ClickLabel>(name); }
-
-QLineEdit& MainWindow::BoxEdit(Box box) const { return Control<QLineEdit>(FromUtf8(BoxName(box))); }
-
 void MainWindow::NameBoxesAfterHeadings() {
-  for (const auto& [box, heading] : MainBoxHeadings()) {
-    Control<QLineEdit>(FromUtf8(box)).setAccessibleName(Label(FromUtf8(heading)).text());
-  }
+  for (const auto& [box, heading] : controls_.boxHeadings) box->setAccessibleName(heading->text());
 }
 
 void MainWindow::SetUpPictures() {
-  for (int index = 0; index < 3; ++index) {
-    auto& holder = Label(ArrayName("PPPArr", index));
+  for (int index = 0; index < kBannerHolders; ++index) {
+    ClickLabel& holder = *controls_.bannerHolders[index];
     holder.setPixmap(BannerPicture(index));
     holder.hide();
   }
-  Label(QStringLiteral("PPPAddElinMana")).setPixmap(BannerPicture(0));
-  Label(QStringLiteral("Picture4")).setPixmap(DownloadBanner());
-  Label(QStringLiteral("Picture4")).setAccessibleName(DownloadBannerName());
-  Label(QStringLiteral("PPPAds")).setPixmap(AdvertisementPicture());
-  Label(QStringLiteral("PPPAds")).setAccessibleName(AdvertisementName());
-  Control<QWidget>(QStringLiteral("PPPPrice")).hide();
+  controls_.banner->setPixmap(BannerPicture(0));
+  controls_.downloadBanner->setPixmap(DownloadBanner());
+  controls_.downloadBanner->setAccessibleName(DownloadBannerName());
+  controls_.advertisement->setPixmap(AdvertisementPicture());
+  controls_.advertisement->setAccessibleName(AdvertisementName());
+  controls_.pricePanel->hide();
 }
 
 bool MainWindow::Load(const std::filesystem::path& dataFolder) {
@@ -121,10 +100,8 @@ bool MainWindow::Load(const std::filesystem::path& dataFolder, std::future<Loade
 
   if (StartupNoticeDue(DateNumber(services_.clock.Today()))) ShowViewer(kNoticeHeading, StartupNoticeText());
 
-  auto& ads = Control<QWidget>(QStringLiteral("PPPAds"));
-  ads.move(ads.x(), TwipsToPixels(kAdvertisementTop));
-  auto& pricePanel = Control<QWidget>(QStringLiteral("PPPPrice"));
-  pricePanel.move(pricePanel.x(), TwipsToPixels(kPricePanelTop));
+  controls_.advertisement->move(controls_.advertisement->x(), TwipsToPixels(kAdvertisementTop));
+  controls_.pricePanel->move(controls_.pricePanel->x(), TwipsToPixels(kPricePanelTop));
 
   LoadedDrugs loaded = drugs.get();
   drugs_ = std::move(loaded.table);
@@ -141,11 +118,10 @@ bool MainWindow::Load(const std::filesystem::path& dataFolder, std::future<Loade
     return false;
   }
 
-  auto& skinButton = Label(QStringLiteral("LLLSkin"));
-  skinButton.setText(FromCp1256(StartSkinName(settings_.Get(kSkinSlot))));
-  SkinSet(skinButton.text());
+  controls_.skin->setText(FromCp1256(StartSkinName(settings_.Get(kSkinSlot))));
+  SkinSet(controls_.skin->text());
 
-  xDNI_ = kFirstDrug;
+  xDNI_ = kFirstCardSlot;
   DrugShow(xDNI_);
   return true;
 }
@@ -153,47 +129,38 @@ bool MainWindow::Load(const std::filesystem::path& dataFolder, std::future<Loade
 void MainWindow::ShowCentred() {
   CentreOnScreen(*this, nullptr);
   show();
-  BoxEdit(Box::Text1).setFocus();
+  controls_.Box(Box::Text1).setFocus();
 }
 
+// Before start-up is over the window is not shown yet: no parent then.
 void MainWindow::ShowMessage(const QString& text) {
-  if (services_.headless) {
-    std::cerr << text.toStdString() << '\n';
-    return;
-  }
-  QMessageBox box(QMessageBox::NoIcon, FromUtf8(maker::kProgramName), text, QMessageBox::Ok,
-                  isVisible() ? this : nullptr);
-  box.exec();
+  services_.dialogs.ShowMessage(isVisible() ? this : nullptr, FromUtf8(maker::kProgramName), text);
 }
 
 void MainWindow::ShowViewer(std::string_view heading, const std::string& utf8Text) {
-  if (services_.headless) {
-    std::cerr << heading << "\n\n" << utf8Text << '\n';
-    return;
-  }
-  ShowTextViewer(isVisible() ? this : nullptr, FromUtf8(heading), FromUtf8(utf8Text));
+  services_.dialogs.ShowTextViewer(isVisible() ? this : nullptr, FromUtf8(heading), FromUtf8(utf8Text));
 }
 
 void MainWindow::ShowList(ResultList list) { listModel_->SetList(std::move(list)); }
 
 void MainWindow::ConnectWindow() {
   connect(timer_, &QTimer::timeout, this, &MainWindow::OnTimerTick);
-  connect(&Label(QStringLiteral("Label6")), &ClickLabel::clicked, this, &QWidget::close);
-  connect(&Label(QStringLiteral("Label17")), &ClickLabel::clicked, this, &QWidget::showMinimized);
-  connect(&Label(QStringLiteral("PPPAds")), &ClickLabel::clicked, this, [this] {
-    Control<QWidget>(QStringLiteral("PPPAds")).hide();
-    BoxEdit(Box::Text1).setFocus(Qt::OtherFocusReason);
+  connect(controls_.close, &ClickLabel::clicked, this, &QWidget::close);
+  connect(controls_.minimise, &ClickLabel::clicked, this, &QWidget::showMinimized);
+  connect(controls_.advertisement, &ClickLabel::clicked, this, [this] {
+    controls_.advertisement->hide();
+    controls_.Box(Box::Text1).setFocus(Qt::OtherFocusReason);
   });
 }
 
 void MainWindow::OnTimerTick() {
-  Control<QWidget>(QStringLiteral("PPPAds")).hide();
-  const int yearMonth = YearMonthNumber(services_.clock.Today());
-  auto& holder0 = Label(ArrayName("PPPArr", 0));
-  if (Holder2ShowsPicture0(yearMonth)) Label(ArrayName("PPPArr", 2)).setPixmap(holder0.pixmap());
-  if (Holder1ShowsPicture0(yearMonth)) Label(ArrayName("PPPArr", 1)).setPixmap(holder0.pixmap());
-  bannerIndex_ = NextBannerIndex(bannerIndex_);
-  Label(QStringLiteral("PPPAddElinMana")).setPixmap(Label(ArrayName("PPPArr", bannerIndex_)).pixmap());
+  controls_.advertisement->hide();
+  const BannerTurn turn = TurnBanner(bannerIndex_, YearMonthNumber(services_.clock.Today()));
+  const auto& holders = controls_.bannerHolders;
+  if (turn.holder2TakesPicture0) holders[2]->setPixmap(holders[0]->pixmap());
+  if (turn.holder1TakesPicture0) holders[1]->setPixmap(holders[0]->pixmap());
+  bannerIndex_ = turn.shown;
+  controls_.banner->setPixmap(holders[bannerIndex_]->pixmap());
 }
 
 void MainWindow::mousePressEvent(QMouseEvent* event) {
@@ -230,7 +197,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return false;  // the key goes on to the control as usual
   }
   if (event->type() == QEvent::FocusIn && watched != this) {
-    const auto box = BoxFromName(watched->objectName().toStdString());
+    const auto box = BoxOf(watched);
     const auto reason = static_cast<QFocusEvent*>(event)->reason();
     // Coming back from another window is no entering of the box.
     if (!box || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
@@ -242,7 +209,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::PreviewKey(int key) {
   switch (key) {
     case Qt::Key_Down:
-      list_->setFocus(Qt::OtherFocusReason);
+      controls_.list->setFocus(Qt::OtherFocusReason);
       break;
     case Qt::Key_F5:
       OnCardLineClicked(kInfoLine);

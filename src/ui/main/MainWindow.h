@@ -5,17 +5,31 @@
 //
 // Controls are named as in the design (Text1, LLLSkin, ...); elements of the
 // control arrays are named "<array>_<index>" (LLL_16, LLLSimilar_0, PPPArr_2).
+// docs/design-names.md says what each design name is.
+//
+// Where each part of the window lives:
+//   MainLayout.cpp          the controls as a table: place, size, caption, look
+//   MainWindowControls.cpp  builds them and finds each one once, as a typed pointer
+//   MainWindow.cpp          start-up, the timer and banner, dragging, the keys
+//   SearchBoxes.cpp         the seventeen search boxes and the search mode
+//   ResultSelection.cpp     picking a name in the result list
+//   CardView.cpp            the drug card and the drug information
+//   PricePanel.cpp          the price range panel
+//   Listings.cpp            alternatives, similar products, the classification
+//   MenuActions.cpp         skins, the language switch and the menu screens
+//   MainServices.h          what the window needs from outside: clock, clipboard,
+//                           browser, dialogs, settings file
 
 #include <QPixmap>
 #include <QPoint>
 #include <QWidget>
 #include <filesystem>
 #include <future>
-#include <map>
 #include <string>
 
 #include "DrugTableLoad.h"
 #include "MainServices.h"
+#include "MainWindowControls.h"
 #include "core/alternatives/Alternatives.h"
 #include "core/card/Card.h"
 #include "core/classes/Classes.h"
@@ -23,14 +37,12 @@
 #include "core/data/DrugTable.h"
 #include "core/data/SettingsStore.h"
 #include "core/search/BoxSearch.h"
+#include "core/search/SearchMode.h"
 
-class QLineEdit;
 class QTimer;
 
 namespace qv {
 
-class ClickLabel;
-class ListBox;
 class ResultListModel;
 
 class MainWindow : public QWidget {
@@ -63,11 +75,6 @@ class MainWindow : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  template <typename T>
-  T& Control(const QString& name) const;
-  ClickLabel& Label(const QString& name) const;
-  QLineEdit& BoxEdit(Box box) const;
-
   // Wiring, one group of controls each.
   void SetUpPictures();
   void ConnectWindow();
@@ -80,7 +87,7 @@ class MainWindow : public QWidget {
   // Screen readers name each text box after the caption of its heading.
   void NameBoxesAfterHeadings();
 
-  // Things the user sees: in headless mode they go to stderr.
+  // Through the dialogs service; each returns once the user has closed it.
   void ShowMessage(const QString& text);
   void ShowViewer(std::string_view heading, const std::string& utf8Text);
   void ShowList(ResultList list);
@@ -90,6 +97,7 @@ class MainWindow : public QWidget {
   void PreviewKey(int key);
   // Search.
   BoxTexts CurrentBoxTexts() const;
+  std::optional<Box> BoxOf(const QObject* control) const;
   void OnBoxChanged(Box box);
   bool OnBoxFocused(Box box);
   void OnListSelectionChanged();
@@ -116,21 +124,13 @@ class MainWindow : public QWidget {
   int xDNI_ = 0;
   Card card_;
   int bannerIndex_ = 0;
+  SearchMode searchMode_ = kStartSearchMode;
   QPoint dragStart_;
   QPixmap header_;  // the background picture of the top band
 
+  MainWindowControls controls_;
   ResultListModel* listModel_ = nullptr;
-  ListBox* list_ = nullptr;
   QTimer* timer_ = nullptr;
-  std::map<int, ClickLabel*> cardLines_;  // LLL by index
 };
-
-// Every control of the layout table exists, so a lookup cannot fail.
-template <typename T>
-T& MainWindow::Control(const QString& name) const {
-  T* control = findChild<T*>(name);
-  Q_ASSERT_X(control != nullptr, "FFFMain::Control", qPrintable(name));
-  return *control;
-}
 
 }  // namespace qv

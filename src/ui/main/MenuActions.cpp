@@ -1,11 +1,11 @@
 // The menu row and the information screens: skins, the language switch,
 // "Update", "About", "Info" and the download banner.
 
+#include "Dialogs.h"
 #include "MainWindow.h"
 #include "core/presentation/Captions.h"
 #include "core/presentation/InfoTexts.h"
 #include "core/presentation/Skins.h"
-#include "ui/viewer/ContactWindow.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Colours.h"
 #include "ui/widgets/ListBox.h"
@@ -15,34 +15,34 @@
 namespace qv {
 
 void MainWindow::ConnectMenu() {
-  connect(&Label(QStringLiteral("LLLSkin")), &ClickLabel::clicked, this, &MainWindow::OnSkinClicked);
-  connect(&Label(QStringLiteral("Label22")), &ClickLabel::clicked, this, &MainWindow::SwitchToArabic);
-  connect(&Label(QStringLiteral("Label23")), &ClickLabel::clicked, this,
+  connect(controls_.skin, &ClickLabel::clicked, this, &MainWindow::OnSkinClicked);
+  connect(controls_.arabic, &ClickLabel::clicked, this, &MainWindow::SwitchToArabic);
+  connect(controls_.info, &ClickLabel::clicked, this,
           [this] { ShowViewer(kInfoHeading, InfoText()); });
-  connect(&Label(QStringLiteral("Label15")), &ClickLabel::clicked, this, [this] {
+  connect(controls_.update, &ClickLabel::clicked, this, [this] {
     ShowViewer(kUpdateHeading, UpdateText());
     // Only once the viewer has closed.
     ShellOpen(services_.opener, FromUtf8(UpdateDownloadAddress()));
   });
-  connect(&Label(QStringLiteral("Picture4")), &ClickLabel::clicked, this,
+  connect(controls_.downloadBanner, &ClickLabel::clicked, this,
           [this] { ShowViewer(kDownloadHeading, DownloadText()); });
-  connect(&Label(QStringLiteral("Label24")), &ClickLabel::clicked, this,
-          [this] { ShowContactWindow(this, services_.opener); });
+  connect(controls_.about, &ClickLabel::clicked, this,
+          [this] { services_.dialogs.ShowContactWindow(this, services_.opener); });
 }
 
 void MainWindow::SkinSet(const QString& Skinname) {
   const auto skin = FindSkin(Skinname.toStdString());
   if (!skin) return;
-  for (auto [index, line] : cardLines_) {
+  for (auto [index, line] : controls_.cardLines) {
     SetBackground(*line, ToColor(skin->cardBack));
     SetForeground(*line, ToColor(skin->cardText));
   }
-  SetBackground(*list_, ToColor(skin->listBack));
-  SetForeground(*list_, ToColor(skin->listText));
+  SetBackground(*controls_.list, ToColor(skin->listBack));
+  SetForeground(*controls_.list, ToColor(skin->listText));
 }
 
 void MainWindow::OnSkinClicked() {
-  auto& skinButton = Label(QStringLiteral("LLLSkin"));
+  ClickLabel& skinButton = *controls_.skin;
   skinButton.setText(FromUtf8(NextSkinName(skinButton.text().toStdString())));
   SkinSet(skinButton.text());
   settings_.Set(kSkinSlot, ToCp1256(skinButton.text()));
@@ -52,7 +52,9 @@ void MainWindow::OnSkinClicked() {
 }
 
 void MainWindow::SwitchToArabic() {
-  for (const auto& caption : kArabicCaptions) Label(FromUtf8(caption.control)).setText(FromUtf8(caption.arabic));
+  for (std::size_t i = 0; i < kArabicCaptions.size(); ++i) {
+    controls_.switchedCaptions[i]->setText(FromUtf8(kArabicCaptions[i].arabic));
+  }
   NameBoxesAfterHeadings();
 }
 

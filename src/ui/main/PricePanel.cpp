@@ -1,5 +1,6 @@
 // The price range panel: opened by "Price" or F7, Enter steps From -> To -> OK.
 
+#include <QFrame>
 #include <QLineEdit>
 
 #include "MainWindow.h"
@@ -9,31 +10,27 @@
 namespace qv {
 
 void MainWindow::ConnectPricePanel() {
-  connect(&Label(QStringLiteral("Label5")), &ClickLabel::clicked, this, &MainWindow::OpenPricePanel);
-  connect(&Label(QStringLiteral("Label18")), &ClickLabel::clicked, this, &MainWindow::RunPriceRange);
-  auto& to = Control<QLineEdit>(QStringLiteral("TTTPriceTo"));
-  connect(&Control<QLineEdit>(QStringLiteral("TTTPriceFrom")), &QLineEdit::returnPressed, this,
-          [&to] { to.setFocus(Qt::OtherFocusReason); });
-  connect(&to, &QLineEdit::returnPressed, this, &MainWindow::RunPriceRange);
+  connect(controls_.priceButton, &ClickLabel::clicked, this, &MainWindow::OpenPricePanel);
+  connect(controls_.priceOk, &ClickLabel::clicked, this, &MainWindow::RunPriceRange);
+  QLineEdit* to = controls_.priceTo;
+  connect(controls_.priceFrom, &QLineEdit::returnPressed, this, [to] { to->setFocus(Qt::OtherFocusReason); });
+  connect(to, &QLineEdit::returnPressed, this, &MainWindow::RunPriceRange);
 }
 
 void MainWindow::OpenPricePanel() {
-  auto& panel = Control<QWidget>(QStringLiteral("PPPPrice"));
-  panel.show();
-  auto& from = Control<QLineEdit>(QStringLiteral("TTTPriceFrom"));
-  from.clear();
-  Control<QLineEdit>(QStringLiteral("TTTPriceTo")).clear();
-  from.setFocus(Qt::OtherFocusReason);
+  controls_.pricePanel->show();
+  controls_.priceFrom->clear();
+  controls_.priceTo->clear();
+  controls_.priceFrom->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::RunPriceRange() {
-  auto& panel = Control<QWidget>(QStringLiteral("PPPPrice"));
+  QFrame& panel = *controls_.pricePanel;
   // Hiding the focused box would pass the focus down the tab order, maybe
   // into a lead box that empties every search box; the results take it.
-  if (panel.isAncestorOf(focusWidget())) list_->setFocus(Qt::OtherFocusReason);
+  if (panel.isAncestorOf(focusWidget())) controls_.list->setFocus(Qt::OtherFocusReason);
   panel.hide();
-  ShowList(SearchPriceRange(drugs_, Control<QLineEdit>(QStringLiteral("TTTPriceFrom")).text().toStdString(),
-                            Control<QLineEdit>(QStringLiteral("TTTPriceTo")).text().toStdString()));
+  ShowList(SearchPriceRange(drugs_, controls_.priceFrom->text().toStdString(), controls_.priceTo->text().toStdString()));
 }
 
 }  // namespace qv

@@ -11,12 +11,12 @@ namespace qv {
 
 void MainWindow::ConnectResultList() {
   // A click and the arrow keys both change the selection.
-  connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+  connect(controls_.list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           &MainWindow::OnListSelectionChanged);
 }
 
 void MainWindow::OnListSelectionChanged() {
-  const auto selected = list_->selectionModel()->selectedIndexes();
+  const auto selected = controls_.list->selectionModel()->selectedIndexes();
   if (selected.isEmpty()) return;
   xDNI_ = FindDrugByTradeName(drugs_, Trim(listModel_->NameBytes(selected.first().row())));
   DrugShow(xDNI_);

@@ -1,59 +1,57 @@
-// The seventeen search boxes: each change searches, entering a lead box
-// empties them all, and a refinement box hands the focus to its empty lead.
+// The seventeen search boxes: each change searches, entering a box does what
+// the core says (empty them all, or hand the focus to the lead), and the mode
+// button switches the search mode.
 
 #include <QLineEdit>
 
 #include "MainWindow.h"
 #include "core/drugcode/DrugCode.h"
+#include "core/search/BoxEntry.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/QtText.h"
 
 namespace qv {
-namespace {
-
-constexpr const char* kDrugCodeKeyword = "DRUGCODE";
-
-}  // namespace
 
 void MainWindow::ConnectSearchBoxes() {
   for (Box box : kClearOrder) {
     // textChanged, not textEdited: emptying a box from code searches too.
-    connect(&BoxEdit(box), &QLineEdit::textChanged, this, [this, box] { OnBoxChanged(box); });
+    connect(&controls_.Box(box), &QLineEdit::textChanged, this, [this, box] { OnBoxChanged(box); });
   }
-  auto& modeButton = Label(QStringLiteral("LLLSearchAt"));
-  connect(&modeButton, &ClickLabel::clicked, this, [&modeButton] {
-    modeButton.setText(FromUtf8(ToggledModeCaption(modeButton.text().toStdString())));
+  controls_.searchMode->setText(FromUtf8(ModeCaption(searchMode_)));
+  connect(controls_.searchMode, &ClickLabel::clicked, this, [this] {
+    searchMode_ = ToggledMode(searchMode_);
+    controls_.searchMode->setText(FromUtf8(ModeCaption(searchMode_)));
   });
 }
 
 BoxTexts MainWindow::CurrentBoxTexts() const {
   BoxTexts texts;
-  for (Box box : kClearOrder) texts[box] = BoxEdit(box).text().toStdString();
+  for (Box box : kClearOrder) texts[box] = controls_.Box(box).text().toStdString();
   return texts;
 }
 
-void MainWindow::OnBoxChanged(Box box) {
-  const SearchMode mode = ModeFromCaption(Label(QStringLiteral("LLLSearchAt")).text().toStdString());
-  ShowList(SearchBox(drugs_, box, CurrentBoxTexts(), mode));
-  if (box == Box::Text2 && BoxEdit(Box::Text2).text() == QLatin1String(kDrugCodeKeyword)) {
-    ShowMessage(FromUtf8(DrugCode(xDNI_)));
+std::optional<Box> MainWindow::BoxOf(const QObject* control) const {
+  for (int index = 0; index < kBoxCount; ++index) {
+    if (controls_.boxes[index] == control) return static_cast<Box>(index);
   }
+  return std::nullopt;
+}
+
+void MainWindow::OnBoxChanged(Box box) {
+  ShowList(SearchBox(drugs_, box, CurrentBoxTexts(), searchMode_));
+  if (AsksForDrugCode(box, controls_.Box(box).text().toStdString())) ShowMessage(FromUtf8(DrugCode(xDNI_)));
 }
 
 bool MainWindow::OnBoxFocused(Box box) {
-  if (IsLeadBox(box)) {
-    ClearBoxes();
-    return false;
-  }
-  const auto lead = LeadOf(box);
-  if (!lead || !BoxEdit(*lead).text().isEmpty()) return false;
-  // The refinement box never takes the focus: its lead box does.
-  BoxEdit(*lead).setFocus(Qt::OtherFocusReason);
+  const BoxEntry entry = EnterBox(box, CurrentBoxTexts());
+  if (entry.emptyAllBoxes) ClearBoxes();
+  if (!entry.focusInstead) return false;
+  controls_.Box(*entry.focusInstead).setFocus(Qt::OtherFocusReason);
   return true;
 }
 
 void MainWindow::ClearBoxes() {
-  for (Box box : kClearOrder) BoxEdit(box).clear();
+  for (Box box : kClearOrder) controls_.Box(box).clear();
 }
 
 }  // namespace qv

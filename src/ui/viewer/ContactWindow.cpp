@@ -41,8 +41,6 @@ class ContactWindow final : public QDialog {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  ClickLabel& Label(const char* name) const { return *findChild<ClickLabel*>(QLatin1String(name)); }
-
   QPixmap picture_;
   bool leftPressedOnWindow_ = false;
 };
@@ -54,11 +52,13 @@ ContactWindow::ContactWindow(QWidget* parent, UrlOpener& opener)
   SetBackground(*this, ToColor(kBackground));
 
   BuildControls(*this, kLabels);
-  Label("Label2").setText(FromUtf8(ContactPhonesCaption()));
-  ClickLabel& facebook = Label("Label1");
+  ClickLabel& facebook = RequireControl<ClickLabel>(*this, "Label1");
+  ClickLabel& phones = RequireControl<ClickLabel>(*this, "Label2");
+  ClickLabel& close = RequireControl<ClickLabel>(*this, "Label3");
+  phones.setText(FromUtf8(ContactPhonesCaption()));
   facebook.SetPressFeedback(kLinkPressedPoints, kLinkPoints);
   connect(&facebook, &ClickLabel::clicked, this, [&opener] { ShellOpen(opener, FromUtf8(maker::kTeamMemberPage)); });
-  connect(&Label("Label3"), &ClickLabel::clicked, this, &QDialog::accept);
+  connect(&close, &ClickLabel::clicked, this, &QDialog::accept);
 
   CentreOnScreen(*this, parent);
 }

@@ -73,8 +73,8 @@ TextViewer::TextViewer(QWidget* parent, const QString& heading, const QString& t
   setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
 
   BuildControls(*this, kLabels);
-  findChild<ClickLabel*>(QStringLiteral("LLLH"))->setText(heading);
-  connect(findChild<ClickLabel*>(QStringLiteral("Label2")), &ClickLabel::clicked, this, &QDialog::accept);
+  RequireControl<ClickLabel>(*this, "LLLH").setText(heading);
+  connect(&RequireControl<ClickLabel>(*this, "Label2"), &ClickLabel::clicked, this, &QDialog::accept);
   text_ = MakeText(text);
 
   const QRect headingAndText = Pixels({kText.left, 570, kText.width, kText.top + kText.height - 570});

@@ -2,7 +2,6 @@
 
 #include <QFrame>
 #include <QLineEdit>
-#include <QWidget>
 
 #include "ClickLabel.h"
 #include "ListBox.h"
@@ -43,14 +42,13 @@ QString ArrayName(std::string_view array, int index) {
   return FromUtf8(array) + QLatin1Char('_') + QString::number(index);
 }
 
+void MissingControl(const QWidget& window, const QString& name, const char* kind) {
+  qFatal("%s has no control %s of kind %s", qPrintable(window.objectName()), qPrintable(name), kind);
+}
+
 void BuildControls(QWidget& window, std::span<const ControlSpec> controls) {
   for (const auto& row : controls) {
-    QWidget* parent = &window;
-    if (!row.parent.empty()) {
-      parent = window.findChild<QWidget*>(FromUtf8(row.parent));
-      Q_ASSERT_X(parent != nullptr, "BuildControls", "a panel must come before the controls it holds");
-      if (parent == nullptr) parent = &window;
-    }
+    QWidget* parent = row.parent.empty() ? &window : &RequireControl<QWidget>(window, row.parent);
     const Look& look = *row.look;
     QWidget* widget = Create(look.kind, parent, look, FromUtf8(row.caption));
     widget->setObjectName(FromUtf8(row.name));

@@ -5,17 +5,18 @@
 // comes from.
 //
 // Control arrays are named "<array>_<index>" (LLL_3, LLLSimilar_15,
-// PPPArr_0), so each element is found with findChild by that one name.
+// PPPArr_0). Each window finds its controls by name once, right after
+// building them, through RequireControl; nothing else looks a name up.
 
 #include <QString>
+#include <QWidget>
 #include <Qt>
 #include <span>
 #include <string_view>
 
 #include "Colours.h"
 #include "Fonts.h"
-
-class QWidget;
+#include "QtText.h"
 
 namespace qv {
 
@@ -52,5 +53,25 @@ QString ArrayName(std::string_view array, int index);
 
 // Creates the controls in table order; a panel must come before what it holds.
 void BuildControls(QWidget& window, std::span<const ControlSpec> controls);
+
+// Ends the program naming the control: a window without one of its controls
+// is a fault of the program, in every build type.
+[[noreturn]] void MissingControl(const QWidget& window, const QString& name, const char* kind);
+
+// The control `name` of `window`, of kind T.
+template <typename T>
+T& RequireControl(const QWidget& window, const QString& name) {
+  T* control = window.findChild<T*>(name);
+  if (control == nullptr) MissingControl(window, name, T::staticMetaObject.className());
+  return *control;
+}
+template <typename T>
+T& RequireControl(const QWidget& window, std::string_view name) {
+  return RequireControl<T>(window, FromUtf8(name));
+}
+template <typename T>
+T& RequireControl(const QWidget& window, const char* name) {
+  return RequireControl<T>(window, std::string_view(name));
+}
 
 }  // namespace qv

@@ -1,5 +1,6 @@
 #include "DataFolder.h"
 
+#include <QTemporaryDir>
 #include <cstring>
 #include <filesystem>
 
@@ -53,6 +54,12 @@ std::vector<FixtureDrug> StandardDrugs() {
 
 std::vector<std::string> StandardClasses() {
   return {"Antibiotics.Penicillins.Combined", "Analgesics.NSAID", "Antibiotics.Penicillins"};
+}
+
+QString StandardDataFolder() {
+  static QTemporaryDir dir;
+  static const bool written = dir.isValid() && WriteDataFolder(dir.path(), StandardDrugs(), StandardClasses());
+  return written ? dir.path() : QString();
 }
 
 bool WriteDataFolder(const QString& folder, const std::vector<FixtureDrug>& drugs,

@@ -10,18 +10,24 @@
 
 namespace qv::test {
 
-MainWindowHarness::MainWindowHarness(QDate today) : clock(today) {}
+MainWindowHarness::MainWindowHarness(QDate today, DialogsUsed used) : clock(today), used_(used) {}
 
 MainWindowHarness::~MainWindowHarness() = default;
 
-QString MainWindowHarness::DataFolder() const { return dir_.filePath(QStringLiteral("data")); }
+QString MainWindowHarness::DataFolder() const { return dataFolder_; }
 
 QString MainWindowHarness::SettingsPath() const { return dir_.filePath(QStringLiteral("settings/QV1408.Naf")); }
 
+bool MainWindowHarness::Start() {
+  dataFolder_ = StandardDataFolder();
+  return dir_.isValid() && !dataFolder_.isEmpty() && Open();
+}
+
 bool MainWindowHarness::Start(const std::vector<FixtureDrug>& drugs, const std::vector<std::string>& classes,
                               bool withVersion) {
-  if (!dir_.isValid() || !QDir().mkpath(DataFolder())) return false;
-  if (!WriteDataFolder(DataFolder(), drugs, classes, withVersion)) return false;
+  dataFolder_ = dir_.filePath(QStringLiteral("data"));
+  if (!dir_.isValid() || !QDir().mkpath(dataFolder_)) return false;
+  if (!WriteDataFolder(dataFolder_, drugs, classes, withVersion)) return false;
   return Open();
 }
 
@@ -31,7 +37,8 @@ bool MainWindowHarness::Restart() {
 }
 
 bool MainWindowHarness::Open() {
-  MainServices services{clock, clipboard, opener, SettingsPath().toStdString(), false};
+  Dialogs& shown = used_ == DialogsUsed::Modal ? ModalDialogs() : dialogs;
+  MainServices services{clock, clipboard, opener, shown, SettingsPath().toStdString()};
   window_ = std::make_unique<MainWindow>(services);
   if (!window_->Load(DataFolder().toStdString())) return false;
   window_->ShowCentred();

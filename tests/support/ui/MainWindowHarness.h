@@ -1,6 +1,8 @@
 #pragma once
-// One main window on a data folder of its own, with a fake clock, clipboard
-// and browser and a settings file in a temporary folder.
+// One main window with a fake clock, clipboard, browser and dialogs and a
+// settings file in a temporary folder of its own. On the standard drugs and
+// classes it reads the one standard data folder of the test process, written
+// once; other data get a folder of their own.
 
 #include <QDate>
 #include <QString>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "DataFolder.h"
+#include "FakeDialogs.h"
 #include "Fakes.h"
 #include "ui/main/MainWindow.h"
 
@@ -26,13 +29,20 @@ class MainWindowHarness {
   // A date on which the start-up notice is not due.
   static QDate QuietDay() { return QDate(2014, 6, 1); }
 
-  explicit MainWindowHarness(QDate today = QuietDay());
+  // Which dialogs the window opens: the fake that records them (the usual
+  // case), or the program's own modal windows, for tests of those windows
+  // as the main window opens them.
+  enum class DialogsUsed { Fake, Modal };
+
+  explicit MainWindowHarness(QDate today = QuietDay(), DialogsUsed used = DialogsUsed::Fake);
   ~MainWindowHarness();
 
-  // Writes the data folder, then opens a window on it: true when start-up
-  // went through and the window is shown and active.
-  bool Start(const std::vector<FixtureDrug>& drugs = StandardDrugs(),
-             const std::vector<std::string>& classes = StandardClasses(), bool withVersion = true);
+  // Opens a window on the standard data folder: true when start-up went
+  // through and the window is shown and active.
+  bool Start();
+  // The same on a data folder of its own holding `drugs` and `classes`.
+  bool Start(const std::vector<FixtureDrug>& drugs, const std::vector<std::string>& classes = StandardClasses(),
+             bool withVersion = true);
   // Opens a new window on the data folder and settings file already there,
   // closing the one before: the next start of the program.
   bool Restart();
@@ -55,11 +65,14 @@ class MainWindowHarness {
   FakeClock clock;
   FakeClipboard clipboard;
   FakeUrlOpener opener;
+  FakeDialogs dialogs;
 
  private:
   bool Open();
 
+  DialogsUsed used_;
   QTemporaryDir dir_;
+  QString dataFolder_;
   std::unique_ptr<MainWindow> window_;
 };
 

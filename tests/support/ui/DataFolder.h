@@ -21,4 +21,8 @@ std::vector<std::string> StandardClasses();
 bool WriteDataFolder(const QString& folder, const std::vector<FixtureDrug>& drugs,
                      const std::vector<std::string>& classes, bool withVersion = true);
 
+// A folder holding the standard drugs and classes, written once per test
+// process on first use; tests only read it. Empty when it could not be written.
+QString StandardDataFolder();
+
 }  // namespace qv::test
