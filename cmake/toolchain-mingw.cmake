@@ -13,3 +13,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_CROSSCOMPILING_EMULATOR /usr/lib/wine/wine64)
 # The C++ and winpthread runtimes go into each program, so that wine finds no DLL missing.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# GCC 12 warns of overlapping copies inside std::string for plain string
+# assignments in this target's inlining (GCC bug 105651, a false positive).
+set(CMAKE_CXX_FLAGS_INIT "-Wno-restrict")
