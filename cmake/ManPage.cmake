@@ -30,6 +30,10 @@ if(SUBCOMMANDS)
   endforeach()
 endif()
 
-string(APPEND page ".SH FILES\n.TP\n.I Files/DBI/QVB.Dll\nthe drug database, beside the program or in share/qorvanta\n"
-                   ".TP\n.I Files/DBI/QorLists.5F100\nthe class list\n")
+string(APPEND page ".SH FILES\n.TP\n.I Files/DBI/QVB.Dll\nthe drug database, in the first of: the per-user data folder "
+                   "($XDG_DATA_HOME/qorvanta/Files/DBI, else ~/.local/share/qorvanta/Files/DBI), beside the program, "
+                   "share/qorvanta\n"
+                   ".TP\n.I Files/DBI/QorLists.5F100\nthe class list, beside it\n"
+                   ".TP\n.I ~/.local/share/qorvanta/Files/DBI.previous\nthe release that the last install-db replaced; "
+                   "rollback-db puts it back\n")
 file(WRITE "${OUTPUT}" "${page}")

@@ -18,6 +18,10 @@ const std::vector<std::unique_ptr<Command>>& AllCommands() {
     list.push_back(MakeImportCommand());
     list.push_back(MakeExportCommand());
     list.push_back(MakeBatchCommand());
+    list.push_back(MakeWhereCommand());
+    list.push_back(MakeInstallDbCommand());
+    list.push_back(MakeRollbackDbCommand());
+    list.push_back(MakeDiffCommand());
     return list;
   }();
   return commands;

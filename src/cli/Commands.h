@@ -21,6 +21,10 @@ std::unique_ptr<Command> MakeCodeCommand();
 std::unique_ptr<Command> MakeImportCommand();
 std::unique_ptr<Command> MakeExportCommand();
 std::unique_ptr<Command> MakeBatchCommand();
+std::unique_ptr<Command> MakeWhereCommand();
+std::unique_ptr<Command> MakeInstallDbCommand();
+std::unique_ptr<Command> MakeRollbackDbCommand();
+std::unique_ptr<Command> MakeDiffCommand();
 
 const std::vector<std::unique_ptr<Command>>& AllCommands();
 const Command* FindCommand(const QString& name);

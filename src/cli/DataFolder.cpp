@@ -76,12 +76,32 @@ std::filesystem::path ToPath(const QString& text) { return std::filesystem::path
 QString FromPath(const std::filesystem::path& path) { return QFile::decodeName(QByteArray::fromStdString(path.string())); }
 
 std::filesystem::path DataFolder(const Invocation& call) {
+  DataFolderPlaces places;
+  return ChosenDataFolder(call, places).folder;
+}
+
+DataFolderChoice ChosenDataFolder(const Invocation& call, DataFolderPlaces& places) {
+  places = StandardDataFolderPlaces(ToPath(QCoreApplication::applicationDirPath()));
   if (call.IsSet(kDbDirOption.name)) {
     const QString folder = call.Value(kDbDirOption.name);
     if (folder.isEmpty()) throw CliError{QStringLiteral("--db-dir needs the name of a folder")};
-    return ToPath(folder);
+    return ChooseDataFolder(places, ToPath(folder));
   }
-  return DefaultDataFolder(ToPath(QCoreApplication::applicationDirPath()));
+  return ChooseDataFolder(places);
+}
+
+void RefuseDbDir(const Invocation& call, const QString& why) {
+  if (call.IsSet(kDbDirOption.name)) throw CliError{QStringLiteral("--db-dir does not apply: ") + why};
+}
+
+DrugTable LoadDrugTableFrom(const std::filesystem::path& folder) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec)) throw CliError{QStringLiteral("%1: no such folder").arg(FromPath(folder))};
+  const std::filesystem::path path = folder / kDrugFileName;
+  DrugTable table(0);
+  if (auto error = LoadDrugDatabase(path, table)) throw CliError{QString::fromStdString(error->Message())};
+  if (!table.DbVersionOk()) throw CliError{QStringLiteral("%1: %2").arg(FromPath(path), VersionProblem(path, table))};
+  return table;
 }
 
 const DrugTable& LoadDrugTable(const Invocation& call, TableUse use) {

@@ -1,5 +1,6 @@
 #pragma once
-// The data folder a command reads: --db-dir, or Files/DBI beside the program.
+// The data folder a command reads: --db-dir, or the first of the standard
+// places that holds a drug database (core/data/DataFiles.h).
 
 #include <filesystem>
 
@@ -7,6 +8,7 @@
 
 #include "Command.h"
 #include "core/data/ClassTable.h"
+#include "core/data/DataFiles.h"
 #include "core/data/DrugDatabase.h"
 #include "core/data/DrugTable.h"
 
@@ -17,6 +19,10 @@ std::filesystem::path ToPath(const QString& text);
 QString FromPath(const std::filesystem::path& path);
 
 std::filesystem::path DataFolder(const Invocation& call);
+// The data folder and why it was chosen, with the places looked in.
+DataFolderChoice ChosenDataFolder(const Invocation& call, DataFolderPlaces& places);
+// For commands that work on folders of their own: throws CliError when --db-dir is given.
+void RefuseDbDir(const Invocation& call, const QString& why);
 
 // The drug database of the data folder; throws CliError when it cannot be
 // read or is not of the version this program reads. Each file is read once
@@ -27,5 +33,8 @@ const DrugTable& LoadDrugTable(const Invocation& call, TableUse use);
 // The class list of the data folder, read as above; throws CliError when it
 // cannot be read.
 const ClassTable& LoadClassTable(const Invocation& call);
+// The drug database of a given folder, read anew, for the records only;
+// throws CliError as above.
+DrugTable LoadDrugTableFrom(const std::filesystem::path& folder);
 
 }  // namespace qv::cli

@@ -60,6 +60,8 @@ std::optional<QString> ParseField(const FieldInfo& field, std::string_view text,
   return std::nullopt;
 }
 
+}  // namespace
+
 std::string FieldText(const DrugTable& table, int slot, const FieldInfo& field) {
   switch (field.type) {
     case FieldType::Text:
@@ -73,8 +75,6 @@ std::string FieldText(const DrugTable& table, int slot, const FieldInfo& field) 
   }
   return {};
 }
-
-}  // namespace
 
 DrugImport DrugTableFromCsv(const CsvTable& csv, float version, int slotCount) {
   DrugImport result{DrugTable(slotCount), {}};

@@ -23,6 +23,10 @@ struct DrugImport {
 // file's 12000 (slotCount) takes rows up to its last slot and has no version record.
 DrugImport DrugTableFromCsv(const CsvTable& csv, float version, int slotCount = kFileSlots);
 
+// One field of a slot as the CSV holds it: texts in UTF-8 without trailing
+// blanks, numbers in the shortest form that reads back the same, Price restored.
+std::string FieldText(const DrugTable& table, int slot, const FieldInfo& field);
+
 // The CSV of a table: every slot 1..11999 whose record differs from the empty record.
 CsvWriter DrugTableToCsv(const DrugTable& table);
 

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/TempDir.h"
@@ -12,12 +13,13 @@
 
 namespace qv::test {
 
-CliResult RunCli(const std::vector<std::string>& arguments, const std::filesystem::path& program) {
-  return RunCliWithInput(arguments, "", program);
+CliResult RunCli(const std::vector<std::string>& arguments, const std::filesystem::path& program,
+                 const Environment& environment) {
+  return RunCliWithInput(arguments, "", program, environment);
 }
 
 CliResult RunCliWithInput(const std::vector<std::string>& arguments, const std::string& input,
-                          const std::filesystem::path& program) {
+                          const std::filesystem::path& program, const Environment& environment) {
   TempDir capture;
   const std::string inPath = (capture / "stdin").string();
   const std::string outPath = (capture / "stdout").string();
@@ -30,6 +32,29 @@ CliResult RunCliWithInput(const std::vector<std::string>& arguments, const std::
   for (auto& argument : argv) pointers.push_back(argument.data());
   pointers.push_back(nullptr);
 
+  // This process's environment with the given variables in place, made before fork.
+  Environment overrides = {{"XDG_DATA_HOME", "/nonexistent/qorvanta-tests/user-data"}};
+  for (const auto& variable : environment) {
+    auto same = std::find_if(overrides.begin(), overrides.end(), [&](const auto& o) { return o.first == variable.first; });
+    if (same != overrides.end()) {
+      same->second = variable.second;
+    } else {
+      overrides.push_back(variable);
+    }
+  }
+  std::vector<std::string> variables;
+  for (char** variable = environ; *variable; ++variable) {
+    const std::string entry = *variable;
+    const bool overridden = std::any_of(overrides.begin(), overrides.end(), [&](const auto& o) {
+      return entry.compare(0, o.first.size() + 1, o.first + "=") == 0;
+    });
+    if (!overridden) variables.push_back(entry);
+  }
+  for (const auto& [name, value] : overrides) variables.push_back(name + "=" + value);
+  std::vector<char*> environmentPointers;
+  for (auto& variable : variables) environmentPointers.push_back(variable.data());
+  environmentPointers.push_back(nullptr);
+
   const pid_t child = fork();
   if (child < 0) throw std::runtime_error("fork failed");
   if (child == 0) {
@@ -40,7 +65,7 @@ CliResult RunCliWithInput(const std::vector<std::string>& arguments, const std::
     dup2(in, 0);
     dup2(out, 1);
     dup2(err, 2);
-    execv(pointers[0], pointers.data());
+    execve(pointers[0], pointers.data(), environmentPointers.data());
     _exit(127);
   }
   int status = 0;

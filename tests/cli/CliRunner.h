@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/data/ClassTable.h"
@@ -17,11 +18,15 @@ struct CliResult {
 };
 
 // Runs qorvanta-cli (or a copy of it) with `arguments` passed as raw bytes
-// (no shell, no conversion), stdin empty.
-CliResult RunCli(const std::vector<std::string>& arguments, const std::filesystem::path& program = QORVANTA_CLI);
+// (no shell, no conversion), stdin empty. XDG_DATA_HOME names a folder that
+// does not exist, so that a per-user database of whoever runs the tests is
+// not read, unless `environment` sets it.
+using Environment = std::vector<std::pair<std::string, std::string>>;
+CliResult RunCli(const std::vector<std::string>& arguments, const std::filesystem::path& program = QORVANTA_CLI,
+                 const Environment& environment = {});
 // The same with `input` on stdin.
 CliResult RunCliWithInput(const std::vector<std::string>& arguments, const std::string& input,
-                          const std::filesystem::path& program = QORVANTA_CLI);
+                          const std::filesystem::path& program = QORVANTA_CLI, const Environment& environment = {});
 
 // Lines of a text, without their "\n".
 std::vector<std::string> Lines(const std::string& text);

@@ -63,6 +63,8 @@ class MainWindowAppTest : public QObject {
     QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("shows");
     QTest::newRow("--help") << "--help" << "--screenshot FILE";
+    QTest::newRow("--help says where the data is looked for")
+        << "--help" << "$XDG_DATA_HOME/qorvanta/Files/DBI (else ~/.local/share/qorvanta/Files/DBI), Files/DBI beside";
     QTest::newRow("--version") << "--version" << QString::fromLatin1(qv::kProgramVersion);
   }
   void helpAndVersionNeedNoDisplay() {
@@ -106,6 +108,23 @@ class MainWindowAppTest : public QObject {
     QCOMPARE(image.size(), QSize(884, 588));
     // The window background, below the header banner at the right edge.
     QCOMPARE(image.pixelColor(882, 95), QColor(0, 192, 192));
+  }
+
+  // Without --db-dir the per-user folder comes before the sample database
+  // beside the program: a broken one there stops the start, naming it.
+  void perUserDataFolderIsReadFirst() {
+    QTemporaryDir userHome;
+    const QString perUser = QDir(userHome.path()).filePath(".local/share/qorvanta/Files/DBI");
+    const QString shot = QDir(userHome.path()).filePath("shot.png");
+    QVERIFY(QDir().mkpath(perUser + "/QVB.Dll"));
+    Outcome outcome = Run({"--screenshot", shot}, OffscreenEnvironment(userHome.path()));
+    QVERIFY(outcome.exitCode > 0);
+    QVERIFY2(outcome.err.contains(perUser + "/QVB.Dll: is a folder"), qPrintable(outcome.err));
+
+    QVERIFY(QDir(perUser).removeRecursively() && QDir().mkpath(perUser));
+    QVERIFY(qv::test::WriteDataFolder(perUser, qv::test::StandardDrugs(), qv::test::StandardClasses()));
+    outcome = Run({"--screenshot", shot}, OffscreenEnvironment(userHome.path()));
+    QCOMPARE(outcome.exitCode, 0);
   }
 
  private:

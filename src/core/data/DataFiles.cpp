@@ -1,18 +1,58 @@
 #include "DataFiles.h"
 
+#include <cstdlib>
 #include <system_error>
 
 namespace qv {
+namespace {
+
+bool HoldsDrugFile(const std::filesystem::path& folder) {
+  std::error_code error;
+  return !folder.empty() && std::filesystem::exists(folder / kDrugFileName, error);
+}
+
+}  // namespace
+
+std::filesystem::path PerUserDataFolder() {
+#ifdef _WIN32
+  const wchar_t* local = _wgetenv(L"LOCALAPPDATA");
+  if (local && *local) return std::filesystem::path(local) / "Qorvanta" / "Files" / "DBI";
+  return {};
+#else
+  // Only an absolute XDG_DATA_HOME counts; a relative one is to be ignored.
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && xdg[0] == '/') return std::filesystem::path(xdg) / "qorvanta" / "Files" / "DBI";
+  const char* home = std::getenv("HOME");
+  if (home && home[0] == '/') return std::filesystem::path(home) / ".local" / "share" / "qorvanta" / "Files" / "DBI";
+  return {};
+#endif
+}
+
+DataFolderPlaces StandardDataFolderPlaces(const std::filesystem::path& programFolder) {
+  return {PerUserDataFolder(), DataFolderUnder(programFolder),
+          DataFolderUnder(programFolder / ".." / "share" / "qorvanta").lexically_normal()};
+}
+
+DataFolderChoice ChooseDataFolder(const DataFolderPlaces& places, const std::optional<std::filesystem::path>& dbDir) {
+  if (dbDir) return {*dbDir, DataFolderSource::DbDirOption};
+  if (HoldsDrugFile(places.perUser)) return {places.perUser, DataFolderSource::PerUser};
+  if (HoldsDrugFile(places.beside)) return {places.beside, DataFolderSource::BesideProgram};
+  if (HoldsDrugFile(places.installed)) return {places.installed, DataFolderSource::Installed};
+  return {places.beside, DataFolderSource::NoneFound};
+}
 
 std::filesystem::path DefaultDataFolder(const std::filesystem::path& programFolder) {
-  const auto beside = DataFolderUnder(programFolder);
-  const auto installed = DataFolderUnder(programFolder / ".." / "share" / "qorvanta").lexically_normal();
-  std::error_code error;
-  if (!std::filesystem::exists(beside / kDrugFileName, error) &&
-      std::filesystem::exists(installed / kDrugFileName, error)) {
-    return installed;
-  }
-  return beside;
+  return ChooseDataFolder(StandardDataFolderPlaces(programFolder)).folder;
+}
+
+std::string DataFolderOrderText() {
+#ifdef _WIN32
+  return "the first that holds QVB.Dll of %LOCALAPPDATA%\\Qorvanta\\Files\\DBI, Files\\DBI beside the program, "
+         "..\\share\\qorvanta\\Files\\DBI";
+#else
+  return "the first that holds QVB.Dll of $XDG_DATA_HOME/qorvanta/Files/DBI (else "
+         "~/.local/share/qorvanta/Files/DBI), Files/DBI beside the program, ../share/qorvanta/Files/DBI";
+#endif
 }
 
 }  // namespace qv

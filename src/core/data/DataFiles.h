@@ -2,6 +2,8 @@
 // Where the data files live and how they are named.
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 namespace qv {
 
@@ -14,9 +16,37 @@ inline std::filesystem::path DataFolderUnder(const std::filesystem::path& progra
   return programFolder / "Files" / "DBI";
 }
 
-// Where the program finds its data files when --db-dir does not say: Files/DBI
-// beside the program; when that holds no drug database but the installed
-// share folder (../share/qorvanta/Files/DBI) does, that one.
+// The per-user data folder, which a user can fill without administrator
+// rights: $XDG_DATA_HOME/qorvanta/Files/DBI, else ~/.local/share/qorvanta/Files/DBI;
+// on Windows %LOCALAPPDATA%\Qorvanta\Files\DBI. Empty when there is no home
+// folder to put it in.
+std::filesystem::path PerUserDataFolder();
+
+// The places a data folder is looked for, first to last.
+struct DataFolderPlaces {
+  std::filesystem::path perUser;  // empty: there is none
+  std::filesystem::path beside;     // Files/DBI beside the program
+  std::filesystem::path installed;  // ../share/qorvanta/Files/DBI from the program
+};
+DataFolderPlaces StandardDataFolderPlaces(const std::filesystem::path& programFolder);
+
+enum class DataFolderSource { DbDirOption, PerUser, BesideProgram, Installed, NoneFound };
+
+struct DataFolderChoice {
+  std::filesystem::path folder;
+  DataFolderSource source = DataFolderSource::NoneFound;
+};
+
+// The one rule for the data folder: --db-dir when given; else the first
+// place whose folder holds QVB.Dll; else (none does) the folder beside the
+// program, the place to name in a message.
+DataFolderChoice ChooseDataFolder(const DataFolderPlaces& places,
+                                  const std::optional<std::filesystem::path>& dbDir = std::nullopt);
+
+// The rule on the standard places, without --db-dir.
 std::filesystem::path DefaultDataFolder(const std::filesystem::path& programFolder);
+
+// The order of the places in words, for the programs' help.
+std::string DataFolderOrderText();
 
 }  // namespace qv

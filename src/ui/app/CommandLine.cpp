@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "core/data/DataFiles.h"
+
 namespace qv {
 namespace {
 
@@ -49,12 +51,14 @@ std::string UsageText() {
          "Desktop reference for the medicines of one national market.\n"
          "\n"
          "Options:\n"
-         "  --db-dir DIR       read QVB.Dll and QorLists.5F100 from DIR (default: Files/DBI\n"
-         "                     beside the program, else ../share/qorvanta/Files/DBI)\n"
+         "  --db-dir DIR       read QVB.Dll and QorLists.5F100 from DIR\n"
          "  --screenshot FILE  save the main window as a PNG once it has started, then exit;\n"
          "                     messages go to stderr instead of waiting for a click\n"
          "  -h, --help         show this help and exit\n"
-         "  -v, --version      show the version and exit\n";
+         "  -v, --version      show the version and exit\n"
+         "\n"
+         "Without --db-dir the data folder is " +
+         DataFolderOrderText() + ".\n";
 }
 
 }  // namespace qv

@@ -1,0 +1,80 @@
+// The diff of two full releases against one pass comparing their records.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <string_view>
+#include <unordered_set>
+
+#include "FullDatabase.h"
+#include "Suites.h"
+#include "Targets.h"
+#include "core/release/ReleaseDiff.h"
+
+namespace qv::bench {
+namespace {
+
+constexpr const char* kDiff = "Diff/Two full databases";
+
+benchmark::internal::Benchmark* Timed(benchmark::internal::Benchmark* b) {
+  return b->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(0.1)->Repetitions(5)->ReportAggregatesOnly(true);
+}
+
+// The next release of the full table as a publisher makes one: every product
+// one slot further on (so none is found in its old slot), every tenth price up
+// by 5 %, the last product gone.
+const DrugTable& NextRelease() {
+  static const DrugTable next = [] {
+    const DrugTable& first = FullTable();
+    DrugTable table(kFileSlots);
+    const int priceAt = Info(Field::Price).offset;
+    for (int slot = 1; slot + 1 < kVersionSlot; ++slot) {
+      char* record = table.MutableRecord(slot + 1);
+      std::copy_n(first.Record(slot).data(), kRecordSize, record);
+      const float price = slot % 10 == 0 ? first.Price(slot) * 1.05f : first.Price(slot);
+      WriteFloat32(record + priceAt, static_cast<float>(price + PriceOffset(slot + 1)));
+    }
+    std::copy_n(first.Record(kVersionSlot).data(), kRecordSize, table.MutableRecord(kVersionSlot));
+    table.Restore();
+    return table;
+  }();
+  return next;
+}
+
+void Diff(benchmark::State& state) {
+  const DrugTable& before = FullTable();
+  const DrugTable& after = NextRelease();
+  std::size_t changes = 0;
+  for (auto _ : state) {
+    const ReleaseDiff diff = DiffReleases(before, after);
+    changes = diff.priceChanges.size();
+    benchmark::DoNotOptimize(changes);
+  }
+  state.counters["hits"] = static_cast<double>(changes);
+}
+
+// The least any matching by name has to do: every trimmed trade name of the
+// old table into a hash set, every one of the new table looked up in it.
+void MatchNamesPass(benchmark::State& state) {
+  const DrugTable& before = FullTable();
+  const DrugTable& after = NextRelease();
+  for (auto _ : state) {
+    std::unordered_set<std::string_view> names;
+    names.reserve(kVersionSlot);
+    for (int slot = 1; slot < kVersionSlot; ++slot) names.insert(before.Trimmed(slot, Field::TradeName));
+    int found = 0;
+    for (int slot = 1; slot < kVersionSlot; ++slot) found += names.count(after.Trimmed(slot, Field::TradeName)) > 0;
+    benchmark::DoNotOptimize(found);
+  }
+}
+
+}  // namespace
+
+void RegisterDiffBenchmarks() {
+  // The diff keys on five texts and compares twenty fields a product where the floor reads one text.
+  SetTarget(kDiff, {Target::Kind::NearFloor, 8, "floor: the trade names of one table matched in a hash set of the other's", ""});
+  Timed(benchmark::RegisterBenchmark(kDiff, Diff));
+  Timed(benchmark::RegisterBenchmark((std::string(kDiff) + "/Floor").c_str(), MatchNamesPass));
+}
+
+}  // namespace qv::bench

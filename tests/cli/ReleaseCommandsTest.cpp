@@ -1,0 +1,229 @@
+// where, install-db, rollback-db and diff, run as a user runs them: the
+// per-user data folder under XDG_DATA_HOME, the program copied to a folder of
+// its own so that nothing lies beside it.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "CliRunner.h"
+#include "core/TempDir.h"
+#include "core/data/DataFiles.h"
+#include "core/data/DrugDatabase.h"
+#include "core/release/Release.h"
+#include "support/Fixture.h"
+
+namespace qv::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ReleaseCommandsTest : public ::testing::Test {
+ protected:
+  ReleaseCommandsTest() {
+    fs::create_directories(work_ / "bin");
+    fs::copy_file(QORVANTA_CLI, program_);
+  }
+  CliResult Cli(const std::vector<std::string>& arguments) const {
+    return RunCli(arguments, program_, {{"XDG_DATA_HOME", (work_ / "xdg").string()}});
+  }
+
+  TempDir work_;
+  const fs::path program_ = work_ / "bin" / "qorvanta-cli";
+  const fs::path dbi_ = work_ / "xdg" / "qorvanta" / "Files" / "DBI";
+  const fs::path previous_ = work_ / "xdg" / "qorvanta" / "Files" / "DBI.previous";
+};
+
+// The sample database with one product less and one price up by 1.
+fs::path SecondRelease(const fs::path& folder) {
+  DrugTable table = LoadDrugs(SampleDataFolder());
+  int first = 1;
+  while (IsEmptyRecord(table, first)) ++first;
+  int second = first + 1;
+  while (IsEmptyRecord(table, second)) ++second;
+  char* price = table.MutableRecord(first) + Info(Field::Price).offset;
+  WriteFloat32(price, ReadFloat32(price) + 1);
+  std::copy_n(table.Record(0).data(), kRecordSize, table.MutableRecord(second));
+  table.Restore();
+  SaveDataFolder(folder, table, LoadClasses(SampleDataFolder()));
+  return folder;
+}
+
+TEST_F(ReleaseCommandsTest, InstallWhereRollBackFromAFreshInstall) {
+  const std::string records = std::to_string(RecordsInUse(LoadDrugs(SampleDataFolder())));
+
+  CliResult result = Cli({"where"});
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_EQ(Lines(result.out).at(0), (work_ / "bin" / "Files" / "DBI").string());
+  EXPECT_EQ(result.err, "qorvanta-cli: no data folder holds QVB.Dll\n");
+  result = Cli({"rollback-db"});
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_EQ(result.err, "qorvanta-cli: nothing to roll back: " + previous_.string() + " holds no earlier release\n");
+  EXPECT_FALSE(fs::exists(work_ / "xdg"));
+
+  result = Cli({"install-db", SampleDataFolder().string()});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.out, "Installed into " + dbi_.string() + ": " + records +
+                            " records in use, database version 1411.\nNo release was in use before.\n");
+  EXPECT_EQ(ReadBytes(dbi_ / kDrugFileName), ReadBytes(SampleDataFolder() / kDrugFileName));
+  EXPECT_EQ(ReadBytes(dbi_ / kClassFileName), ReadBytes(SampleDataFolder() / kClassFileName));
+
+  result = Cli({"where"});
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  const auto lines = Lines(result.out);
+  EXPECT_EQ(lines.at(0), dbi_.string());
+  EXPECT_EQ(lines.at(1), "why: the per-user data folder holds QVB.Dll, and it is looked in first");
+  EXPECT_EQ(lines.at(3), "  per-user            " + dbi_.string() + "  holds QVB.Dll");
+  result = Cli({"classes"});  // every command reads it now
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+
+  const fs::path second = SecondRelease(work_ / "second");
+  result = Cli({"install-db", second.string()});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(Lines(result.out).at(1), "Against the release in use before (" + dbi_.string() +
+                                          "): 0 added, 1 removed, 1 price change (1 up, 0 down), 0 with other changes.");
+  EXPECT_EQ(Lines(result.out).at(2), "The release it replaced is kept as " + previous_.string() +
+                                          "; 'qorvanta-cli rollback-db' puts it back.");
+  EXPECT_EQ(ReadBytes(dbi_ / kDrugFileName), ReadBytes(second / kDrugFileName));
+  EXPECT_EQ(ReadBytes(previous_ / kDrugFileName), ReadBytes(SampleDataFolder() / kDrugFileName));
+
+  result = Cli({"rollback-db"});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.out, "Rolled back " + dbi_.string() + " to the release before: " + records +
+                            " records in use, database version 1411.\nThe release rolled back from is kept as " +
+                            previous_.string() + ".\n");
+  EXPECT_EQ(ReadBytes(dbi_ / kDrugFileName), ReadBytes(SampleDataFolder() / kDrugFileName));
+  EXPECT_EQ(ReadBytes(previous_ / kDrugFileName), ReadBytes(second / kDrugFileName));
+}
+
+TEST_F(ReleaseCommandsTest, ABrokenReleaseIsRefusedAndNothingChanges) {
+  ASSERT_EQ(Cli({"install-db", SampleDataFolder().string()}).exitCode, 0);
+  const std::string inUse = ReadBytes(dbi_ / kDrugFileName);
+  const fs::path broken = work_ / "broken";
+  fs::create_directories(broken);
+  WriteBytes(broken / kDrugFileName, inUse.substr(0, 5000));
+  fs::copy_file(SampleDataFolder() / kClassFileName, broken / kClassFileName);
+
+  const CliResult result = Cli({"install-db", broken.string()});
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, "qorvanta-cli: refused, nothing changed: " + (broken / kDrugFileName).string() +
+                            ": holds 5000 bytes; a release holds exactly 26724000 (12000 records of 2227 bytes)\n");
+  EXPECT_EQ(ReadBytes(dbi_ / kDrugFileName), inUse);
+  EXPECT_FALSE(fs::exists(previous_));
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dbi_.parent_path())) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"DBI", "DBI.lock"}));
+}
+
+TEST_F(ReleaseCommandsTest, CommandsOnFoldersOfTheirOwnRefuseDbDir) {
+  const std::vector<std::vector<std::string>> commands = {
+      {"install-db", SampleDataFolder().string()}, {"rollback-db"}, {"diff", "a", "b"}};
+  for (auto arguments : commands) {
+    arguments.insert(arguments.end(), {"--db-dir", SampleDataFolder().string()});
+    const CliResult result = Cli(arguments);
+    EXPECT_EQ(result.exitCode, 2) << arguments[0];
+    EXPECT_NE(result.err.find("--db-dir does not apply"), std::string::npos) << result.err;
+  }
+  EXPECT_FALSE(fs::exists(dbi_));
+
+  const CliResult where = Cli({"where", "--db-dir", SampleDataFolder().string()});
+  EXPECT_EQ(where.exitCode, 0);
+  EXPECT_EQ(Lines(where.out).at(0), SampleDataFolder().string());
+  EXPECT_EQ(Lines(where.out).at(1), "why: given with --db-dir, which overrides every other place");
+}
+
+TEST_F(ReleaseCommandsTest, HelpOfBothKindsSaysWhereTheDataIsLookedFor) {
+  for (const auto& arguments : std::vector<std::vector<std::string>>{{"--help"}, {"where", "--help"}}) {
+    const CliResult result = Cli(arguments);
+    EXPECT_NE(result.out.find("$XDG_DATA_HOME/qorvanta/Files/DBI (else ~/.local/share/qorvanta/Files/DBI), Files/DBI "
+                              "beside the program, ../share/qorvanta/Files/DBI"),
+              std::string::npos)
+        << result.out;
+  }
+}
+
+class DiffCommandTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    folder_ = new TempDir;
+    SaveDataFolder(*folder_ / "old", MakeTable({{.slot = 1, .trade = "Alpha", .price = 10},
+                                                {.slot = 2, .trade = "Beta", .company = "Nile", .price = 20},
+                                                {.slot = 3, .trade = "Gone", .price = 5}}));
+    SaveDataFolder(*folder_ / "new", MakeTable({{.slot = 4, .trade = "Alpha", .price = 12},
+                                                {.slot = 2, .trade = "Beta", .company = "Delta", .price = 20},
+                                                {.slot = 5, .trade = "Fresh", .price = 7.5f}}));
+  }
+  static void TearDownTestSuite() { delete folder_; }
+  static CliResult Diff(const std::string& option = {}) {
+    std::vector<std::string> arguments = {"diff", (*folder_ / "old").string(), (*folder_ / "new").string()};
+    if (!option.empty()) arguments.push_back(option);
+    return RunCli(arguments);
+  }
+  static TempDir* folder_;
+};
+TempDir* DiffCommandTest::folder_ = nullptr;
+
+TEST_F(DiffCommandTest, ReadableTable) {
+  const CliResult result = Diff();
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.out,
+            "Added (1):\n"
+            "  new slot  trade name  price\n"
+            "  5         Fresh       7.5\n"
+            "Removed (1):\n"
+            "  old slot  trade name  price\n"
+            "  3         Gone        5\n"
+            "Price changes, largest rise first (1):\n"
+            "  old slot  new slot  trade name  old price  new price  change\n"
+            "  1         4         Alpha       10         12         +20.0%\n"
+            "Other changes (1):\n"
+            "  old slot  new slot  trade name  field    old   new\n"
+            "  2         2         Beta        Company  Nile  Delta\n"
+            "Summary: 1 added, 1 removed, 1 price change (1 up, 0 down), 1 with other changes\n");
+}
+
+TEST_F(DiffCommandTest, CsvAndJson) {
+  CliResult result = Diff("--csv");
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.out,
+            "\"change\",\"old_slot\",\"new_slot\",\"trade_name\",\"field\",\"old\",\"new\",\"percent\"\r\n"
+            "\"added\",\"\",\"5\",\"Fresh\",\"Price\",\"\",\"7.5\",\"\"\r\n"
+            "\"removed\",\"3\",\"\",\"Gone\",\"Price\",\"5\",\"\",\"\"\r\n"
+            "\"price\",\"1\",\"4\",\"Alpha\",\"Price\",\"10\",\"12\",\"20.00\"\r\n"
+            "\"other\",\"2\",\"2\",\"Beta\",\"Company\",\"Nile\",\"Delta\",\"\"\r\n");
+
+  result = Diff("--json");
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.out,
+            R"({"added":[{"oldSlot":null,"newSlot":5,"tradeName":"Fresh","price":7.5}],)"
+            R"("removed":[{"oldSlot":3,"newSlot":null,"tradeName":"Gone","price":5}],)"
+            R"("priceChanges":[{"oldSlot":1,"newSlot":4,"tradeName":"Alpha","oldPrice":10,"newPrice":12,"changePercent":20}],)"
+            R"("otherChanges":[{"oldSlot":2,"newSlot":2,"tradeName":"Beta","changes":[{"field":"Company","old":"Nile","new":"Delta"}]}]})"
+            "\n");
+}
+
+TEST_F(DiffCommandTest, UnreadableFoldersAndClashingOptionsAreRefused) {
+  TempDir empty;
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"diff", (empty / "none").string(), (*folder_ / "new").string()},
+       "qorvanta-cli: " + (empty / "none").string() + ": no such folder\n"},
+      {{"diff", (*folder_ / "old").string(), empty.Path().string()},
+       "qorvanta-cli: " + (empty / kDrugFileName).string() + ": No such file or directory\n"},
+      {{"diff", "--csv", "--json", "a", "b"}, "qorvanta-cli: --csv and --json exclude each other\n"},
+  };
+  for (const Case& c : cases) {
+    const CliResult result = RunCli(c.arguments);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, c.err);
+  }
+}
+
+}  // namespace
+}  // namespace qv::test

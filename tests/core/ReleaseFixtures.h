@@ -1,0 +1,102 @@
+#pragma once
+// Small releases and a file system that fails on demand, for the tests of
+// installing and rolling back.
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "TempDir.h"
+#include "core/data/DataFiles.h"
+#include "core/release/Release.h"
+#include "core/release/ReleaseFileSystem.h"
+
+namespace qv::test {
+
+// A release whose two files name it; installing does not look inside them.
+inline Release SmallRelease(const std::string& name) {
+  Release release;
+  release.drugBytes = "drugs of release " + name;
+  release.classBytes = "classes of release " + name;
+  return release;
+}
+
+// A folder holding exactly the two files of `release`, byte for byte.
+inline bool HoldsRelease(const std::filesystem::path& folder, const Release& release) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec)) return false;
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename().string());
+  return names == std::set<std::string>{kDrugFileName, kClassFileName} &&
+         ReadBytes(folder / kDrugFileName) == release.drugBytes &&
+         ReadBytes(folder / kClassFileName) == release.classBytes;
+}
+
+inline void PlaceRelease(const std::filesystem::path& folder, const Release& release) {
+  std::filesystem::create_directories(folder);
+  WriteBytes(folder / kDrugFileName, release.drugBytes);
+  WriteBytes(folder / kClassFileName, release.classBytes);
+}
+
+inline bool Exists(const std::filesystem::path& path) {
+  std::error_code ec;
+  return std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found;
+}
+
+// Counts every operation and fails the `failAt`-th (1 = the first), or with
+// `failFromThenOn` every one from it on, as a full disk would: "No space left
+// on device", a file cut half-way. Files are not flushed, to keep tests quick.
+class FailingFileSystem : public ReleaseFileSystem {
+ public:
+  int failAt = 0;  // 0: never
+  bool failFromThenOn = false;
+  int calls = 0;
+  bool failed = false;
+
+  std::optional<std::string> MakeFolders(const std::filesystem::path& path) override {
+    if (Fail()) return kFull;
+    return ReleaseFileSystem::MakeFolders(path);
+  }
+  std::optional<std::string> MakeNewFolder(const std::filesystem::path& path) override {
+    if (Fail()) return kFull;
+    return ReleaseFileSystem::MakeNewFolder(path);
+  }
+  std::optional<std::string> WriteNewFile(const std::filesystem::path& path, std::string_view bytes) override {
+    if (Exists(path)) return std::string("File exists");
+    const bool fail = Fail();
+    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(fail ? bytes.size() / 2 : bytes.size()));
+    if (fail) return kFull;
+    return std::nullopt;
+  }
+  std::optional<std::string> SyncFolder(const std::filesystem::path&) override {
+    if (Fail()) return kFull;
+    return std::nullopt;
+  }
+  std::optional<std::string> Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+    if (Fail()) return kFull;
+    return ReleaseFileSystem::Rename(from, to);
+  }
+  std::optional<std::string> RemoveAll(const std::filesystem::path& path) override {
+    if (Fail()) return kFull;
+    return ReleaseFileSystem::RemoveAll(path);
+  }
+  std::unique_ptr<FileLock> Lock(const std::filesystem::path& path, std::string& reason) override {
+    if (Fail()) {
+      reason = kFull;
+      return nullptr;
+    }
+    return ReleaseFileSystem::Lock(path, reason);
+  }
+
+ private:
+  static constexpr const char* kFull = "No space left on device";
+  bool Fail() {
+    ++calls;
+    const bool fail = failAt > 0 && (calls == failAt || (failFromThenOn && calls > failAt));
+    failed = failed || fail;
+    return fail;
+  }
+};
+
+}  // namespace qv::test
