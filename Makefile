@@ -31,9 +31,17 @@ run: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-# A Debian package of the program, its command line and the sample database.
-package: build
-	cd $(BUILD) && cpack -G DEB
+# --- Debian packages -------------------------------------------------------
+# qorvanta and qorvanta-sample-data, from a Release tree of their own built
+# with Debian's hardening flags (no tests, so it builds quickly); CPack strips
+# the binaries. The packages land in $(PACKAGE_BUILD).
+PACKAGE_BUILD ?= build-package
+package: deps
+	cmake -S . -B $(PACKAGE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQORVANTA_HARDEN=ON \
+	  -DQORVANTA_BUILD_TESTS=OFF $(CMAKE_FLAGS)
+	cmake --build $(PACKAGE_BUILD) -j $(JOBS)
+	cd $(PACKAGE_BUILD) && cpack -G DEB
+# --- end of Debian packages -------------------------------------------------
 
 # Builds the benchmark suite in its own Release folder and prints its table.
 # The window and the command-line program are built too when they build, for

@@ -4,7 +4,9 @@ data/sample/classes.csv, which `qorvanta-cli import` turns into the data files.
 
 The international names are real; every trade name, company, registration
 number and price is made up here from a seeded random generator, so the output
-is the same on every run. Python 3 standard library only.
+is the same on every run. Every information sheet begins with a line saying
+that the data is invented and not for clinical use, and the build imports it
+with --sample, which marks the database itself as sample data. Python 3 standard library only.
 
 Usage: scripts/make-sample-data.py [OUTPUT_DIR]   (default: data/sample)
 """
@@ -488,6 +490,8 @@ INFO_THEMES = {
     "vitamin": ("Prevention and treatment of vitamin and mineral deficiency.", "Take after meals.", "Mild gastrointestinal upset."),
 }
 
+# The first line of every information sheet: nobody may read this data as real.
+SAMPLE_INFO_LINE = "SAMPLE DATA: invented for demonstration, not for clinical use."
 ARABIC_INFO_LINE = "يحفظ في درجة حرارة لا تزيد عن 30 درجة مئوية بعيدا عن متناول الأطفال"
 
 
@@ -512,7 +516,7 @@ def make_trade_name(rng, inn, used):
 
 def info_text(inn, theme, rng):
     indication, advice, effects = INFO_THEMES[theme]
-    lines = [f"{inn}", f"Indications: {indication}", f"Advice: {advice}", f"Side effects: {effects}"]
+    lines = [SAMPLE_INFO_LINE, f"{inn}", f"Indications: {indication}", f"Advice: {advice}", f"Side effects: {effects}"]
     if rng.random() < 0.3:
         lines.append("Contraindications: hypersensitivity to any component; see the leaflet.")
     if rng.random() < 0.25:
@@ -578,6 +582,7 @@ def card_drug():
         "RegDetailText": "Renewed",
         "PackCount": "14",
         "InfoText": "\r\n".join([
+            SAMPLE_INFO_LINE,
             "Amoxicillin 875 mg + Clavulanic acid 125 mg",
             "Indications: sinusitis, otitis media, lower respiratory tract, urinary tract, skin and soft tissue infections.",
             "Dosage: adults one tablet every 12 hours at the start of a meal, for 5 to 14 days.",

@@ -9,7 +9,9 @@
 
 #include "CliError.h"
 #include "CommonOptions.h"
+#include "Console.h"
 #include "core/data/DataFiles.h"
+#include "core/data/SampleData.h"
 #include "core/text/Text.h"
 
 namespace qv::cli {
@@ -112,6 +114,12 @@ const DrugTable& LoadDrugTable(const Invocation& call, TableUse use) {
   DrugTable table(0);
   if (auto error = LoadDrugDatabase(path, table, use)) throw CliError{QString::fromStdString(error->Message())};
   if (!table.DbVersionOk()) throw CliError{QStringLiteral("%1: %2").arg(FromPath(path), VersionProblem(path, table))};
+  // Once per run, however many databases a run loads (a batch may load several).
+  static bool toldSample = false;
+  if (!toldSample && IsSampleData(table)) {
+    toldSample = true;
+    WriteError(QString::fromUtf8(kSampleNotice.data(), static_cast<qsizetype>(kSampleNotice.size())));
+  }
   return loaded.Keep(path, std::move(table));
 }
 

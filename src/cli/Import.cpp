@@ -12,6 +12,7 @@
 #include "DrugCsv.h"
 #include "core/data/DataFiles.h"
 #include "core/data/DrugDatabase.h"
+#include "core/data/SampleData.h"
 
 namespace qv::cli {
 namespace {
@@ -20,6 +21,7 @@ const Option kDrugsIn{"drugs", "FILE", "CSV of the drugs to read"};
 const Option kClassesIn{"classes", "FILE", "CSV of the class list to read (without it the class list is empty)"};
 const Option kOut{"out", "DIR", "folder to write QVB.Dll and QorLists.5F100 into (created when missing)"};
 const Option kVersion{"version", "N", "database version stored in slot 12000 (default 1411)"};
+const Option kSample{"sample", "", "mark the database as invented sample data, not for clinical use"};
 
 float VersionOption(const Invocation& call) {
   if (!call.IsSet(kVersion.name)) return kDatabaseVersion;
@@ -43,7 +45,7 @@ class ImportCommand : public Command {
   ImportCommand()
       : Command(QStringLiteral("import"),
                 QStringLiteral("Writes QVB.Dll and QorLists.5F100 from CSV files."), {},
-                {kDrugsIn, kClassesIn, kOut, kVersion},
+                {kDrugsIn, kClassesIn, kOut, kVersion, kSample},
                 QStringLiteral("qorvanta-cli import --drugs drugs.csv --classes classes.csv --out Files/DBI"),
                 QStringLiteral(
                     "The first row of a CSV names its columns, in any order. Drug columns are named after the\n"
@@ -51,14 +53,16 @@ class ImportCommand : public Command {
                     "ListText6, ListText5 holding the class. A missing column is blank or 0. Rows without a\n"
                     "Slot take the next free slot from 1. Price is the price shown; the file stores it with\n"
                     "the slot's price offset. Slot 12000 holds the version record. Rows count from the header\n"
-                    "as row 1. When any row is refused, every refusal is listed and nothing is written.")) {}
+                    "as row 1. When any row is refused, every refusal is listed and nothing is written.\n"
+                    "With --sample the version record marks the database as sample data; the program and\n"
+                    "qorvanta-cli then say on every run that it is not for clinical use.")) {}
 
   int Execute(const Invocation& call) const override {
     const QString drugsPath = RequiredOption(call, kDrugsIn, Name());
     const QString outDir = RequiredOption(call, kOut, Name());
     const float version = VersionOption(call);
 
-    const DrugImport drugs = DrugTableFromCsv(ReadCsvFile(drugsPath), version);
+    DrugImport drugs = DrugTableFromCsv(ReadCsvFile(drugsPath), version);
     ClassImport classes;
     QString classesPath;
     if (call.IsSet(kClassesIn.name)) {
@@ -71,6 +75,8 @@ class ImportCommand : public Command {
       ReportRefusals(classesPath, classes.refusals);
       throw CliError{QStringLiteral("nothing written: %1 problem(s) in the input").arg(refused)};
     }
+
+    if (call.IsSet(kSample.name)) MarkAsSampleData(drugs.table);
 
     const std::filesystem::path folder = ToPath(outDir);
     if (auto error = SaveDrugDatabase(folder / kDrugFileName, drugs.table)) {

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "core/data/SampleData.h"
 #include "core/data/SettingsStore.h"
 #include "core/presentation/InfoTexts.h"
 #include "support/ui/MainWindowHarness.h"
@@ -31,6 +32,7 @@ namespace {
 struct StartupRun {
   bool started = false;
   bool shown = false;
+  QString title;
   int drug = 0;
   QList<qv::test::SeenDialog> seen;
 };
@@ -49,6 +51,7 @@ StartupRun RunStartup(const QString& folder, QDate today, bool readEarly = false
   const std::filesystem::path path = folder.toStdString();
   run.started = readEarly ? window.Load(path, qv::StartLoadingDrugs(path / "QVB.Dll")) : window.Load(path);
   run.shown = window.isVisible();
+  run.title = window.windowTitle();
   run.drug = window.CurrentDrug();
   run.seen = dialogs.seen;
   return run;
@@ -111,6 +114,30 @@ class MainWindowStartupTest : public QObject {
     const StartupRun run = RunStartup(folder.path(), MainWindowHarness::QuietDay());
     QVERIFY(run.started);
     QVERIFY(run.seen.isEmpty());
+  }
+
+  void sampleDatabaseSaysSoInTheTitle_data() {
+    QTest::addColumn<QByteArray>("reserved2");  // the version record's unused bytes; empty: as written
+    QTest::addColumn<QString>("title");
+    QTest::newRow("unmarked") << QByteArray() << "Qorvanta";
+    QTest::newRow("marked") << QByteArray(qv::kSampleMark.data(), qv::kSampleMark.size())
+                            << QString::fromUtf8("Qorvanta \u2013 sample data, not for clinical use");
+    QTest::newRow("almost marked") << QByteArray("QVSAMPL ") << "Qorvanta";
+  }
+  void sampleDatabaseSaysSoInTheTitle() {
+    QFETCH(QByteArray, reserved2);
+    QFETCH(QString, title);
+    QTemporaryDir folder;
+    QVERIFY(qv::test::WriteDataFolder(folder.path(), qv::test::StandardDrugs(), {}));
+    if (!reserved2.isEmpty()) {
+      QFile file(folder.filePath("QVB.Dll"));
+      QVERIFY(file.open(QIODevice::ReadWrite));
+      QVERIFY(file.seek(qint64(qv::kVersionSlot - 1) * qv::kRecordSize + qv::Info(qv::Field::Reserved2).offset));
+      QCOMPARE(file.write(reserved2), reserved2.size());
+    }
+    const StartupRun run = RunStartup(folder.path(), MainWindowHarness::QuietDay());
+    QVERIFY(run.started);
+    QCOMPARE(run.title, title);
   }
 
   void noticeIsDueAfterNewYear2015_data() {

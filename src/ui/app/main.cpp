@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "CommandLine.h"
+#include "PlatformStart.h"
 #include "ui/main/MainWindow.h"
 #include "ui/widgets/Pictures.h"
 #include "core/Version.h"
@@ -44,7 +45,9 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  qv::BeginPlatformStart();
   QApplication app(argc, argv);
+  qv::EndPlatformStart();
   const std::filesystem::path dataFolder =
       options.dbDir ? std::filesystem::path(*options.dbDir)
                     : qv::DefaultDataFolder(QCoreApplication::applicationDirPath().toStdString());
@@ -53,6 +56,8 @@ int main(int argc, char** argv) {
   auto drugs = qv::StartLoadingDrugs(dataFolder / qv::kDrugFileName);
   QApplication::setApplicationName(QStringLiteral("Qorvanta"));
   QApplication::setApplicationVersion(QLatin1String(qv::kProgramVersion));
+  // Wayland compositors match the window to its desktop entry by this name.
+  QGuiApplication::setDesktopFileName(QStringLiteral("example.qorvanta.qorvanta"));
   QApplication::setStyle(QStringLiteral("Fusion"));
   QApplication::setWindowIcon(qv::ProgramIcon());
 

@@ -13,6 +13,7 @@
 #include "ResultListModel.h"
 #include "core/Maker.h"
 #include "core/data/DataFiles.h"
+#include "core/data/SampleData.h"
 #include "core/presentation/Banner.h"
 #include "core/presentation/InfoTexts.h"
 #include "core/presentation/Skins.h"
@@ -116,6 +117,10 @@ bool MainWindow::Load(const std::filesystem::path& dataFolder, std::future<Loade
   if (!drugs_.DbVersionOk()) {
     ShowMessage(FromUtf8(kVersionMessage));
     return false;
+  }
+  // Invented data must never pass for real, wherever the window is seen from.
+  if (IsSampleData(drugs_)) {
+    setWindowTitle(FromUtf8(maker::kProgramName) + QStringLiteral(" \u2013 ") + FromUtf8(kSampleNotice));
   }
 
   controls_.skin->setText(FromCp1256(StartSkinName(settings_.Get(kSkinSlot))));
