@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
+#include <QTableView>
 #include <QtTest/QTest>
 #include <memory>
 #include <stdexcept>
@@ -14,6 +15,8 @@
 #include "EndToEndNames.h"
 #include "FullDatabase.h"
 #include "Suites.h"
+#include "ui/compare/PriceComparisonWindow.h"
+#include "ui/compare/PriceTableModel.h"
 #include "ui/main/MainServices.h"
 #include "ui/main/MainWindow.h"
 
@@ -72,6 +75,49 @@ void TypeKey(benchmark::State& state, const QString& before, Qt::Key key) {
   state.counters["hits"] = rows;
 }
 
+static_assert(kCompareColumns.size() == PriceTableModel::kColumnCount);
+
+// List1 holds every drug (Text1 two blanks), and the price comparison is open on it.
+QTableView& OpenComparisonOnEverything(Window& w) {
+  if (w.list->model()->rowCount() < kFileSlots) {
+    w.text1->setText(QString());
+    QTest::keyClicks(w.text1, QStringLiteral("  "));
+  }
+  w.window->OpenPriceComparison();
+  auto* table = w.window->findChild<QTableView*>(QStringLiteral("PriceTable"));
+  if (table == nullptr) throw std::runtime_error("the price comparison has no table");
+  QApplication::processEvents();
+  return *table;
+}
+
+void OpenComparison(benchmark::State& state) {
+  Window& w = TheWindow();
+  QTableView& table = OpenComparisonOnEverything(w);
+  for (auto _ : state) {
+    state.PauseTiming();
+    table.window()->close();
+    QApplication::processEvents();
+    state.ResumeTiming();
+    w.window->OpenPriceComparison();
+    table.viewport()->repaint();
+  }
+  state.counters["hits"] = table.model()->rowCount();
+}
+
+void SortComparison(benchmark::State& state, int column) {
+  QTableView& table = OpenComparisonOnEverything(TheWindow());
+  const int other = column == PriceTableModel::UnitPrice ? PriceTableModel::TradeName : PriceTableModel::UnitPrice;
+  for (auto _ : state) {
+    state.PauseTiming();
+    table.sortByColumn(other, Qt::AscendingOrder);
+    table.viewport()->repaint();
+    state.ResumeTiming();
+    table.sortByColumn(column, Qt::AscendingOrder);
+    table.viewport()->repaint();
+  }
+  state.counters["hits"] = table.model()->rowCount();
+}
+
 }  // namespace
 
 void CloseEndToEndWindow() { OpenWindow().reset(); }
@@ -85,6 +131,15 @@ void RegisterEndToEndBenchmarks() {
   benchmark::RegisterBenchmark(kTypedKeyAll, [](benchmark::State& state) {
     TypeKey(state, QStringLiteral(" "), Qt::Key_Space);
   })->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(0.05)->Repetitions(5)->ReportAggregatesOnly(true);
+  SetCompareTarget(kCompareOpen);
+  benchmark::RegisterBenchmark(kCompareOpen, OpenComparison)
+      ->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(0.05)->Repetitions(5)->ReportAggregatesOnly(true);
+  for (int column = 0; column < PriceTableModel::kColumnCount; ++column) {
+    const std::string name = CompareSortName(kCompareColumns[column]);
+    SetCompareTarget(name);
+    benchmark::RegisterBenchmark(name.c_str(), [column](benchmark::State& state) { SortComparison(state, column); })
+        ->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(0.05)->Repetitions(5)->ReportAggregatesOnly(true);
+  }
 }
 
 }  // namespace qv::bench

@@ -2,6 +2,8 @@
 // The end-to-end rows: a key typed into Text1 until the result list's model
 // holds the new result.
 
+#include <array>
+#include <string>
 #include <string_view>
 
 #include "Targets.h"
@@ -14,6 +16,24 @@ inline constexpr const char* kTypedKeyAll = "End to end/Key typed into Text1, al
 inline void SetEndToEndTarget(const char* name) {
   const bool all = std::string_view(name) == kTypedKeyAll;
   SetTarget(name, {Target::Kind::Below, all ? 16000.0 : 2000.0, all ? "a full list on screen" : "", ""});
+}
+
+// The price comparison on a result list of every drug: opening it, and a
+// click on each column header, each until the table has been painted.
+inline constexpr const char* kCompareOpen = "End to end/Price comparison opened on 12000 entries";
+// Its columns, left to right.
+inline constexpr std::array<const char*, 8> kCompareColumns = {"trade name", "strength", "form", "pack",
+                                                               "price", "per unit", "company", "vs card"};
+
+inline std::string CompareSortName(const char* column) {
+  return std::string("End to end/Price comparison of 12000 sorted by ") + column;
+}
+
+// Each held to the same run's full List1 (12000 names listed and painted):
+// on a quiet machine that is well under one frame (16 ms), and a shared
+// machine slows both alike.
+inline void SetCompareTarget(const std::string& name) {
+  SetTarget(name, {Target::Kind::NearOther, 2.0, "", kTypedKeyAll});
 }
 
 }  // namespace qv::bench

@@ -7,14 +7,28 @@
 
 namespace qv::bench {
 
+namespace {
+
+void RegisterSkipped(const std::string& name) {
+  benchmark::RegisterBenchmark(name.c_str(), [](benchmark::State& state) {
+    state.SkipWithError("window not built");
+    for (auto _ : state) {
+    }
+  })->Iterations(1);
+}
+
+}  // namespace
+
 void RegisterEndToEndBenchmarks() {
   for (const char* name : {kTypedKeyRare, kTypedKeyAll}) {
     SetEndToEndTarget(name);
-    benchmark::RegisterBenchmark(name, [](benchmark::State& state) {
-      state.SkipWithError("window not built");
-      for (auto _ : state) {
-      }
-    })->Iterations(1);
+    RegisterSkipped(name);
+  }
+  SetCompareTarget(kCompareOpen);
+  RegisterSkipped(kCompareOpen);
+  for (const char* column : kCompareColumns) {
+    SetCompareTarget(CompareSortName(column));
+    RegisterSkipped(CompareSortName(column));
   }
 }
 

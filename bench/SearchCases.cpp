@@ -6,6 +6,7 @@
 #include "core/alternatives/Alternatives.h"
 #include "core/card/Card.h"
 #include "core/classes/Classes.h"
+#include "core/pricing/Equivalents.h"
 #include "core/search/BoxSearch.h"
 #include "core/search/ResultList.h"
 
@@ -144,6 +145,12 @@ void AddListingCases(std::vector<SearchCase>& cases, const DrugTable& table) {
                      [=](const DrugTable& t) { return ListAlternatives(t, a.kind, line3, line4).Size(); },
                      Columns({a.field}), ListingSql(a.where), {line3}, kNearFloor});
   }
+  // The price comparison's equivalents read the same column as "The same
+  // concentration" and are held to its time.
+  cases.push_back({"Compare: equivalents of the card's drug",
+                   [](const DrugTable& t) { return static_cast<int>(ListEquivalents(t, kReferenceSlot).size()); },
+                   Columns({Field::GenericName}), "", {},
+                   {Target::Kind::NearOther, 1.5, "", "Search/ListAlternatives: The same concentration"}});
 
   struct Similar {
     int index;

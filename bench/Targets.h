@@ -17,11 +17,14 @@ struct Target {
     NearFloor,    // at most `limit` times the floor, and at least 20x faster than SQLite when measured
     Below,        // median under `limit` microseconds
     BelowMemory,  // peak resident memory under `limit` MB
+    NearOther,    // at most `limit` times the median of the case named by `baseline`
   };
   Kind kind = Kind::None;
   double limit = 0;
   std::string note;      // shown in the table: what the case is
-  std::string baseline;  // a case of the same work on 12000 slots: the note shows the growth
+  // NearOther: the case compared with. Otherwise a case of the same work on
+  // 12000 slots: the note shows the growth.
+  std::string baseline;
 };
 
 inline constexpr double kSqliteSpeedup = 20;

@@ -1,8 +1,9 @@
 // The drug database file as anything at all: the bytes are loaded as QVB.Dll
 // into a table of as many slots as they hold records (so that a run takes a
-// fraction of a millisecond, not a full 12000-slot table), then every box searches once, the price range runs, and the card, the
-// alternatives, the similar-product buttons and the drug code are made for a
-// slot that the bytes choose. Nothing may crash, and the rules every list and
+// fraction of a millisecond, not a full 12000-slot table), then every box
+// searches once, the price range runs, and the card, the alternatives, the
+// similar-product buttons, the price comparison and the drug code are made
+// for a slot that the bytes choose. Nothing may crash, and the rules every list and
 // card keep whatever the data must hold.
 
 #include <algorithm>
@@ -17,6 +18,8 @@
 #include "core/data/DataFiles.h"
 #include "core/data/DrugDatabase.h"
 #include "core/drugcode/DrugCode.h"
+#include "core/pricing/Equivalents.h"
+#include "core/pricing/PriceText.h"
 #include "core/search/BoxSearch.h"
 #include "core/text/Cp1256.h"
 #include "core/text/Text.h"
@@ -76,6 +79,21 @@ void SearchPrices(const DrugTable& table, std::string_view input) {
   for (int slot : list.Slots()) FUZZ_CHECK(low <= table.PriceValue(slot) && table.PriceValue(slot) <= high);
 }
 
+// The equivalents of a slot: itself among them, every row with a price per
+// unit before every row without one, and each row's texts writable.
+void ComparePrices(const DrugTable& table, int slot) {
+  const std::vector<PriceRow> rows = ListEquivalents(table, slot);
+  FUZZ_CHECK(std::count_if(rows.begin(), rows.end(), [&](const PriceRow& row) { return row.slot == slot; }) == 1);
+  bool perUnitEnded = false;
+  for (const auto& row : rows) {
+    FUZZ_CHECK(!(perUnitEnded && row.unitPrice));
+    perUnitEnded = !row.unitPrice;
+    FUZZ_CHECK(!row.unitPrice || (std::isfinite(*row.unitPrice) && *row.unitPrice > 0));
+    FUZZ_CHECK(UnitPriceText(row) != "?" && PriceText(row) != "?");
+    StrengthText(row);
+  }
+}
+
 void ShowCardAndAlternatives(const DrugTable& table, std::string_view input) {
   // Any slot, and now and then one just outside the table.
   const int slot = static_cast<int>((InputByte(input, 0) | InputByte(input, 1) << 8) % (table.SlotCount() + 3)) - 1;
@@ -94,6 +112,8 @@ void ShowCardAndAlternatives(const DrugTable& table, std::string_view input) {
     CheckList(table, ListAlternatives(table, kind, line3, line4));
   }
   for (const auto& button : kSimilarButtons) CheckList(table, ListSimilar(table, button.index, line3, line4));
+
+  if (table.HasSlot(slot)) ComparePrices(table, slot);
 
   const std::string code = DrugCode(slot);
   FUZZ_CHECK(slot <= 0 ? code.empty() || code.size() == 5 : code.size() == 5);

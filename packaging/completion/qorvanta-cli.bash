@@ -5,7 +5,7 @@ _qorvanta_cli() {
     local cur prev words cword
     _init_completion || return
 
-    local commands="search price-range lookup card alternatives family classes
+    local commands="search price-range lookup card alternatives compare family classes
         class-levels class-drugs code import export where install-db rollback-db diff
         batch help"
     local boxes="trade generic class price info company trade-form trade-conc
@@ -44,8 +44,9 @@ _qorvanta_cli() {
     if [[ $cur == -* ]]; then
         local options="--db-dir --help"
         case $command in
-            search) options+=" --first-letter --slots --json" ;;
-            price-range | alternatives | class-drugs) options+=" --slots --json" ;;
+            search) options+=" --first-letter --slots --json --details" ;;
+            price-range | alternatives | class-drugs) options+=" --slots --json --details" ;;
+            compare) options+=" --csv --json" ;;
             import) options+=" --drugs --classes --out --version --sample" ;;
             export) options+=" --drugs --classes" ;;
             diff) options+=" --csv --json" ;;

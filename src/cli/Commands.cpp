@@ -10,6 +10,7 @@ const std::vector<std::unique_ptr<Command>>& AllCommands() {
     list.push_back(MakeLookupCommand());
     list.push_back(MakeCardCommand());
     list.push_back(MakeAlternativesCommand());
+    list.push_back(MakeCompareCommand());
     list.push_back(MakeFamilyCommand());
     list.push_back(MakeClassesCommand());
     list.push_back(MakeClassLevelsCommand());

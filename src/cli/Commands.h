@@ -13,6 +13,7 @@ std::unique_ptr<Command> MakePriceRangeCommand();
 std::unique_ptr<Command> MakeLookupCommand();
 std::unique_ptr<Command> MakeCardCommand();
 std::unique_ptr<Command> MakeAlternativesCommand();
+std::unique_ptr<Command> MakeCompareCommand();
 std::unique_ptr<Command> MakeFamilyCommand();
 std::unique_ptr<Command> MakeClassesCommand();
 std::unique_ptr<Command> MakeClassLevelsCommand();

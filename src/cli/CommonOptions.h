@@ -12,10 +12,15 @@ inline const Option kDbDirOption{"db-dir", "DIR",
 inline const Option kHelpOption{"help", "", "show this help"};
 inline const Option kSlotsOption{"slots", "", "print each entry as its slot, a tab and the trade name"};
 inline const Option kJsonOption{"json", "", "print the list as a JSON array of {\"slot\": N, \"name\": \"...\"}"};
+inline const Option kDetailsOption{
+    "details", "",
+    "print each entry as its slot, trade name, strength, form, pack, price, price per unit and company, "
+    "tab-separated; with --json each object also has generic, strength, form, family, packCount, packUnit, "
+    "price, unitPrice, problem and company"};
 
 // The options every command accepts besides its own.
 inline const QList<Option> kCommonOptions = {kDbDirOption, kHelpOption};
 // The options of a command that prints a result list.
-inline const QList<Option> kListOptions = {kSlotsOption, kJsonOption};
+inline const QList<Option> kListOptions = {kSlotsOption, kJsonOption, kDetailsOption};
 
 }  // namespace qv::cli

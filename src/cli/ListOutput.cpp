@@ -7,15 +7,38 @@
 #include "CliError.h"
 #include "CommonOptions.h"
 #include "Console.h"
+#include "PriceFields.h"
+#include "core/pricing/PriceRow.h"
 #include "core/text/Cp1256.h"
 
 namespace qv::cli {
+namespace {
+
+// --details: the price columns after slot and name (--slots adds nothing more).
+int PrintDetails(const DrugTable& table, const ResultList& list, bool json) {
+  if (json) {
+    QJsonArray entries;
+    for (int slot : list.Slots()) entries.append(PriceObject(table, MakePriceRow(table, slot)));
+    WriteOutLine(QJsonDocument(entries).toJson(QJsonDocument::Compact).toStdString());
+    return kExitOk;
+  }
+  for (int slot : list.Slots()) {
+    const PriceRow row = MakePriceRow(table, slot);
+    std::string line = std::to_string(slot) + '\t' + FieldText(row.tradeName);
+    for (const auto& field : PriceColumns(row)) line += '\t' + field;
+    WriteOutLine(line + '\t' + FieldText(row.company));
+  }
+  return kExitOk;
+}
+
+}  // namespace
 
 int PrintResultList(const Invocation& call, const DrugTable& table, const ResultList& list) {
   const bool withSlots = call.IsSet(kSlotsOption.name);
   const bool json = call.IsSet(kJsonOption.name);
   if (withSlots && json) throw CliError{QStringLiteral("--slots and --json exclude each other")};
 
+  if (call.IsSet(kDetailsOption.name)) return PrintDetails(table, list, json);
   if (json) {
     QJsonArray entries;
     for (int i = 0; i < list.Size(); ++i) {

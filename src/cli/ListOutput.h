@@ -1,7 +1,7 @@
 #pragma once
 // Printing a result list: one trimmed trade name a line in list order; with
 // --slots the slot, a tab and the name; with --json a JSON array of
-// {"slot": N, "name": "..."}.
+// {"slot": N, "name": "..."}; with --details the price columns of each entry.
 
 #include <string>
 #include <vector>

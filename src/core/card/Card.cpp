@@ -26,6 +26,12 @@ constexpr std::string_view kMultiCombination = "Multi Combination ";
 
 }  // namespace
 
+void ReplaceCombinations(std::string& text) {
+  ReplaceAll(text, "0comb", kMultiCombination);
+  ReplaceAll(text, "0comp", kMultiCombination);
+  ReplaceAll(text, "0COMB", kMultiCombination);
+}
+
 std::string NoDataText() { return "We Will Complete in next versions,Visit our website " + Str(maker::kHost); }
 
 Card ComposeCard(const DrugTable& table, int xDNI, const Card& previous) {
@@ -49,9 +55,7 @@ Card ComposeCard(const DrugTable& table, int xDNI, const Card& previous) {
   const bool hasInfo = known && !table.Trimmed(xDNI, Field::InfoText).empty();
   line[kInfoLine] = hasInfo ? Str(kShowDrugInformation) : NoDataText();
   if (Trim(line[4]).empty()) line[4] = Str(kNoGenericName);
-  ReplaceAll(line[9], "0comb", kMultiCombination);
-  ReplaceAll(line[9], "0comp", kMultiCombination);
-  ReplaceAll(line[9], "0COMB", kMultiCombination);
+  ReplaceCombinations(line[9]);
   return card;
 }
 

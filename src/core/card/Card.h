@@ -21,6 +21,10 @@ inline constexpr std::string_view kShowDrugInformation = "Show drug information"
 inline constexpr std::string_view kNoGenericName = "We Will Update in next version";
 std::string NoDataText();  // "We Will Complete in next versions,Visit our website " + maker address
 
+// Replaces "0comb", then "0comp", then "0COMB" by "Multi Combination ", as the
+// strength line of the card shows a combination product.
+void ReplaceCombinations(std::string& text);
+
 // Captions of LLL(0..30), code page 1256; only the nine card lines are used.
 struct Card {
   std::array<std::string, kCardIndexLimit + 1> line;

@@ -23,6 +23,7 @@ void MainWindow::DrugShow(int xDNI) {
   card_ = ComposeCard(drugs_, xDNI, card_);
   for (auto [index, line] : controls_.cardLines) line->setText(FromCp1256(card_.line[index]));
   ControlFontSize();
+  emit CardShown(xDNI);
 }
 
 void MainWindow::ControlFontSize() {

@@ -64,6 +64,7 @@ MainWindow::MainWindow(MainServices services, QWidget* parent)
   ConnectPricePanel();
   ConnectListings();
   ConnectMenu();
+  ConnectPriceComparison();
 
   // Typing goes first into Text1; Tab leads from there to the results.
   setTabOrder(&controls_.Box(Box::Text1), controls_.list);
@@ -221,6 +222,9 @@ void MainWindow::PreviewKey(int key) {
       break;
     case Qt::Key_F7:
       OpenPricePanel();
+      break;
+    case Qt::Key_F8:
+      OpenPriceComparison();
       break;
     default:
       break;

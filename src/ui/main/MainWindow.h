@@ -43,6 +43,7 @@ class QTimer;
 
 namespace qv {
 
+class PriceComparisonWindow;
 class ResultListModel;
 
 class MainWindow : public QWidget {
@@ -68,6 +69,13 @@ class MainWindow : public QWidget {
 
   int CurrentDrug() const { return xDNI_; }
 
+  // Opens (or brings up) the window "Price comparison" on what List1 holds.
+  void OpenPriceComparison();
+
+ signals:
+  // DrugShow has put slot xDNI on the card.
+  void CardShown(int xDNI);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -84,6 +92,7 @@ class MainWindow : public QWidget {
   void ConnectPricePanel();
   void ConnectListings();
   void ConnectMenu();
+  void ConnectPriceComparison();
   // Screen readers name each text box after the caption of its heading.
   void NameBoxesAfterHeadings();
 
@@ -131,6 +140,7 @@ class MainWindow : public QWidget {
   MainWindowControls controls_;
   ResultListModel* listModel_ = nullptr;
   QTimer* timer_ = nullptr;
+  PriceComparisonWindow* priceComparison_ = nullptr;  // made on first use
 };
 
 }  // namespace qv

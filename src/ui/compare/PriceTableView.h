@@ -1,0 +1,22 @@
+#pragma once
+// The table of the price comparison: whole rows are selected; Enter (like a
+// double click) picks the current row, and the copy key copies the selection.
+
+#include <QTableView>
+
+namespace qv {
+
+class PriceTableView : public QTableView {
+  Q_OBJECT
+ public:
+  explicit PriceTableView(QWidget* parent = nullptr);
+
+ signals:
+  void RowPicked(const QModelIndex& index);
+  void CopyRequested();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+}  // namespace qv
