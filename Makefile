@@ -12,7 +12,7 @@ ifeq ($(CI),true)
   CMAKE_FLAGS += -DQORVANTA_WERROR=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG"
 endif
 
-.PHONY: all deps configure build run test package clean
+.PHONY: all deps configure build run test package windows-test clean
 
 all: build
 
@@ -82,6 +82,22 @@ fuzz: deps
 	cmake --preset fuzz -B $(FUZZ_BUILD) -DQORVANTA_BUILD_GUI=$(FUZZ_GUI)
 	$(SANITIZE_ENV) cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
 	$(SANITIZE_ENV) fuzz/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+# The core and its GoogleTest suite cross-compiled for 64-bit Windows with
+# mingw-w64 and run under wine. The window and the CLI need Qt for Windows,
+# which Debian does not ship, so they are not built here.
+WINDOWS_BUILD ?= build-windows
+# -O1: the build proves the code right on Windows, and builds quicker so.
+# wine keeps its state in the build folder, and skips the .NET and browser
+# add-ons it would offer to fetch on first start.
+WINE_ENV = WINEPREFIX=$(CURDIR)/$(WINDOWS_BUILD)/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+windows-test:
+	@scripts/install-deps windows
+	cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw.cmake \
+	  -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBUG" \
+	  -DQORVANTA_CORE_ONLY=ON -DQORVANTA_GTEST_SOURCE=/usr/src/googletest $(CMAKE_FLAGS)
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+	cd $(WINDOWS_BUILD) && $(WINE_ENV) ctest --output-on-failure
 
 clean:
 	rm -rf $(BUILD) build-*

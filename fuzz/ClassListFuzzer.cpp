@@ -1,5 +1,5 @@
 // The class list file as anything at all: the bytes are loaded as
-// QorLists.5F100, the browser's list is made, and a few of its classes are
+// QorLists.5F100 into a list of as many records as they hold, the browser's list is made, and a few of its classes are
 // split into levels and clicked at every level against drugs of those classes.
 
 #include <algorithm>
@@ -47,8 +47,10 @@ void CheckLevels(const std::string& classText, const std::array<std::string, 3>&
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  ClassTable classes;
-  FUZZ_CHECK(!LoadClassList(fuzz::WriteScratchFile(kClassFileName, fuzz::AsText(data, size)), classes));
+  const int records = fuzz::RecordsIn(size, kClassRecordSize, 0, kClassSlots);
+  ClassTable classes(0);  // the loader makes the list
+  FUZZ_CHECK(!LoadClassList(fuzz::WriteScratchFile(kClassFileName, fuzz::AsText(data, size)), classes, records));
+  FUZZ_CHECK(classes.SlotCount() == records);
   const auto list = ClassBrowserList(classes);
   CheckBrowserList(list);
 

@@ -1,9 +1,11 @@
 // The CSV importer of qorvanta-cli with a CSV file that is anything at all:
-// it is read, then imported both as a drug table and as a class list. A file
+// it is read, then imported both as a drug table and as a class list, each
+// of as many slots as the file has rows. A file
 // that cannot be read gives a message that names it; a refused row names
 // its row; a table that is accepted exports to CSV that imports again, with
 // no refusal, into the same records.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -51,7 +53,8 @@ bool SameFloat(const char* a, const char* b) {
 // Every field but the price, which the CSV holds as shown: the price offset
 // added and taken off again in single precision may move it by a rounding.
 void CheckSameRecords(const DrugTable& a, const DrugTable& b) {
-  for (int slot = 1; slot <= kFileSlots; ++slot) {
+  FUZZ_CHECK(a.SlotCount() == b.SlotCount());
+  for (int slot = 1; slot <= a.SlotCount(); ++slot) {
     for (const auto& field : kDrugFields) {
       if (field.field == Field::Price) continue;
       const char* x = a.Record(slot).data() + field.offset;
@@ -61,22 +64,27 @@ void CheckSameRecords(const DrugTable& a, const DrugTable& b) {
   }
 }
 
+int SlotsFor(const CsvTable& csv) { return std::max<int>(1, static_cast<int>(csv.rows.size())); }
+
 void ImportDrugs(const CsvTable& csv) {
-  const DrugImport imported = DrugTableFromCsv(csv, kDatabaseVersion);
+  const int slotCount = std::min(SlotsFor(csv), kFileSlots);
+  const DrugImport imported = DrugTableFromCsv(csv, kDatabaseVersion, slotCount);
   CheckRefusals(csv, imported.refusals);
   if (!imported.refusals.empty()) return;
-  const DrugImport again = DrugTableFromCsv(ReadExported(DrugTableToCsv(imported.table).Bytes()), kDatabaseVersion);
+  const DrugImport again =
+      DrugTableFromCsv(ReadExported(DrugTableToCsv(imported.table).Bytes()), kDatabaseVersion, slotCount);
   FUZZ_CHECK(again.refusals.empty());
   CheckSameRecords(imported.table, again.table);
 }
 
 void ImportClasses(const CsvTable& csv) {
-  const ClassImport imported = ClassTableFromCsv(csv);
+  const int slotCount = std::min(SlotsFor(csv), kClassSlots);
+  const ClassImport imported = ClassTableFromCsv(csv, slotCount);
   CheckRefusals(csv, imported.refusals);
   if (!imported.refusals.empty()) return;
-  const ClassImport again = ClassTableFromCsv(ReadExported(ClassTableToCsv(imported.table).Bytes()));
+  const ClassImport again = ClassTableFromCsv(ReadExported(ClassTableToCsv(imported.table).Bytes()), slotCount);
   FUZZ_CHECK(again.refusals.empty());
-  for (int slot = 1; slot <= kClassSlots; ++slot) {
+  for (int slot = 1; slot <= slotCount; ++slot) {
     for (int k = 1; k <= kClassTextsPerRecord; ++k) FUZZ_CHECK(imported.table.ListText(slot, k) == again.table.ListText(slot, k));
   }
 }

@@ -1,7 +1,9 @@
-// The drug database file as anything at all: the bytes are loaded as QVB.Dll,
-// then every box searches once, the price range runs, and the card, the
-// alternatives, the similar-product buttons, the price comparison and the
-// drug code are made for a slot that the bytes choose. Nothing may crash, and the rules every list and
+// The drug database file as anything at all: the bytes are loaded as QVB.Dll
+// into a table of as many slots as they hold records (so that a run takes a
+// fraction of a millisecond, not a full 12000-slot table), then every box
+// searches once, the price range runs, and the card, the alternatives, the
+// similar-product buttons, the price comparison and the drug code are made
+// for a slot that the bytes choose. Nothing may crash, and the rules every list and
 // card keep whatever the data must hold.
 
 #include <algorithm>
@@ -36,14 +38,13 @@ std::uint8_t InputByte(std::string_view input, std::size_t k) {
   return input.empty() ? 0 : static_cast<std::uint8_t>(input[k % input.size()]);
 }
 
-int RecordsIn(std::string_view input) {
-  return static_cast<int>(std::min<std::size_t>(input.size() / kRecordSize + 1, kFileSlots));
-}
+// The table's slots: the input's records, at least one.
+int SlotsFor(std::string_view input) { return fuzz::RecordsIn(input.size(), kRecordSize, 1, kFileSlots); }
 
 // A piece of a stored text, so that searches find something: even boxes get
 // it as UTF-8 (as typed), odd boxes as raw code page bytes (mostly invalid UTF-8).
 std::string BoxText(const DrugTable& table, std::string_view input, int k) {
-  const int slot = 1 + k % RecordsIn(input);
+  const int slot = 1 + k % table.SlotCount();
   const std::string_view field = table.Trimmed(slot, kSearchedFields[k % kSearchedFields.size()]);
   const std::size_t start = field.empty() ? 0 : InputByte(input, 2 * k) % field.size();
   const std::string_view piece = field.substr(start, 2 + InputByte(input, 2 * k + 1) % 12);
@@ -63,14 +64,14 @@ void SearchEveryBox(const DrugTable& table, std::string_view input) {
   BoxTexts texts;
   for (int k = 0; k < kBoxCount; ++k) texts[static_cast<Box>(k)] = BoxText(table, input, k);
   // The price box gets a price that stands in the table, as the card shows it.
-  texts[Box::Text3] = FormatSingle(table.Price(1 + InputByte(input, 3) % RecordsIn(input)));
+  texts[Box::Text3] = FormatSingle(table.Price(1 + InputByte(input, 3) % table.SlotCount()));
   const SearchMode mode = InputByte(input, 4) % 2 ? SearchMode::FirstLetter : SearchMode::AnyLetter;
   for (int k = 0; k < kBoxCount; ++k) CheckList(table, SearchBox(table, static_cast<Box>(k), texts, mode));
 }
 
 void SearchPrices(const DrugTable& table, std::string_view input) {
-  const std::string from = FormatSingle(table.Price(1 + InputByte(input, 5) % RecordsIn(input)));
-  const std::string to = FormatSingle(table.Price(1 + InputByte(input, 6) % RecordsIn(input)));
+  const std::string from = FormatSingle(table.Price(1 + InputByte(input, 5) % table.SlotCount()));
+  const std::string to = FormatSingle(table.Price(1 + InputByte(input, 6) % table.SlotCount()));
   const double low = NumberValue(from);
   const double high = NumberValue(to);
   const auto list = SearchPriceRange(table, from, to);
@@ -95,7 +96,7 @@ void ComparePrices(const DrugTable& table, int slot) {
 
 void ShowCardAndAlternatives(const DrugTable& table, std::string_view input) {
   // Any slot, and now and then one just outside the table.
-  const int slot = static_cast<int>((InputByte(input, 0) | InputByte(input, 1) << 8) % (kFileSlots + 3)) - 1;
+  const int slot = static_cast<int>((InputByte(input, 0) | InputByte(input, 1) << 8) % (table.SlotCount() + 3)) - 1;
   const Card card = ComposeCard(table, slot);
   const std::string& line3 = card.line[kTradeNameLine];
   const std::string& line4 = card.line[kGenericNameLine];
@@ -123,10 +124,12 @@ void ShowCardAndAlternatives(const DrugTable& table, std::string_view input) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view input = fuzz::AsText(data, size);
-  DrugTable table(0);  // the loader makes the full table; no need for a second one
-  const auto error = LoadDrugDatabase(fuzz::WriteScratchFile(kDrugFileName, input), table);
+  DrugTable table(0);  // the loader makes the table; no need for a second one
+  const auto error =
+      LoadDrugDatabase(fuzz::WriteScratchFile(kDrugFileName, input), table, TableUse::Search, SlotsFor(input));
   FUZZ_CHECK(!error);
-  FUZZ_CHECK(table.DbVersionOk() == (size >= std::size_t{kFileSlots} * kRecordSize &&
+  FUZZ_CHECK(table.SlotCount() == SlotsFor(input));
+  FUZZ_CHECK(table.DbVersionOk() == (table.HasSlot(kVersionSlot) && size >= std::size_t{kVersionSlot} * kRecordSize &&
                                      table.Concentration(kVersionSlot) == kDatabaseVersion));
   SearchEveryBox(table, input);
   SearchPrices(table, input);

@@ -16,6 +16,13 @@ std::filesystem::path WriteScratchFile(std::string_view name, std::string_view b
 // A fresh, empty sub-folder `name` of the scratch folder.
 std::filesystem::path FreshScratchFolder(std::string_view name);
 
+// The records of `recordSize` bytes that `size` bytes hold, a cut one counted,
+// kept within least..most: the size of a table made for an input.
+inline int RecordsIn(std::size_t size, int recordSize, int least, int most) {
+  const std::size_t records = (size + recordSize - 1) / recordSize;
+  return records < std::size_t(least) ? least : records > std::size_t(most) ? most : static_cast<int>(records);
+}
+
 inline std::string_view AsText(const std::uint8_t* data, std::size_t size) {
   return {reinterpret_cast<const char*>(data), size};
 }

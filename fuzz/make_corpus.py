@@ -5,8 +5,10 @@ Small files in the programs' own formats, laid out by the tables of the
 headers in src/core/data (read from there, so that they cannot drift apart;
 --check, run as a test, says when the seeds on disk no longer match): valid
 ones, so that libFuzzer starts from inputs that reach deep into the code, and
-edge ones (cut records, odd numbers, odd length words). Inputs that once broke something are kept
-beside them by hand, named regression-*; this script leaves those alone.
+edge ones (cut records, odd numbers, odd length words). Inputs that once broke
+something are kept beside them by hand, named regression-*, and the inputs a
+longer fuzzing run reached, named by their SHA-1 (see docs/robustness.md);
+this script leaves those alone.
 """
 
 import math

@@ -23,8 +23,8 @@ bool IsBlank(std::string_view text) { return text.find_first_not_of(' ') == std:
 
 }  // namespace
 
-ClassImport ClassTableFromCsv(const CsvTable& csv) {
-  ClassImport result;
+ClassImport ClassTableFromCsv(const CsvTable& csv, int slotCount) {
+  ClassImport result{ClassTable(slotCount), {}};
   const ColumnMap columns = MapColumns(csv.header, ColumnNames());
   for (const auto& problem : columns.problems) result.refusals.push_back({1, problem});
   if (columns.index[kClassListText - 1] < 0) {
@@ -32,7 +32,7 @@ ClassImport ClassTableFromCsv(const CsvTable& csv) {
   }
 
   using Texts = std::array<std::string, kClassTextsPerRecord>;
-  const auto placed = ImportRows(csv, Texts{}, columns.index[kSlotIndex], kClassSlots, result.refusals,
+  const auto placed = ImportRows(csv, Texts{}, columns.index[kSlotIndex], result.table.SlotCount(), result.refusals,
                                  [&](const CsvRow& row, Texts& texts, const RefuseField& refuse) {
                                    for (int k = 0; k < kClassTextsPerRecord; ++k) {
                                      const int column = columns.index[k];
@@ -54,7 +54,7 @@ CsvWriter ClassTableToCsv(const ClassTable& table) {
   for (auto name : kTextColumns) header.emplace_back(name);
   csv.AddRow(header);
 
-  for (int slot = 1; slot <= kClassSlots; ++slot) {
+  for (int slot = 1; slot <= table.SlotCount(); ++slot) {
     std::vector<std::string> row = {std::to_string(slot)};
     bool blank = true;
     for (int k = 1; k <= kClassTextsPerRecord; ++k) {

@@ -15,7 +15,8 @@ struct ClassImport {
   std::vector<Refusal> refusals;  // the table is to be written only when this is empty
 };
 
-ClassImport ClassTableFromCsv(const CsvTable& csv);
+// A table of slotCount slots (the file's 2000) takes rows up to its last slot.
+ClassImport ClassTableFromCsv(const CsvTable& csv, int slotCount = kClassSlots);
 
 // Every slot with a non-blank text.
 CsvWriter ClassTableToCsv(const ClassTable& table);

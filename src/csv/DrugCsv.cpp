@@ -1,5 +1,6 @@
 #include "DrugCsv.h"
 
+#include <algorithm>
 #include <string>
 
 #include "CsvRows.h"
@@ -75,14 +76,15 @@ std::string FieldText(const DrugTable& table, int slot, const FieldInfo& field) 
   return {};
 }
 
-DrugImport DrugTableFromCsv(const CsvTable& csv, float version) {
-  DrugImport result{DrugTable(kFileSlots), {}};
+DrugImport DrugTableFromCsv(const CsvTable& csv, float version, int slotCount) {
+  DrugImport result{DrugTable(slotCount), {}};
+  const int lastSlot = std::min(kLastDrugSlot, result.table.SlotCount());
   const ColumnMap columns = MapColumns(csv.header, ColumnNames());
   for (const auto& problem : columns.problems) result.refusals.push_back({1, problem});
 
   const DrugTable blank(0);
   const PendingRecord blankRecord{std::string(blank.Record(0)), 0};
-  const auto placed = ImportRows(csv, blankRecord, columns.index[kSlotIndex], kLastDrugSlot, result.refusals,
+  const auto placed = ImportRows(csv, blankRecord, columns.index[kSlotIndex], lastSlot, result.refusals,
                                  [&](const CsvRow& row, PendingRecord& record, const RefuseField& refuse) {
                                    for (const auto& field : kDrugFields) {
                                      const int column = columns.index[static_cast<int>(field.field)];
@@ -97,7 +99,7 @@ DrugImport DrugTableFromCsv(const CsvTable& csv, float version) {
     record.bytes.copy(target, kRecordSize);
     WriteNumberField(target, Field::Price, StoredPrice(record.price, slot));
   }
-  StampVersion(result.table.MutableRecord(kVersionSlot), version);
+  if (result.table.HasSlot(kVersionSlot)) StampVersion(result.table.MutableRecord(kVersionSlot), version);
   // The table holds its prices restored, as a loaded one does, so that it can be exported as it is.
   result.table.Restore();
   return result;

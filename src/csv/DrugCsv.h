@@ -19,8 +19,9 @@ struct DrugImport {
 };
 
 // The table of a CSV file: its rows in their slots, every other slot empty,
-// and the version record holding `version`.
-DrugImport DrugTableFromCsv(const CsvTable& csv, float version);
+// and the version record holding `version`. A table of fewer slots than the
+// file's 12000 (slotCount) takes rows up to its last slot and has no version record.
+DrugImport DrugTableFromCsv(const CsvTable& csv, float version, int slotCount = kFileSlots);
 
 // One field of a slot as the CSV holds it: texts in UTF-8 without trailing
 // blanks, numbers in the shortest form that reads back the same, Price restored.

@@ -7,9 +7,20 @@
 using namespace qv;
 using namespace qv::test;
 
+namespace {
+// The variable that names the per-user data place, and the folder under it.
+#ifdef _WIN32
+constexpr const char* kUserDataVariable = "LOCALAPPDATA";
+constexpr const char* kUserDataName = "Qorvanta";
+#else
+constexpr const char* kUserDataVariable = "XDG_DATA_HOME";
+constexpr const char* kUserDataName = "qorvanta";
+#endif
+}  // namespace
+
 TEST(DefaultDataFolder, BesideTheProgramFirstThenTheInstalledShareFolder) {
   TempDir root;
-  const ScopedEnvironment noUserData({{"XDG_DATA_HOME", (root / "no-user-data").string()}});
+  const ScopedEnvironment noUserData({{kUserDataVariable, (root / "no-user-data").string()}});
   const auto bin = root / "bin";
   const auto beside = bin / "Files" / "DBI";
   const auto installed = root / "share" / "qorvanta" / "Files" / "DBI";
@@ -24,7 +35,7 @@ TEST(DefaultDataFolder, BesideTheProgramFirstThenTheInstalledShareFolder) {
   WriteBytes(beside / "QVB.Dll", "x");
   EXPECT_EQ(DefaultDataFolder(bin), beside);
 
-  const auto perUser = root / "no-user-data" / "qorvanta" / "Files" / "DBI";
+  const auto perUser = root / "no-user-data" / kUserDataName / "Files" / "DBI";
   std::filesystem::create_directories(perUser);
   EXPECT_EQ(DefaultDataFolder(bin), beside);  // a per-user folder without QVB.Dll does not count
   WriteBytes(perUser / "QVB.Dll", "x");
@@ -77,6 +88,16 @@ TEST(ChooseDataFolder, FirstPlaceHoldingTheDrugFileUnlessDbDirSays) {
   EXPECT_EQ(ChooseDataFolder({{}, root / "bin", root / "share"}).source, DataFolderSource::BesideProgram);
 }
 
+#ifdef _WIN32
+TEST(PerUserDataFolder, UnderLocalAppData) {
+  {
+    const ScopedEnvironment environment({{"LOCALAPPDATA", std::optional<std::string>("C:\\Users\\u\\AppData\\Local")}});
+    EXPECT_EQ(PerUserDataFolder(), std::filesystem::path("C:\\Users\\u\\AppData\\Local\\Qorvanta\\Files\\DBI"));
+  }
+  const ScopedEnvironment environment({{"LOCALAPPDATA", std::optional<std::string>()}});
+  EXPECT_EQ(PerUserDataFolder(), std::filesystem::path());
+}
+#else
 TEST(PerUserDataFolder, XdgDataHomeWhenAbsoluteElseTheHomeFolder) {
   struct Case {
     std::optional<std::string> xdg, home;
@@ -96,3 +117,4 @@ TEST(PerUserDataFolder, XdgDataHomeWhenAbsoluteElseTheHomeFolder) {
     EXPECT_EQ(PerUserDataFolder(), c.expected) << c.xdg.value_or("(unset)") << " " << c.home.value_or("(unset)");
   }
 }
+#endif

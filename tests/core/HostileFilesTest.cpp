@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <vector>
+
 #include "HostileFiles.h"
 #include "TempDir.h"
 #include "core/classes/Classes.h"
@@ -34,6 +36,7 @@ void ExpectError(const std::optional<FileError>& error, const std::filesystem::p
 }  // namespace
 
 TEST(HostileFiles, DrugDatabaseThatFailsOnReadKeepsNoRecord) {
+  if (!kHasFileThatFailsOnRead) GTEST_SKIP() << "no file that fails on read here";
   DrugTable table = MakeTable({{.slot = 1, .trade = "Earlier"}});
   ExpectError(LoadDrugDatabase(kFailsOnRead, table), kFailsOnRead, "cannot be read: Input/output error");
   EXPECT_FALSE(table.DbVersionOk());
@@ -44,11 +47,11 @@ TEST(HostileFiles, DrugDatabaseThatFailsOnReadKeepsNoRecord) {
 TEST(HostileFiles, UnreadableClassListNamesThePathAndLeavesNoClass) {
   TempDir dir;
   std::filesystem::create_directories(dir / "folder");
-  const std::pair<std::filesystem::path, std::string> cases[] = {
+  std::vector<std::pair<std::filesystem::path, std::string>> cases = {
       {dir / "missing", "No such file"},
       {dir / "folder", "is a folder"},
-      {kFailsOnRead, "cannot be read: Input/output error"},
   };
+  if (kHasFileThatFailsOnRead) cases.emplace_back(kFailsOnRead, "cannot be read: Input/output error");
   for (const auto& [path, reason] : cases) {
     ClassTable classes;
     classes.MutableRecord(1)[(kClassListText - 1) * kClassTextWidth] = 'X';  // left from before

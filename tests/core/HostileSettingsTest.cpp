@@ -51,7 +51,7 @@ std::size_t FilesIn(const std::filesystem::path& folder) {
 TEST(HostileSettings, UnreadableFileGivesEmptySlots) {
   TempDir dir;
   std::filesystem::create_directories(dir / "folder");
-  for (const auto& path : {dir / "folder", kFailsOnRead}) {
+  for (const auto& path : {dir / "folder", kHasFileThatFailsOnRead ? kFailsOnRead : dir / "missing"}) {
     const auto store = LoadSettings(path);
     for (int n = 1; n <= kSettingsSlots; ++n) EXPECT_EQ(store.Get(n), "") << path << " slot " << n;
   }

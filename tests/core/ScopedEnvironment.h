@@ -28,11 +28,15 @@ class ScopedEnvironment {
 
  private:
   static void Set(const std::string& name, const std::optional<std::string>& value) {
+#ifdef _WIN32
+    ::_putenv_s(name.c_str(), value ? value->c_str() : "");  // an empty value unsets it there
+#else
     if (value) {
       ::setenv(name.c_str(), value->c_str(), 1);
     } else {
       ::unsetenv(name.c_str());
     }
+#endif
   }
   std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };

@@ -139,6 +139,9 @@ TEST(Settings, UnwritableFolderReportsAndDoesNotThrow) {
   EXPECT_TRUE(SaveSettings({}, store));
 }
 
+#ifdef _WIN32
+TEST(Settings, DefaultPathIsOnDriveC) { EXPECT_EQ(DefaultSettingsPath(), std::filesystem::path("C:\\QV1408.Naf")); }
+#else
 TEST(Settings, DefaultPathFollowsXdgConfigHome) {
   const char* old = std::getenv("XDG_CONFIG_HOME");
   const std::string saved = old ? old : "";
@@ -148,3 +151,4 @@ TEST(Settings, DefaultPathFollowsXdgConfigHome) {
   EXPECT_NE(DefaultSettingsPath().string().find(".config/qorvanta/QV1408.Naf"), std::string::npos);
   if (old) setenv("XDG_CONFIG_HOME", saved.c_str(), 1); else unsetenv("XDG_CONFIG_HOME");
 }
+#endif

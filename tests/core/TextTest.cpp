@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#if __has_include(<iconv.h>)
 #include <iconv.h>
+#endif
 
 #include <cmath>
 
@@ -8,6 +10,8 @@
 
 using namespace qv;
 
+// The Windows build has no iconv to compare with; the table is the same code there.
+#if __has_include(<iconv.h>)
 TEST(Cp1256, EveryByteMatchesIconv) {
   iconv_t cd = iconv_open("UTF-32LE", "CP1256");
   ASSERT_NE(cd, reinterpret_cast<iconv_t>(-1));
@@ -23,6 +27,7 @@ TEST(Cp1256, EveryByteMatchesIconv) {
   }
   iconv_close(cd);
 }
+#endif
 
 TEST(Cp1256, Utf8RoundTripAndRefusals) {
   EXPECT_EQ(Cp1256ToUtf8("\xC7"), "\xD8\xA7");  // alef

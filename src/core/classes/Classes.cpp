@@ -9,7 +9,7 @@ namespace qv {
 
 std::vector<std::string> ClassBrowserList(const ClassTable& classes) {
   std::vector<std::string> list;
-  for (int slot = 1; slot <= kClassSlots; ++slot) {
+  for (int slot = 1; slot <= classes.SlotCount(); ++slot) {
     const auto text = classes.ClassText(slot);
     if (!text.empty()) list.emplace_back(text);
   }

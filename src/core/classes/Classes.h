@@ -13,7 +13,7 @@
 
 namespace qv {
 
-// The class texts of slots 1..2000, trimmed, non-empty, in list order (letter
+// The class texts of every slot, trimmed, non-empty, in list order (letter
 // case ignored, equal texts in slot order), one entry per slot.
 std::vector<std::string> ClassBrowserList(const ClassTable& classes);
 

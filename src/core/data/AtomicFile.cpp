@@ -1,40 +1,35 @@
 #include "AtomicFile.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <cerrno>
 #include <string>
 #include <vector>
 
+#include "NativeFile.h"
+
+#ifdef _WIN32
+#include <process.h>
+#define getpid _getpid
+#else
+#include <unistd.h>
+#endif
+
 namespace qv {
 namespace {
 
-std::error_code LastError() { return {errno, std::generic_category()}; }
+std::error_code LastError(int fallback) { return {errno ? errno : fallback, std::generic_category()}; }
 
 }  // namespace
 
 std::error_code FileSystemOps::WriteNewFile(const std::filesystem::path& path, std::string_view bytes) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) return LastError();
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const std::error_code error = LastError();
-      ::close(fd);
-      return error;
-    }
-    written += static_cast<std::size_t>(n);
+  errno = 0;
+  FileHandle file = CreateNewFile(path);
+  if (!file) return LastError(EIO);
+  errno = 0;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size() || !FlushToDisk(file.get()) ||
+      std::fclose(file.release()) != 0) {
+    return LastError(EIO);
   }
-  if (::fsync(fd) != 0) {
-    const std::error_code error = LastError();
-    ::close(fd);
-    return error;
-  }
-  if (::close(fd) != 0) return LastError();
   return {};
 }
 
@@ -49,9 +44,7 @@ std::error_code FileSystemOps::KeepCopy(const std::filesystem::path& path, const
 }
 
 std::error_code FileSystemOps::Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
-  std::error_code error;
-  std::filesystem::rename(from, to, error);
-  return error;
+  return RenameOver(from, to);
 }
 
 void FileSystemOps::Remove(const std::filesystem::path& path) {
@@ -100,12 +93,12 @@ class Commit {
       const auto folder = file.target.parent_path();
       std::error_code error;
       if (!folder.empty()) std::filesystem::create_directories(folder, error);
-      if (error) return FileErrorOf(folder.string(), "cannot be created", error);
+      if (error) return FileErrorOf(PathText(folder), "cannot be created", error);
     }
     for (std::size_t i = 0; i < files_.size(); ++i) {
       const auto write = [&](const std::filesystem::path& temp) { return fs_.WriteNewFile(temp, files_[i].bytes); };
       if (auto error = CreateBeside(files_[i].target, ".new-", fs_, temps_[i], write)) {
-        return Undo(FileErrorOf(files_[i].target.string(), "cannot be written", error));
+        return Undo(FileErrorOf(PathText(files_[i].target), "cannot be written", error));
       }
     }
     // Every target but the last keeps its old content under a second name
@@ -117,12 +110,12 @@ class Commit {
       if (!std::filesystem::exists(status) || std::filesystem::is_directory(status)) continue;
       const auto keep = [&](const std::filesystem::path& copy) { return fs_.KeepCopy(target, copy); };
       if (auto failure = CreateBeside(target, ".old-", fs_, kept_[i], keep)) {
-        return Undo(FileErrorOf(target.string(), "cannot be replaced", failure));
+        return Undo(FileErrorOf(PathText(target), "cannot be replaced", failure));
       }
     }
     for (; renamed_ < files_.size(); ++renamed_) {
       if (auto error = fs_.Rename(temps_[renamed_], files_[renamed_].target)) {
-        return Undo(FileErrorOf(files_[renamed_].target.string(), "cannot be replaced", error));
+        return Undo(FileErrorOf(PathText(files_[renamed_].target), "cannot be replaced", error));
       }
     }
     for (const auto& kept : kept_) {
@@ -139,8 +132,8 @@ class Commit {
         fs_.Remove(files_[i].target);  // there was no file before
       } else if (auto failure = fs_.Rename(kept_[i], files_[i].target)) {
         // The old content stays under the second name, which is then not ours to remove.
-        error.reason += "; " + files_[i].target.string() + " could not be put back (" + failure.message() +
-                        "), its old content is in " + kept_[i].string();
+        error.reason += "; " + PathText(files_[i].target) + " could not be put back (" + failure.message() +
+                        "), its old content is in " + PathText(kept_[i]);
         kept_[i].clear();
       } else {
         kept_[i].clear();

@@ -8,7 +8,9 @@
 
 namespace qv {
 
-ClassTable::ClassTable() : bytes_(static_cast<std::size_t>(kClassSlots + 1) * kClassRecordSize, ' ') {}
+ClassTable::ClassTable(int slotCount)
+    : slotCount_(slotCount < 0 ? 0 : slotCount),
+      bytes_(static_cast<std::size_t>(slotCount_ + 1) * kClassRecordSize, ' ') {}
 
 std::string_view ClassTable::ListText(int slot, int k) const {
   const std::size_t start = static_cast<std::size_t>(slot) * kClassRecordSize + (k - 1) * kClassTextWidth;
@@ -28,19 +30,19 @@ char* ClassTable::MutableRecord(int slot) {
   return bytes_.data() + static_cast<std::size_t>(slot) * kClassRecordSize;
 }
 
-std::optional<FileError> LoadClassList(const std::filesystem::path& path, ClassTable& table) {
-  table = ClassTable();
+std::optional<FileError> LoadClassList(const std::filesystem::path& path, ClassTable& table, int slotCount) {
+  table = ClassTable(slotCount);
   std::size_t bytesRead = 0;
   if (auto error = ReadFilePrefix(path, table.MutableRecord(1),
-                                  static_cast<std::size_t>(kClassSlots) * kClassRecordSize, bytesRead)) {
-    table = ClassTable();
+                                  static_cast<std::size_t>(table.SlotCount()) * kClassRecordSize, bytesRead)) {
+    table = ClassTable(slotCount);
     return error;
   }
   return std::nullopt;
 }
 
 std::string_view ClassListBytes(const ClassTable& table) {
-  return {table.ListText(1, 1).data(), static_cast<std::size_t>(kClassSlots) * kClassRecordSize};
+  return {table.ListText(1, 1).data(), static_cast<std::size_t>(table.SlotCount()) * kClassRecordSize};
 }
 
 std::optional<FileError> SaveClassList(const std::filesystem::path& path, const ClassTable& table) {

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "AtomicFile.h"
+#include "NativeFile.h"
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <fcntl.h>
@@ -25,13 +26,13 @@ std::optional<FileError> ReadFilePrefix(const std::filesystem::path& path, char*
                                         std::size_t& bytesRead, const std::function<void(std::size_t)>& onPart) {
   bytesRead = 0;
   std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) return FileError{path.string(), "is a folder, not a file"};
+  if (std::filesystem::is_directory(path, ec)) return FileError{PathText(path), "is a folder, not a file"};
   errno = 0;
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.string().c_str(), "rb"), &std::fclose);
+  const FileHandle file = OpenFile(path, "rb");
   if (!file) {
     const int err = errno;
-    if (err == 0) return FileError{path.string(), "cannot be opened"};
-    return FileErrorOf(path.string(), "", std::error_code(err, std::generic_category()));
+    if (err == 0) return FileError{PathText(path), "cannot be opened"};
+    return FileErrorOf(PathText(path), "", std::error_code(err, std::generic_category()));
   }
 #if defined(POSIX_FADV_SEQUENTIAL)
   // Only advice: a larger read-ahead when the file is not in memory yet.
@@ -48,27 +49,28 @@ std::optional<FileError> ReadFilePrefix(const std::filesystem::path& path, char*
   }
   if (std::ferror(file.get())) {
     const int err = errno;
-    if (err == 0) return FileError{path.string(), "cannot be read: read error"};
-    return FileErrorOf(path.string(), "cannot be read", std::error_code(err, std::generic_category()));
+    if (err == 0) return FileError{PathText(path), "cannot be read: read error"};
+    return FileErrorOf(PathText(path), "cannot be read", std::error_code(err, std::generic_category()));
   }
   return std::nullopt;
 }
 
-std::optional<FileError> LoadDrugDatabase(const std::filesystem::path& path, DrugTable& table, TableUse use) {
+std::optional<FileError> LoadDrugDatabase(const std::filesystem::path& path, DrugTable& table, TableUse use,
+                                          int slotCount) {
   // The file is read straight over the slots, which lie one after another
   // from slot 1 on; only what it lacks is blanked. The old table goes first,
   // so that two never stand in memory together.
   table = DrugTable(0);
-  table = DrugTable::ForLoading(kFileSlots);
+  table = DrugTable::ForLoading(slotCount);
   std::size_t bytesRead = 0;
-  const std::size_t limit = static_cast<std::size_t>(kFileSlots) * kRecordSize;
+  const std::size_t limit = static_cast<std::size_t>(table.SlotCount()) * kRecordSize;
   std::function<void(std::size_t)> foldWhileCached;
   if (use == TableUse::Search) {
     foldWhileCached = [&table](std::size_t read) { table.FoldSlotsBefore(1 + static_cast<int>(read / kRecordSize)); };
   }
   if (auto error = ReadFilePrefix(path, table.MutableRecord(1), limit, bytesRead, foldWhileCached)) {
     table = DrugTable(0);
-    table = DrugTable(kFileSlots);
+    table = DrugTable(slotCount);
     return error;
   }
   table.EmptyFrom(bytesRead);

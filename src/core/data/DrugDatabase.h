@@ -16,15 +16,16 @@ namespace qv {
 // when the search columns are built as the file is read.
 enum class TableUse { Records, Search };
 
-// Fills slots 1..12000 of `table` from the file, read in large parts straight
-// into place, restores the prices and sets DbVersionOk. A file shorter than
-// 12000 records leaves the slots past its end empty (a record cut in the
-// middle keeps what was read); a longer file is read up to its 12000th
-// record. A file that cannot be opened or read gives an error naming it and
-// the reason; `table` then holds empty records only. `table` is replaced
-// whole, so it may be an empty one (DrugTable(0)).
+// Fills slots 1..slotCount of `table` (the program reads all 12000) from the
+// file, read in large parts straight into place, restores the prices and sets
+// DbVersionOk. A file shorter than that leaves the slots past its end empty
+// (a record cut in the middle keeps what was read); a longer file is read up
+// to its slotCount-th record. A file that cannot be opened or read gives an
+// error naming it and the reason; `table` then holds empty records only.
+// `table` is replaced whole, so it may be an empty one (DrugTable(0)).
 [[nodiscard]] std::optional<FileError> LoadDrugDatabase(const std::filesystem::path& path, DrugTable& table,
-                                                        TableUse use = TableUse::Records);
+                                                        TableUse use = TableUse::Records,
+                                                        int slotCount = kFileSlots);
 
 // The bytes of a complete file (records 1..12000, prices in stored form), and
 // writing them atomically.

@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// Not on Windows: GCC there cannot align the stack for the 32-byte values AVX2 spills.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(_WIN32)
 #include <immintrin.h>
 #define QV_SCAN_AVX2 1
 #endif
@@ -104,7 +105,11 @@ const char* FindBytes(std::string_view haystack, std::string_view needle) {
   static const bool hasAvx2 = __builtin_cpu_supports("avx2");
   if (hasAvx2 && needle.size() >= 2) return FindAvx2(haystack.data(), haystack.data() + haystack.size(), needle);
 #endif
+#ifdef _WIN32
+  return FindShort(haystack, needle);  // the Windows C library has no memmem
+#else
   return static_cast<const char*>(memmem(haystack.data(), haystack.size(), needle.data(), needle.size()));
+#endif
 }
 
 FieldTest MakeTest(Field field, std::string_view text, bool beginsWith) {

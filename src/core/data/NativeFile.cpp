@@ -1,0 +1,65 @@
+#include "NativeFile.h"
+
+#include <fcntl.h>
+
+#include <cerrno>
+
+#ifdef _WIN32
+#include <io.h>
+#include <sys/stat.h>
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace qv {
+
+FileHandle OpenFile(const std::filesystem::path& path, const char* mode) {
+#ifdef _WIN32
+  const std::wstring wideMode(mode, mode + std::char_traits<char>::length(mode));
+  return {::_wfopen(path.c_str(), wideMode.c_str()), &std::fclose};
+#else
+  return {std::fopen(path.c_str(), mode), &std::fclose};
+#endif
+}
+
+FileHandle CreateNewFile(const std::filesystem::path& path) {
+#ifdef _WIN32
+  const int fd = ::_wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
+  std::FILE* file = fd < 0 ? nullptr : ::_fdopen(fd, "wb");
+  if (fd >= 0 && !file) ::_close(fd);
+#else
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  std::FILE* file = fd < 0 ? nullptr : ::fdopen(fd, "wb");
+  if (fd >= 0 && !file) ::close(fd);
+#endif
+  return {file, &std::fclose};
+}
+
+bool FlushToDisk(std::FILE* file) {
+  if (std::fflush(file) != 0) return false;
+#ifdef _WIN32
+  return ::_commit(::_fileno(file)) == 0;
+#else
+  return ::fsync(::fileno(file)) == 0;
+#endif
+}
+
+std::error_code RenameOver(const std::filesystem::path& from, const std::filesystem::path& to) {
+#ifdef _WIN32
+  if (::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return {};
+  return {static_cast<int>(::GetLastError()), std::system_category()};
+#else
+  std::error_code ec;
+  std::filesystem::rename(from, to, ec);
+  return ec;
+#endif
+}
+
+std::string PathText(const std::filesystem::path& path) {
+  const auto text = path.u8string();
+  return {text.begin(), text.end()};
+}
+
+}  // namespace qv

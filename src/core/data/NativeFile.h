@@ -1,0 +1,37 @@
+#pragma once
+// Opening, flushing and replacing files by paths that may hold any letters.
+// On Windows a narrow (char) path can name only the letters of the system's
+// code page, so a folder named محمد could not be opened; there every file goes
+// through the wide-character API. The loaders, the settings and the atomic
+// writer open files only through here.
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+
+namespace qv {
+
+using FileHandle = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+// Like fopen with `mode` ("rb", ...); null when it cannot be opened, errno saying why.
+FileHandle OpenFile(const std::filesystem::path& path, const char* mode);
+
+// A new file for writing in binary mode, refused when `path` exists already
+// (errno EEXIST); null when it cannot be made, errno saying why.
+FileHandle CreateNewFile(const std::filesystem::path& path);
+
+// Flushes the stream and has the system put its bytes on disk (fsync, or
+// _commit on Windows); false with errno when either fails.
+bool FlushToDisk(std::FILE* file);
+
+// Renames `from` to `to`, replacing a file there in one step (on Windows
+// MoveFileExW with MOVEFILE_REPLACE_EXISTING, which a plain rename is not).
+std::error_code RenameOver(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// The path as UTF-8 text, for messages; path.string() cannot hold every
+// letter of a wide Windows path.
+std::string PathText(const std::filesystem::path& path);
+
+}  // namespace qv
