@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Front door for building, running and testing Qorvanta. Every target installs
 # the Debian packages it needs first (scripts/install-deps), so each works on a
 # fresh Debian 12 machine. The configurations are the presets of

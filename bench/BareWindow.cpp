@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // qorvanta-bare-window FILE: the floor of the window's start-up. An empty Qt
 // window of the main window's size, saved as a PNG at its first frame the way
 // `qorvanta --screenshot` saves the real one.

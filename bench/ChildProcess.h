@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Running a program as a child process, the way a user starts it: no shell,
 // its output thrown away.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The diff of two full releases against one pass comparing their records.
 
 #include <benchmark/benchmark.h>

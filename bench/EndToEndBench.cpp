@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // End to end, through the real main window on the offscreen platform: a key
 // typed into Text1 until the result list's model holds the new result and
 // the list has been painted.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The end-to-end rows: a key typed into Text1 until the result list's model
 // holds the new result.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FullDatabase.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A full drug table for the benchmarks, built from the sample products in
 // data/sample/drugs.csv: every slot 1..N holds a product (the version record

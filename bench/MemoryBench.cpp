@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Peak resident memory of the programs as a user starts them: the command-line
 // program showing a card, and the window after start-up. Each runs as a child
 // process under GNU time, which reports its peak.

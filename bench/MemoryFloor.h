@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The memory floor of a search: one plain pass over the bytes it has to look
 // at, as fast as the C library can go: memchr for a byte that never occurs in

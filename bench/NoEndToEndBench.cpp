@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Built when the window is not: the end-to-end rows say so in the table.
 
 #include <benchmark/benchmark.h>

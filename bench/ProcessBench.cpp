@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole processes as a user starts them, each beside its floor, repetitions
 // interleaved: the command-line program against a program that only reads
 // the database file into one fresh buffer; the window to its first frame

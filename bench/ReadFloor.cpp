@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // qorvanta-read-floor FILE: the floor of a start-up. Reads the whole file into
 // one fresh buffer, as fast as one process can, and exits.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SampleCsv.h"
 
 #include <fstream>

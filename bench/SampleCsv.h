@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reads data/sample/drugs.csv: a header line naming the columns, then one
 // product per row; fields may be quoted ("..." with "" for a quote) and then

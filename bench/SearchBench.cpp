@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every search, listing and lookup on the full table, each beside one plain
 // pass over the same bytes and the same query in SQLite.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SearchCases.h"
 
 #include <array>

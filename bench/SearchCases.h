@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The searches the suite measures: each one as the program runs it, the bytes
 // its floor pass reads, and the same question put to SQLite.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SqliteReference.h"
 
 #include <sqlite3.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The reference an engineer would pick instead: the same drug table in an
 // in-memory SQLite database, searched with LIKE and sorted by ORDER BY.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up: loading the full database file against a plain read of it,
 // building the search columns and list ranks, and the first search after a
 // load that did not build them.

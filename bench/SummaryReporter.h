@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Collects the median of every benchmark and prints one table at the end:
 // each case beside its floor and its SQLite reference, the two ratios, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Targets.h"
 
 #include <map>

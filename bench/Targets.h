@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What each benchmark is held to, keyed by its name. The summary table reads
 // these to say whether a target is met; nothing here is asserted.

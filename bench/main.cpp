@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // qorvanta-bench: runs every benchmark once and prints one summary table.
 
 #include <benchmark/benchmark.h>

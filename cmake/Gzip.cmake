@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # qorvanta_gzip(SOURCE OUTPUT): OUTPUT is SOURCE compressed with gzip -9n, the
 # way Debian compresses man pages and changelogs (no name or time stamp, so
 # the same source gives the same bytes).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Debian's hardening flags for the packaged binaries (-DQORVANTA_HARDEN=ON,
 # which `make package` sets): stack protector, _FORTIFY_SOURCE, format
 # checks, and a read-only relocation table bound at start (relro, now).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The program's icon as PNG at the sizes desktops look for, rendered from the
 # SVG at build time with rsvg-convert (Debian: librsvg2-bin), beside the SVG.
 set(ICON_SVG ${CMAKE_SOURCE_DIR}/packaging/qorvanta.svg)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The installed layout, in two parts that `make package` turns into two
 # Debian packages (cmake/Package.cmake):
 #   program      bin/qorvanta, bin/qorvanta-cli, man pages, desktop entry,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The hand-written man pages in packaging/man, compressed as Debian installs
 # them (gzip -9n: no name, no time stamp, so the package is reproducible).
 set(MAN_DIR ${CMAKE_BINARY_DIR}/man)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Two Debian packages from the installed layout (cmake/Install.cmake):
 # qorvanta, the program, and qorvanta-sample-data, the invented database it
 # recommends. `make package` builds them from a Release tree with the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Qt's headers are most of each file's compile time: every target parses the
 # ones its files share once, in a precompiled header.
 #

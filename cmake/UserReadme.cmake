@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The user part of README.md for /usr/share/doc/qorvanta: its opening and the
 # sections a user needs, without the build and developer sections and the
 # picture, whose file is not installed.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross-compiling for 64-bit Windows with Debian's mingw-w64 (the posix thread
 # model, which std::thread and std::mutex need); the tests run under wine.
 #   cmake -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw.cmake ...   (make windows-test)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Lines for `qorvanta-cli batch` that are anything at all: the bytes are the
 // batch's standard input over a small complete database (written once).
 // Every line gets exactly one answer line, a JSON object whose "ok" says

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The class list file as anything at all: the bytes are loaded as
 // QorLists.5F100 into a list of as many records as they hold, the browser's list is made, and a few of its classes are
 // split into levels and clicked at every level against drugs of those classes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The CSV importer of qorvanta-cli with a CSV file that is anything at all:
 // it is read, then imported both as a drug table and as a class list, each
 // of as many slots as the file has rows. A file

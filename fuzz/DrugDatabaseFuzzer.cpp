@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The drug database file as anything at all: the bytes are loaded as QVB.Dll
 // into a table of as many slots as they hold records (so that a run takes a
 // fraction of a millisecond, not a full 12000-slot table), then every box

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What every fuzz target shares: a private scratch folder for the files it
 // hands to the loaders, and a check that stops the run when a rule breaks.

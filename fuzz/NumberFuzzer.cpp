@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Typed numbers and the number forms: the input as a typed text (number
 // value, typed-text conversion, drug code), and its first bytes as a 4-byte
 // float and a 16-bit integer for the card's number forms.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The diff of two small releases of the drug database, from bytes that are
 // anything at all: the old release is the bytes loaded as QVB.Dll (as many
 // slots as they hold records), the new one the same records moved to other

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The settings file as anything at all: the bytes are loaded as QV1408.Naf,
 // saved to a fresh folder and loaded again, which must give back every slot.
 // Then slot 20 takes a new text cut from the input and is saved over the

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Writes the sample database of Qorvanta as CSV: data/sample/drugs.csv and
 data/sample/classes.csv, which `qorvanta-cli import` turns into the data files.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # bash completion for qorvanta-cli: commands, options, search boxes and
 # alternative kinds.
 

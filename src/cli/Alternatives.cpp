@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // alternatives: what an alternative or similar-product button lists for the
 // drug on the card.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // batch: answers command lines read from standard input, one line of JSON
 // each, so that another program can keep one loaded Qorvanta and ask it.
 

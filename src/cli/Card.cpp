@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // card: the nine lines of the drug card.
 
 #include "Arguments.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // class-drugs: the drugs a level click of the classification browser lists.
 
 #include "Arguments.h"

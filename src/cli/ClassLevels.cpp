@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // class-levels: how the browser splits a class into its three level labels.
 
 #include "Arguments.h"

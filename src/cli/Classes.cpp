@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // classes: the list of the classification browser.
 
 #include "Commands.h"

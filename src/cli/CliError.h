@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How a command stops with a message: it throws a CliError, which the
 // dispatcher prints on stderr before it exits with the error's code. Nothing

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // code: the five-letter drug code of a slot.
 
 #include "Arguments.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A command of qorvanta-cli: its name, what it does, its positional arguments
 // and options, and an example. The help texts of the program and of every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Every command of qorvanta-cli, in the order the help lists them.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // compare: the equivalents of a drug, cheapest per unit first, with what each
 // costs per unit against it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Writing UTF-8 text to stdout and stderr as bytes, whatever the locale.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The data folder a command reads: --db-dir, or the first of the standard
 // places that holds a drug database (core/data/DataFiles.h).

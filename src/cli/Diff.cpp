@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // diff: what changed between two releases of the drug database.
 
 #include <algorithm>

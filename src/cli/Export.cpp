@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // export: the data files of the data folder as CSV, in the form import reads.
 
 #include "Arguments.h"

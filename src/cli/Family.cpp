@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // family: the dosage-form family of a drug.
 
 #include "Arguments.h"

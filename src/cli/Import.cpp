@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // import: builds both data files from CSV, or writes nothing at all.
 
 #include <algorithm>

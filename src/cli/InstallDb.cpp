@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // install-db and rollback-db: a new release of the data files into the
 // per-user data folder, and the one before it back again.
 

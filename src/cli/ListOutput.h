@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Printing a result list: one trimmed trade name a line in list order; with
 // --slots the slot, a tab and the name; with --json a JSON array of

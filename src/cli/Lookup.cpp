@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // lookup: the slot a trade name picked in the result list leads to.
 
 #include "CliError.h"

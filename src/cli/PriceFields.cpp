@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PriceFields.h"
 
 #include <QJsonValue>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The price columns of a drug as the command line prints them: with --details
 // after a list entry's slot and name, and in the rows of compare. Texts are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // price-range: the OK of the price range panel.
 
 #include "CommonOptions.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // search: the search of one box as if the user had just changed it.
 
 #include "CliError.h"

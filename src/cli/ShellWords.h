@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Splitting a line into words the way a POSIX shell quotes them, with nothing
 // expanded: blanks (space, tab) separate words; '...' keeps every character

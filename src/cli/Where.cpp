@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // where: the data folder the commands read, and why that one.
 
 #include <system_error>

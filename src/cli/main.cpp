@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // qorvanta-cli: the rules of Qorvanta on the command line, and the importer
 // and exporter of its data files.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ClassCsv.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The class list as CSV: columns ListText1..ListText6 (ListText5, the class,
 // at least) and an optional Slot column; 2000 slots.

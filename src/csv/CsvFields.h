@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Converting the fields of a CSV row to the values of a data file and back.
 // A parse function returns the reason when the text cannot be stored.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // CSV files (RFC 4180) through libcsv: reading a whole file into its header
 // and data rows, and writing rows with every field quoted and CR LF after

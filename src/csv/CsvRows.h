@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The walk over the data rows that both importers share: each row of the
 // right width is turned into a record, every field it cannot store is refused

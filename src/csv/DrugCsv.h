@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The drug database as CSV: one column per record field, named as in
 // kDrugFields, and an optional Slot column. Texts are UTF-8; Price is the

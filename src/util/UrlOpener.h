@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Handing a web address to the desktop's default handler (ShellOpen).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // SetFormTopMost: puts a window into the always-on-top band (flag -1) or among
 // the ordinary windows (flag 0); any other flag does neither. Position and

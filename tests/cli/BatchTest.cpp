@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // qorvanta-cli batch: every line answered with one line of JSON, in order,
 // the same as the command alone would print or say; the batch outlives bad
 // lines and ends cleanly at the end of its input or when its reader goes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Running the built qorvanta-cli and the fixture files it reads.
 

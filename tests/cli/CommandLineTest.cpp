@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command line: options anywhere, "--", arguments exactly as given,
 // output forms, help, and the errors that end a command with exit 2.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // compare and --details: the price columns on the command line, and the list
 // outputs that stay as they were without --details.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // qorvanta-cli with hostile data and arguments: a database that is a folder
 // or fails on read, prices that are not numbers or infinite, the longest
 // search text and characters outside the code page. Each ends in a clear

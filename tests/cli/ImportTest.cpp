@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // import: what it writes, what it refuses, and that a refusal writes nothing.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // where, install-db, rollback-db and diff, run as a user runs them: the
 // per-user data folder under XDG_DATA_HOME, the program copied to a folder of
 // its own so that nothing lies beside it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // export, and import(export(x)) giving x again byte for byte.
 
 #include <gtest/gtest.h>

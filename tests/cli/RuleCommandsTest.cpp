@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Each rule command prints what the core's rules give for the same data:
 // on a small fixture (with a few outputs spelled out) and on the sample
 // database.

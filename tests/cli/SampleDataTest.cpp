@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A database imported with --sample says on every run, once, on stderr, that
 // it is not for clinical use; what the commands print stays the same. The
 // sample database the build makes is marked, and each of its information

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writing several files as one: a failure at any step of the commit leaves
 // every old file whole (or absent, when there was none) and nothing of ours
 // beside them.

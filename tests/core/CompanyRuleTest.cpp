@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The company box against the rule as written, on a table full of trade names
 // that begin with one another: Company lists a record; SecondCompany lists it
 // only when no entry listed before it begins with its trade name (case ignored).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // FindBytes, the substring search under every scan, against the plain
 // definition: the first position where the needle's bytes follow one another.
 #include <gtest/gtest.h>

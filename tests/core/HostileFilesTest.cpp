@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The drug database, the class list and the settings file when they are
 // missing, not files, unreadable, cut short or too long: a load never
 // crashes, keeps nothing that could not be read, and the two data files name

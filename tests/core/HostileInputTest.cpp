@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Texts typed into the search boxes that no drug can match: very long,
 // outside code page 1256, or not UTF-8 at all. Every box then lists nothing,
 // whichever box of a pair holds the text; a price that begins with a number

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The settings file when it cannot be read or written, and saves that stop
 // at any step: the program carries on, and the file on disk is always either
 // the whole previous one or the whole new one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Prices and concentrations that no real drug has (not a number, infinite,
 // the largest and the smallest float) as the card, the price box, the price
 // range and "The same concentration" meet them: shown as words or in full,

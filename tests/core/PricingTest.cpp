@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The price row, the equivalence rule and the cheapest-first order.
 
 #include <gtest/gtest.h>

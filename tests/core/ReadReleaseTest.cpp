@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading a release folder for installing: everything that makes a release
 // unfit is refused with the file and the reason, before anything is written.
 

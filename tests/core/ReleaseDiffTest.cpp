@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The diff of two releases: products matched by their key whatever their
 // slots, duplicates paired in slot order, and the order of each list.
 

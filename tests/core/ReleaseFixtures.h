@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Small releases and a file system that fails on demand, for the tests of
 // installing and rolling back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Installing and rolling back releases: the generations kept, the lock, and
 // a failure injected at every step, which must leave the old or the new
 // release whole, never a mix, and no temporary folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The result list's order for results of every size: small ones are sorted,
 // large ones (a sixteenth of the table or more) are read back from a bitmap of
 // ranks. Both must give the list box's order: letter case ignored, equal

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Sets or unsets environment variables for the life of the object, then puts
 // the old values back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 #if __has_include(<iconv.h>)
 #include <iconv.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Files under a folder whose name has Arabic letters, as a Windows user name
 // like محمد gives: on Windows only the wide-character API can open them, so
 // this is the test that matters there; it runs on every platform.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Every command and option qorvanta-cli knows is described in its man page and
 # offered by both shell completions, and every search box and alternative
 # kind is offered too: a command added without them fails here.

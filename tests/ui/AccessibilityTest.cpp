@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What screen readers learn of the windows through QAccessible: every label
 // that acts as a button is a button named by its caption, and every text box
 // is named after the heading that stands over it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The classification browser (object name FormPharm): its class list, the three level
 // labels, and what a level click or "X" leaves in the class result table.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The label that acts as a button: captions too wide even condensed, the
 // keyboard and focus frame of a label that takes the focus, and what screen
 // readers learn of it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The contact window (object name FormPersons): its captions, the link with its press
 // feedback, the ways it closes and the keys that do nothing.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Building a window's controls from its table, and finding them: a control
 // the window asks for and does not have ends the program naming it, in every
 // build type.

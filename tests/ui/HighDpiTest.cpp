@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The windows at a device pixel ratio of 2: every picture is drawn at full
 // resolution. A picture drawn for ratio 1 and enlarged shows as blocks of
 // 2 x 2 equal pixels; one drawn for ratio 2 has edges, text and gradients

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The list box of both windows: one row height whatever script a row holds,
 // Arabic strokes never cut, and a tooltip for a row that does not show whole.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The qorvanta program itself, run as a process: its options, a missing
 // display, a database that cannot be opened, and a screenshot of a start.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The drug card and the buttons around it: font fitting and press feedback,
 // copying card lines, the drug information, alternatives and similar
 // products, skins kept across starts, the language switch and the screens

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window as it opens: places, colours, fonts, control arrays, focus
 // and whether every caption can be read in its box.
 

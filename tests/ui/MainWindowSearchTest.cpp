@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Searching as a user does it: clicking into boxes and typing, the clearing
 // and focus rules between the box groups, the search mode, picking a result,
 // the keys of the window, the price range panel and the drug code.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up and the window's own events: the notice, data files that cannot
 // be used, the saved skin, the first card, the timer, dragging and the two
 // window buttons.

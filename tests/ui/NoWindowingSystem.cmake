@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # When no platform plugin can start, qorvanta says so in one line on stderr
 # and exits with status 1; it never aborts.
 #   cmake -DPROGRAM=path/to/qorvanta -P NoWindowingSystem.cmake

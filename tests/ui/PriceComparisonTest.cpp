@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window "Price comparison": opened by F8 and by List1's context menu, it
 // follows List1 and the card, sorts by every column, narrows to equivalents,
 // picks a drug as List1 does, copies and exports what it shows.

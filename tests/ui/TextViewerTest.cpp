@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The text viewer (object name FormHelpHot): what it shows, the keys and the "x" that close
 // it, the F1 hint, and that each call gets a fresh window.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The platform layer: addresses handed to the desktop, the window band, the
 // date numbers and the clipboard.
 

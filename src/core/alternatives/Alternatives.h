@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Lists of products related to the drug on the card. Each takes the card's
 // captions LLL(3) (trade name) and LLL(4) (international name line), code page

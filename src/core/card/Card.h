@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The drug card: nine lines of the label array LLL composed from one record.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The classification browser's rules: its list of classes, the split of a
 // class into three levels, and the level click that collects the drugs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Replacing files so that they are never seen half-written: the new content of
 // each goes to a fresh file beside its target and is flushed to disk; only

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "DrugDatabase.h"
 
 #include <algorithm>

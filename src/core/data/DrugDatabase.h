@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reading the drug database file into a drug table (layout in DrugRecord.h).
 

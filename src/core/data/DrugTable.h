@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The drug table: slots 0..N of drug records, slot n holding record n of the
 // file. Slot 0 is never loaded and stays an empty record. Text fields are kept

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A large block of bytes that its owner writes whole, so it is never
 // zero-filled first. Where the system offers transparent huge pages the block

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "NativeFile.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Opening, flushing and replacing files by paths that may hold any letters.
 // On Windows a narrow (char) path can name only the letters of the system's

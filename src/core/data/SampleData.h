@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A database made up for demonstration says so in its version record: the
 // eight bytes of its Reserved2, which nothing else reads, hold kSampleMark.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The drug code: the five digits of a slot number written as letters.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The banner of the main window: three picture holders PPPArr(0..2), one of
 // them shown in PPPAddElinMana, turned by every timer tick. From a date on,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The sixteen captions that the "Arabic" label switches, in the order it sets them.
 

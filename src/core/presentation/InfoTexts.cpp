@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "InfoTexts.h"
 
 #include "../Maker.h"

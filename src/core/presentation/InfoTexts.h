@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The fixed texts the program shows in its text viewer and message boxes
 // (UTF-8; lines joined by CR LF).

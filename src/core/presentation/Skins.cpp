@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Skins.h"
 
 #include "../text/Text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The order in which a price comparison lists drugs: cheapest per unit first.
 

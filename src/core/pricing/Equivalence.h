@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // When two drugs are the same medicine for the buyer: the same international
 // name, the same strength in the same unit, and the same kind of form.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Equivalents.h"
 
 #include "../search/ResultList.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The equivalents of one drug in the whole table, cheapest first.
 

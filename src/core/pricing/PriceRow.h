@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What a drug costs, read off one slot of the drug table: the fields a price
 // comparison shows and the price per unit of the pack. Texts are views into

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PriceText.h"
 
 #include <charconv>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How prices are written wherever a comparison is shown or printed: fixed
 // decimals with "." whatever the locale, so a table, a CSV file and JSON agree.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A release of the data files: both files of a folder read into memory and
 // checked, so that what is installed is exactly what was checked.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What changed between two releases of the drug database. Slots move between
 // releases, so a product is known by its trimmed trade name, international

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ReleaseFileSystem.h"
 
 #include <system_error>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The file operations that installing and rolling back a release is made of,
 // behind an interface so that tests can make any step fail. Each returns the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ReleaseInstall.h"
 
 #include <system_error>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the main window does around a search besides the search itself:
 // entering a box, and the keyword that shows the drug code.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The seventeen search boxes of the main window and what each one lists when
 // its text changes. Every search is one scan of slots 1..N: the result list is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The result list: drug slots whose trimmed trade names the list shows, kept
 // in the list's own order (letter case ignored; names that compare equal keep

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The one scan engine behind every search: which slots 1..N have a field that
 // contains (or begins with) a text, letter case ignored, on the table's folded

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The search mode of the trade-name boxes, switched by the mode button; the
 // button's caption says which mode is on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Sorting by a text field without comparing texts: each slot's place among
 // all slots of the table, as the result list orders texts.

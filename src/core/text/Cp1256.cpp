@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Cp1256.h"
 
 #include <array>

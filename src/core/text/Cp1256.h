@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Windows code page 1256 (Arabic), the single-byte encoding of every text in
 // the data files. Inside the core a text is a std::string of code page 1256

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Small text rules shared by every part of the program: trimming, letter-case
 // folding, the number value of a typed text and the number forms of the card.

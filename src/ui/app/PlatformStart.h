@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Qt ends the process with abort() when no platform plugin can start: no
 // display can be reached, or the Wayland plugin is not installed. While the

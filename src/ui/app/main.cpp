@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // qorvanta: the desktop program. Options are read before Qt starts, so that
 // --help and --version work without a display.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ClassBrowser.h"
 
 #include <QApplication>

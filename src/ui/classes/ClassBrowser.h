@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The classification browser (object name FormPharm), shown modally. A level click fills
 // `results` and closes it; "X" closes it and leaves `results` as it was.

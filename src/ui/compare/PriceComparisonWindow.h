@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The window "Price comparison": the entries of the result list with their
 // prices, cheapest per unit first, measured against the drug on the card.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PriceSortProxy.h"
 
 #include "PriceTableModel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Between the price table and its model: the filter "only equivalents",
 // which hides every row that is not an equivalent of the drug on the card.

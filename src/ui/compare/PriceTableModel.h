@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The rows of the price comparison: one price row for each entry of the
 // result list, and the drug on the card they are measured against. The model

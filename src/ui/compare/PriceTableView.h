@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The table of the price comparison: whole rows are selected; Enter (like a
 // double click) picks the current row, and the copy key copies the selection.

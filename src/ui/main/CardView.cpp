@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The drug card: nine lines composed by the core, fitted to their length,
 // each a button that copies its caption.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Every message box and modal window the main window opens goes through this
 // service, so that tests answer them without a modal loop. Each call returns

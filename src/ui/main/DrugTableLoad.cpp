@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "DrugTableLoad.h"
 
 #include "core/data/DrugDatabase.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reading the drug database, with its search columns, either when the
 // start-up comes to it or on a thread of its own that starts earlier, so that

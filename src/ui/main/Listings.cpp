@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The buttons that fill the result list with products related to the drug
 // on the card, and the classification browser.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The controls of the main window (object name FFFMain), as data (see ControlTable.h for
 // the columns and the naming of control arrays).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "MainServices.h"
 
 #include "Dialogs.h"

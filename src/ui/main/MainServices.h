@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the main window needs from the world outside it: today's date, the
 // clipboard, the desktop's web browser, the message boxes and modal windows,

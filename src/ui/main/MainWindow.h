@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The main window (object name FFFMain): search boxes, result list, drug card and the
 // buttons around them. It holds no rules of its own: every search, listing

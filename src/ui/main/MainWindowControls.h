@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Every control of the main window as a typed pointer, found once right after
 // the window builds them from its layout table (MainLayout.cpp). The window

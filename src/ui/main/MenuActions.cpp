@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The menu row and the information screens: skins, the language switch,
 // "Update", "About", "Info" and the download banner.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // F8 and the context menu of List1 open the price comparison; it follows
 // List1 and the card while open, and a row picked there is picked in List1.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The price range panel: opened by "Price" or F7, Enter steps From -> To -> OK.
 
 #include <QFrame>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ResultListModel.h"
 
 #include "ui/widgets/QtText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The rows of the result list List1: a view over the slots of a ResultList,
 // each shown as its trimmed trade name. Names are converted only when the

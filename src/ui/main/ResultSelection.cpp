@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Picking a name in the result list shows that drug on the card.
 
 #include <QItemSelectionModel>

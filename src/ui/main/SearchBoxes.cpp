@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The seventeen search boxes: each change searches, entering a box does what
 // the core says (empty them all, or hand the focus to the lead), and the mode
 // button switches the search mode.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ContactWindow.h"
 
 #include <QDialog>

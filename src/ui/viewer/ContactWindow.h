@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The contact window (object name FormPersons), shown modally; returns when it has closed.
 

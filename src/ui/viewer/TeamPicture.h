@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The contact window's picture: the maker's team, one portrait card each.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The text viewer (object name FormHelpHot): a fresh modal window for each call, with the
 // heading LLLH and the read-only text LLLD. Returns when the user has closed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The text viewer's background picture: a decorative frame around the place
 // where the heading and the text stand.

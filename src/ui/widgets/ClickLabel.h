@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A label that acts as a button: it reports press, release and click (a left
 // press released over the label), in that order, and can give press feedback

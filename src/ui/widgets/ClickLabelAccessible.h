@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What screen readers learn of a ClickLabel: a label that acts as a button
 // (something listens to its click) is a button named by its caption, and its

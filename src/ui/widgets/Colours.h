@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Colours as the design tables write them, &H00BBGGRR&, and how a widget
 // takes them: labels and panels paint their window colours, text boxes and

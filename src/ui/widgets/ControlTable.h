@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A window's controls as data: one row per control with its object name,
 // kind, container, place and size in twips, caption and look. BuildControls

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The window fonts by their design names. "MS Sans Serif" and "Arabic
 // Transparent" are Windows fonts; elsewhere they are substituted by installed

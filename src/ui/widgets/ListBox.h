@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A single-selection list view that behaves like a list box on the keyboard:
 // getting the focus makes no entry current, so the first Down selects the

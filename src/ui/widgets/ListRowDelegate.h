@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Draws the rows of a ListBox. Every row is as tall as a line of the list's
 // own face, whatever script it holds: letters taken from a fallback face with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The program's pictures, drawn when first asked for: nothing ships as an
 // image file. Sizes are the ones the windows were laid out for, in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "QtText.h"
 
 #include "core/text/Cp1256.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Texts between the core (UTF-8 or code page 1256 bytes) and Qt.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Data folders for the window: a drug database and a class list written into
 // a folder, as the program finds them at start.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Stands in for the message boxes and modal windows of the main window: each
 // call is recorded and counts as closed by the user at once.

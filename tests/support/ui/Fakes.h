@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Stand-ins for the clock, the clipboard and the browser: tests set the date
 // and read what the window copied or tried to open.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One main window with a fake clock, clipboard, browser and dialogs and a
 // settings file in a temporary folder of its own. On the standard drugs and

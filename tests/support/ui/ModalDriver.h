@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Driving modal windows from a test: the window's exec() blocks the test, so
 // the steps run from the event loop once the window is shown.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "WindowChecks.h"
 
 #include <QScreen>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // compare-screenshot DATA_FOLDER FILE.png: the README's picture of the price
 // comparison, made by the program itself on the offscreen platform. The main
 // window starts on the data folder, "Similars" is clicked for the drug on the
