@@ -59,7 +59,9 @@ std::string ResultAnswer(const std::string& printed, bool printedJson) {
       std::size_t end = printed.find('\n', start);
       if (end == std::string::npos) end = printed.size();
       if (start > 0) answer += ',';
-      AppendJsonString(answer, std::string_view(printed).substr(start, end - start));
+      // A line ends at LF or CR LF (CSV output): the CR is part of the end, not of the line.
+      const std::size_t cut = end > start && printed[end - 1] == '\r' ? end - 1 : end;
+      AppendJsonString(answer, std::string_view(printed).substr(start, cut - start));
       start = end + 1;
     }
     answer += ']';

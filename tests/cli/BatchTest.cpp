@@ -100,6 +100,18 @@ TEST(Batch, AnswersEveryLineInOrderAsTheCommandAloneWould) {
   }
 }
 
+TEST(Batch, CsvLinesComeWithoutTheirCarriageReturn) {
+  const CliResult alone = RunCli({"--db-dir", SampleDataFolder().string(), "compare", "1664", "--csv"});
+  ASSERT_EQ(alone.exitCode, 0) << alone.err;
+  ASSERT_NE(alone.out.find("\r\n"), std::string::npos);
+  const CliResult batch = RunCliWithInput({"batch", "--db-dir", SampleDataFolder().string()}, "compare 1664 --csv\n");
+  const QJsonObject answer = ParseAnswer(Lines(batch.out).at(0));
+  const QJsonArray rows = answer.value("result").toArray();
+  ASSERT_FALSE(rows.isEmpty()) << batch.out;
+  for (const auto& row : rows) EXPECT_FALSE(row.toString().endsWith('\r')) << row.toString().toStdString();
+  EXPECT_EQ(rows.at(0).toString().toStdString(), alone.out.substr(0, alone.out.find("\r\n")));
+}
+
 TEST(Batch, HelpNamesItAndAnEmptyInputEndsAtOnce) {
   const CliResult help = RunCli({"--help"});
   EXPECT_NE(help.out.find("qorvanta-cli batch"), std::string::npos);
