@@ -72,7 +72,26 @@ QString VersionProblem(const std::filesystem::path& path, const DrugTable& table
       .arg(QString::fromStdString(FormatSingle(table.Concentration(kVersionSlot))));
 }
 
+// What a run has read and said, kept for the rest of the run.
+struct RunMemory {
+  LoadedFile<DrugTable> drugs;
+  LoadedFile<ClassTable> classes;
+  bool toldSample = false;
+};
+
+RunMemory& Memory() {
+  static RunMemory memory;
+  return memory;
+}
+
 }  // namespace
+
+void StartRun() {
+  RunMemory& memory = Memory();
+  memory.drugs.Drop();
+  memory.classes.Drop();
+  memory.toldSample = false;
+}
 
 std::filesystem::path ToPath(const QString& text) { return std::filesystem::path(QFile::encodeName(text).toStdString()); }
 
@@ -108,7 +127,7 @@ DrugTable LoadDrugTableFrom(const std::filesystem::path& folder) {
 }
 
 const DrugTable& LoadDrugTable(const Invocation& call, TableUse use) {
-  static LoadedFile<DrugTable> loaded;
+  LoadedFile<DrugTable>& loaded = Memory().drugs;
   const std::filesystem::path path = ExistingDataFolder(call) / kDrugFileName;
   if (loaded.Holds(path)) return loaded.Get();
   loaded.Drop();
@@ -116,7 +135,7 @@ const DrugTable& LoadDrugTable(const Invocation& call, TableUse use) {
   if (auto error = LoadDrugDatabase(path, table, use)) throw CliError{QString::fromStdString(error->Message())};
   if (!table.DbVersionOk()) throw CliError{QStringLiteral("%1: %2").arg(FromPath(path), VersionProblem(path, table))};
   // Once per run, however many databases a run loads (a batch may load several).
-  static bool toldSample = false;
+  bool& toldSample = Memory().toldSample;
   if (!toldSample && IsSampleData(table)) {
     toldSample = true;
     WriteError(QString::fromUtf8(kSampleNotice.data(), static_cast<qsizetype>(kSampleNotice.size())));
@@ -125,7 +144,7 @@ const DrugTable& LoadDrugTable(const Invocation& call, TableUse use) {
 }
 
 const ClassTable& LoadClassTable(const Invocation& call) {
-  static LoadedFile<ClassTable> loaded;
+  LoadedFile<ClassTable>& loaded = Memory().classes;
   const std::filesystem::path path = ExistingDataFolder(call) / kClassFileName;
   if (loaded.Holds(path)) return loaded.Get();
   loaded.Drop();

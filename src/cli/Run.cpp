@@ -7,9 +7,10 @@
 #include <QSet>
 
 #include "CliError.h"
-#include "CommonOptions.h"
 #include "Commands.h"
+#include "CommonOptions.h"
 #include "Console.h"
+#include "DataFolder.h"
 #include "Help.h"
 #include "core/Version.h"
 
@@ -116,6 +117,7 @@ int Dispatch(const QStringList& arguments, const QMap<QString, QString>* batchOp
 }  // namespace
 
 int Run(const QStringList& arguments) {
+  StartRun();
   try {
     return Dispatch(arguments, nullptr, nullptr);
   } catch (const CliError& error) {

@@ -6,13 +6,60 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 
+#include <QCoreApplication>
+#include <QStringList>
+
+#include "cli/Run.h"
+#include "core/ScopedEnvironment.h"
 #include "core/TempDir.h"
 #include "core/data/DataFiles.h"
 #include "core/data/DrugDatabase.h"
 
 namespace qv::test {
+namespace {
+
+// A folder that does not exist, so that a per-user database of whoever runs
+// the tests is not read.
+const std::string kNoUserDataFolder = "/nonexistent/qorvanta-tests/user-data";
+
+// Points the file descriptor of a standard stream at a new file for the life
+// of the object.
+class RedirectedStream {
+ public:
+  RedirectedStream(std::FILE* stream, const std::string& path) : stream_(stream), descriptor_(fileno(stream)) {
+    std::fflush(stream_);
+    saved_ = dup(descriptor_);
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (saved_ < 0 || file < 0 || dup2(file, descriptor_) < 0) throw std::runtime_error("cannot capture " + path);
+    close(file);
+  }
+  ~RedirectedStream() {
+    std::fflush(stream_);
+    dup2(saved_, descriptor_);
+    close(saved_);
+  }
+  RedirectedStream(const RedirectedStream&) = delete;
+  RedirectedStream& operator=(const RedirectedStream&) = delete;
+
+ private:
+  std::FILE* stream_;
+  int descriptor_;
+  int saved_ = -1;
+};
+
+// The one application object of the test process, which the CLI asks for its folder.
+void EnsureApplication() {
+  static int argc = 1;
+  static char name[] = "qorvanta-cli";
+  static char* argv[] = {name, nullptr};
+  static QCoreApplication* application = QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
+  (void)application;
+}
+
+}  // namespace
 
 CliResult RunCli(const std::vector<std::string>& arguments, const std::filesystem::path& program,
                  const Environment& environment) {
@@ -34,7 +81,7 @@ CliResult RunCliWithInput(const std::vector<std::string>& arguments, const std::
   pointers.push_back(nullptr);
 
   // This process's environment with the given variables in place, made before fork.
-  Environment overrides = {{"XDG_DATA_HOME", "/nonexistent/qorvanta-tests/user-data"}};
+  Environment overrides = {{"XDG_DATA_HOME", kNoUserDataFolder}};
   for (const auto& variable : environment) {
     auto same = std::find_if(overrides.begin(), overrides.end(), [&](const auto& o) { return o.first == variable.first; });
     if (same != overrides.end()) {
@@ -78,6 +125,25 @@ CliResult RunCliWithInput(const std::vector<std::string>& arguments, const std::
   return result;
 }
 
+CliResult RunCliInProcess(const std::vector<std::string>& arguments) {
+  EnsureApplication();
+  QStringList argv = {QStringLiteral("qorvanta-cli")};
+  for (const auto& argument : arguments) argv << QString::fromStdString(argument);
+  TempDir capture;
+  const std::string outPath = (capture / "stdout").string();
+  const std::string errPath = (capture / "stderr").string();
+  CliResult result;
+  {
+    const ScopedEnvironment environment({{"XDG_DATA_HOME", kNoUserDataFolder}});
+    const RedirectedStream out(stdout, outPath);
+    const RedirectedStream err(stderr, errPath);
+    result.exitCode = cli::Run(argv);
+  }
+  result.out = ReadBytes(outPath);
+  result.err = ReadBytes(errPath);
+  return result;
+}
+
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   std::size_t start = 0;
@@ -95,8 +161,8 @@ std::filesystem::path SampleCsv(const std::string& name) { return std::filesyste
 const std::filesystem::path& SampleDataFolder() {
   static const TempDir folder;
   static const bool imported = [] {
-    const CliResult result = RunCli({"import", "--drugs", SampleCsv("drugs.csv").string(), "--classes",
-                                     SampleCsv("classes.csv").string(), "--out", folder.Path().string()});
+    const CliResult result = RunCliInProcess({"import", "--drugs", SampleCsv("drugs.csv").string(), "--classes",
+                                              SampleCsv("classes.csv").string(), "--out", folder.Path().string()});
     if (result.exitCode != 0) throw std::runtime_error("importing the sample database failed: " + result.err);
     return true;
   }();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Running the built qorvanta-cli and the fixture files it reads.
+// Running qorvanta-cli, as a process or in this one, and the fixture files it
+// reads.
 
 #include <filesystem>
 #include <string>
@@ -28,6 +29,13 @@ CliResult RunCli(const std::vector<std::string>& arguments, const std::filesyste
 // The same with `input` on stdin.
 CliResult RunCliWithInput(const std::vector<std::string>& arguments, const std::string& input,
                           const std::filesystem::path& program = QORVANTA_CLI, const Environment& environment = {});
+
+// Runs the function main of qorvanta-cli calls, in this process, with
+// `arguments` taken as UTF-8 (main refuses any other before that call) and
+// stdout and stderr captured; XDG_DATA_HOME as RunCli sets it for the length
+// of the call. The data folder beside the program is the one beside the test
+// program. No process to start: the way to run the rules many times over.
+CliResult RunCliInProcess(const std::vector<std::string>& arguments);
 
 // Lines of a text, without their "\n".
 std::vector<std::string> Lines(const std::string& text);

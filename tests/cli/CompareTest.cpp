@@ -39,7 +39,7 @@ const std::filesystem::path& PriceFolder() {
 
 CliResult RunPriced(std::vector<std::string> arguments) {
   arguments.insert(arguments.end(), {"--db-dir", PriceFolder().string()});
-  return RunCli(arguments);
+  return RunCliInProcess(arguments);
 }
 
 std::vector<std::string> With(std::vector<std::string> arguments, const std::vector<std::string>& options) {
@@ -100,7 +100,8 @@ TEST(CompareCommand, LonelyDrugsAndErrors) {
 TEST(CompareCommand, TheSampleDatabaseAgreesWithTheCore) {
   const DrugTable drugs = LoadDrugs(SampleDataFolder());
   for (int slot : {1664, 1, 2000}) {
-    const CliResult result = RunCli({"compare", std::to_string(slot), "--json", "--db-dir", SampleDataFolder().string()});
+    const CliResult result =
+        RunCliInProcess({"compare", std::to_string(slot), "--json", "--db-dir", SampleDataFolder().string()});
     const QJsonArray rows = QJsonDocument::fromJson(QByteArray::fromStdString(result.out)).array();
     std::vector<int> printed;
     for (const auto& row : rows) printed.push_back(row.toObject()["slot"].toInt());

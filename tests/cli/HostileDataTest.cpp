@@ -30,7 +30,7 @@ TEST(HostileCliData, DatabaseThatIsAFolderOrFailsOnRead) {
       {failing, "cannot be read: Input/output error"},
   };
   for (const auto& [dir, reason] : cases) {
-    const CliResult result = RunCli({"card", "1", "--db-dir", dir.string()});
+    const CliResult result = RunCliInProcess({"card", "1", "--db-dir", dir.string()});
     EXPECT_EQ(result.exitCode, 2) << dir;
     EXPECT_EQ(result.out, "");
     EXPECT_NE(result.err.find((dir / kDrugFileName).string() + ": " + reason), std::string::npos) << result.err;
@@ -44,12 +44,12 @@ TEST(HostileCliData, PricesThatAreNotNumbersOrInfinite) {
   const std::string db = (work / "db").string();
   const std::pair<const char*, const char*> cards[] = {{"1", "NaN   LE   for   "}, {"2", "Inf   LE   for   "}};
   for (const auto& [slot, priceLine] : cards) {
-    const CliResult card = RunCli({"card", slot, "--db-dir", db});
+    const CliResult card = RunCliInProcess({"card", slot, "--db-dir", db});
     EXPECT_EQ(card.exitCode, 0) << card.err;
     EXPECT_NE(card.out.find(priceLine), std::string::npos) << card.out;
   }
   // Up to infinity, from above every finite float: NaN is never in a range.
-  const CliResult range = RunCli({"price-range", "--db-dir", db, "--", "1e38", "1e999"});
+  const CliResult range = RunCliInProcess({"price-range", "--db-dir", db, "--", "1e38", "1e999"});
   EXPECT_EQ(range.exitCode, 0) << range.err;
   EXPECT_EQ(Lines(range.out), std::vector<std::string>{"Inf drug"});
 }
@@ -59,12 +59,12 @@ TEST(HostileCliData, LongestSearchTextAndCharactersOutsideTheCodePage) {
   SaveDataFolder(work / "db", MakeTable({{.slot = 1, .trade = "Panadol"}}));
   const std::string db = (work / "db").string();
 
-  const CliResult longest = RunCli({"search", "trade", std::string(32767, 'a'), "--db-dir", db});
+  const CliResult longest = RunCliInProcess({"search", "trade", std::string(32767, 'a'), "--db-dir", db});
   EXPECT_EQ(longest.exitCode, 0) << longest.err;
   EXPECT_EQ(longest.out, "");
 
   // As in the window: a character that no drug can hold matches nothing.
-  const CliResult outside = RunCli({"search", "trade", "Pa\xE2\x9C\x93", "--db-dir", db});
+  const CliResult outside = RunCliInProcess({"search", "trade", "Pa\xE2\x9C\x93", "--db-dir", db});
   EXPECT_EQ(outside.exitCode, 0) << outside.err;
   EXPECT_EQ(outside.out, "");
 }

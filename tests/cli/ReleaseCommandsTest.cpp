@@ -160,7 +160,7 @@ class DiffCommandTest : public ::testing::Test {
   static CliResult Diff(const std::string& option = {}) {
     std::vector<std::string> arguments = {"diff", (*folder_ / "old").string(), (*folder_ / "new").string()};
     if (!option.empty()) arguments.push_back(option);
-    return RunCli(arguments);
+    return RunCliInProcess(arguments);
   }
   static TempDir* folder_;
 };
@@ -219,7 +219,7 @@ TEST_F(DiffCommandTest, UnreadableFoldersAndClashingOptionsAreRefused) {
       {{"diff", "--csv", "--json", "a", "b"}, "qorvanta-cli: --csv and --json exclude each other\n"},
   };
   for (const Case& c : cases) {
-    const CliResult result = RunCli(c.arguments);
+    const CliResult result = RunCliInProcess(c.arguments);
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, c.err);

@@ -42,7 +42,7 @@ struct Data {
 
   CliResult Run(std::vector<std::string> arguments) const {
     arguments.insert(arguments.end(), {"--db-dir", folder.string()});
-    return RunCli(arguments);
+    return RunCliInProcess(arguments);
   }
   // Runs the command and expects exit 0, an empty stderr and `expected`.
   void Expect(const std::vector<std::string>& arguments, const std::string& expected) const {
@@ -260,7 +260,7 @@ TEST(RuleCommandsTest, FamilyAndCode) {
   Fixture().Expect({"family", "3"}, "Ear\n");
   Fixture().Expect({"family", "7"}, "\n");
   for (int slot : {0, 1, 9, 1664, 11999, 12000}) {
-    const CliResult result = RunCli({"code", std::to_string(slot)});  // reads no data file
+    const CliResult result = RunCliInProcess({"code", std::to_string(slot)});  // reads no data file
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out, DrugCode(slot) + "\n");
     EXPECT_EQ(result.out.size(), 6u);
@@ -276,11 +276,11 @@ TEST(RuleCommandsTest, ClassesListLevelsAndDrugs) {
                                    std::string("  Antibiotics . Penicillins  "), std::string(".lead"), std::string(""),
                                    std::string("\xd9\x85\xd8\xb3\xd9\x83\xd9\x86\xd8\xa7\xd8\xaa.\xd8\xb9")}) {
     const auto levels = SplitClassLevels(Cp(text));
-    const CliResult result = RunCli({"class-levels", text});
+    const CliResult result = RunCliInProcess({"class-levels", text});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out, Printed({levels.begin(), levels.end()})) << text;
   }
-  EXPECT_EQ(RunCli({"class-levels", "A.B.C.D"}).out, "A\nB\nC.D\n");
+  EXPECT_EQ(RunCliInProcess({"class-levels", "A.B.C.D"}).out, "A\nB\nC.D\n");
 
   for (const Data* data : {&Fixture(), &Sample()}) {
     for (const std::string& text : {std::string("Antibiotics.Penicillins.Aminopenicillins"), std::string("Analgesics"),

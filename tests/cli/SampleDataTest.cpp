@@ -22,7 +22,7 @@ class SampleDataTest : public ::testing::Test {
     for (const auto& [folder, extra] : {std::pair{Plain(), ""}, std::pair{Marked(), "--sample"}}) {
       std::vector<std::string> arguments = {"import", "--drugs", (dir_ / "drugs.csv").string(), "--out", folder.string()};
       if (*extra) arguments.emplace_back(extra);
-      const CliResult result = RunCli(arguments);
+      const CliResult result = RunCliInProcess(arguments);
       ASSERT_EQ(result.exitCode, 0) << result.err;
       ASSERT_EQ(result.err, "");  // import reads no database, so it has nothing to say
     }
@@ -43,7 +43,8 @@ TEST_F(SampleDataTest, EveryCommandSaysItOnceOnStderrAndPrintsTheSame) {
     auto run = [&](const std::filesystem::path& folder) {
       std::vector<std::string> arguments = command;
       arguments.insert(arguments.end(), {"--db-dir", folder.string()});
-      return RunCli(arguments);
+      // In one process, as a fresh process would: each run says it again.
+      return RunCliInProcess(arguments);
     };
     const CliResult plain = run(Plain());
     const CliResult marked = run(Marked());
