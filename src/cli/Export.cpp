@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: MIT
 // export: the data files of the data folder as CSV, in the form import reads.
 
+#include <optional>
+#include <vector>
+
 #include "Arguments.h"
-#include "CliError.h"
 #include "ClassCsv.h"
+#include "CliError.h"
 #include "Commands.h"
 #include "DataFolder.h"
 #include "DrugCsv.h"
+#include "core/data/AtomicFile.h"
 
 namespace qv::cli {
 namespace {
@@ -29,14 +33,15 @@ class ExportCommand : public Command {
   int Execute(const Invocation& call) const override {
     const QString drugsPath = RequiredOption(call, kDrugsOut, Name());
     const CsvWriter drugs = DrugTableToCsv(LoadDrugTable(call, TableUse::Records));
-    if (!call.IsSet(kClassesOut.name)) {
-      SaveFile(drugsPath, drugs.Bytes());
-      return kExitOk;
+    std::vector<FileToWrite> files{{ToPath(drugsPath), drugs.Bytes()}};
+    std::optional<CsvWriter> classes;
+    if (call.IsSet(kClassesOut.name)) {
+      const QString classesPath = RequiredOption(call, kClassesOut, Name());
+      classes = ClassTableToCsv(LoadClassTable(call));
+      files.push_back({ToPath(classesPath), classes->Bytes()});
     }
-    const QString classesPath = RequiredOption(call, kClassesOut, Name());
-    const CsvWriter classes = ClassTableToCsv(LoadClassTable(call));
-    SaveFile(drugsPath, drugs.Bytes());
-    SaveFile(classesPath, classes.Bytes());
+    // Both files or neither: a failure on the second leaves the first as it was.
+    if (auto error = WriteFilesAtomically(files)) throw CliError{QString::fromStdString(error->Message())};
     return kExitOk;
   }
 };

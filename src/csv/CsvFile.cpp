@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "cli/CliError.h"
 
@@ -91,13 +90,6 @@ void CsvWriter::AddRow(const std::vector<std::string>& fields) {
     bytes_ += quoted;
   }
   bytes_ += "\r\n";
-}
-
-void SaveFile(const QString& path, const std::string& bytes) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) throw CliError{QStringLiteral("%1: cannot be written: %2").arg(path, file.errorString())};
-  file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-  if (!file.commit()) throw CliError{QStringLiteral("%1: cannot be written: %2").arg(path, file.errorString())};
 }
 
 }  // namespace qv::cli

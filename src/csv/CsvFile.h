@@ -34,8 +34,4 @@ class CsvWriter {
   std::string bytes_;
 };
 
-// Replaces `path` with `bytes` in one step (a file beside it, then a rename);
-// throws CliError when it fails, leaving the old file whole.
-void SaveFile(const QString& path, const std::string& bytes);
-
 }  // namespace qv::cli

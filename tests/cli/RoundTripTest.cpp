@@ -92,5 +92,18 @@ TEST(RoundTripTest, ExportRefusesAFolderWithoutADatabaseAndWritesNothing) {
   EXPECT_FALSE(std::filesystem::exists(work / "d.csv"));
 }
 
+TEST(RoundTripTest, ExportWritesBothFilesOrNeither) {
+  TempDir work;
+  const std::filesystem::path drugs = work / "d.csv";
+  WriteBytes(drugs, "the user's own file\n");
+  std::filesystem::create_directory(work / "c.csv");  // the class list cannot take this place
+  const CliResult result = RunCli({"export", "--db-dir", SampleDataFolder().string(), "--drugs", drugs.string(),
+                                   "--classes", (work / "c.csv").string()});
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_NE(result.err.find((work / "c.csv").string()), std::string::npos) << result.err;
+  EXPECT_EQ(ReadBytes(drugs), "the user's own file\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(work.Path()), {}), 2) << "no temporary is left";
+}
+
 }  // namespace
 }  // namespace qv::test

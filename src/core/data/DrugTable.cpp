@@ -119,8 +119,7 @@ void DrugTable::Restore() {
   const int priceOffset = Info(Field::Price).offset;
   prices_[0] = ReadFloat32(Record(0).data() + priceOffset);
   for (int slot = 1; slot <= slotCount_; ++slot) {
-    const double stored = ReadFloat32(Record(slot).data() + priceOffset);
-    prices_[slot] = static_cast<float>(stored - PriceOffset(slot));
+    prices_[slot] = RestoredPrice(ReadFloat32(Record(slot).data() + priceOffset), slot);
   }
   versionOk_ = slotCount_ >= kVersionSlot && Concentration(kVersionSlot) == kDatabaseVersion;
 }
