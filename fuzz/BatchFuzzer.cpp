@@ -59,14 +59,13 @@ std::filesystem::path MakeDataFolder() {
     WriteTextField(record, Field::DosageForm, drug.form);
     WriteTextField(record, Field::PharmClass, drug.pharmClass);
     WriteTextField(record, Field::Company, "Nile");
-    WriteFloat32(record + Info(Field::Price).offset, static_cast<float>(drug.price + PriceOffset(drug.slot)));
+    WriteNumberField(record, Field::Price, StoredPrice(drug.price, drug.slot));
   }
-  WriteFloat32(drugs.MutableRecord(kVersionSlot) + Info(Field::Concentration).offset, kDatabaseVersion);
+  StampVersion(drugs.MutableRecord(kVersionSlot), kDatabaseVersion);
   FUZZ_CHECK(!SaveDrugDatabase(folder / kDrugFileName, drugs));
   ClassTable classes;
   for (const auto& drug : kDrugs) {
-    const std::string_view text = drug.pharmClass;
-    std::copy(text.begin(), text.end(), classes.MutableRecord(drug.slot) + (kClassListText - 1) * kClassTextWidth);
+    FUZZ_CHECK(classes.SetListText(drug.slot, kClassListText, drug.pharmClass));
   }
   FUZZ_CHECK(!SaveClassList(folder / kClassFileName, classes));
   return folder;

@@ -14,7 +14,7 @@
 #include <QString>
 
 #include "ClassCsv.h"
-#include "CliError.h"
+#include "cli/CliError.h"
 #include "CsvFile.h"
 #include "DrugCsv.h"
 #include "FuzzSupport.h"

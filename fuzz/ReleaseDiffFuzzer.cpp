@@ -40,8 +40,7 @@ DrugTable NewRelease(const DrugTable& before, std::string_view input) {
     const int moved = 1 + (slot - 1 + shift) % slots;
     char* record = after.MutableRecord(moved);
     before.Record(slot).copy(record, kRecordSize);
-    const auto stored = static_cast<float>(static_cast<double>(before.Price(slot)) + PriceOffset(moved));
-    WriteFloat32(record + Info(Field::Price).offset, stored);
+    WriteNumberField(record, Field::Price, StoredPrice(before.Price(slot), moved));
   }
   for (int e = 0; e < kEdits; ++e) {
     const auto& field = kDrugFields[InputByte(input, 3 * e + 1) % kDrugFields.size()];
