@@ -14,10 +14,10 @@
 #include <QString>
 
 #include "ClassCsv.h"
-#include "cli/CliError.h"
 #include "CsvFile.h"
 #include "DrugCsv.h"
 #include "FuzzSupport.h"
+#include "cli/CliError.h"
 
 namespace {
 
