@@ -12,8 +12,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "CliRunner.h"
-#include "core/TempDir.h"
+#include "support/TempDir.h"
+#include "support/cli/CliRunner.h"
 
 namespace qv::test {
 namespace {

@@ -8,12 +8,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "CliRunner.h"
-#include "support/Fixture.h"
-#include "core/TempDir.h"
 #include "core/data/DataFiles.h"
 #include "core/data/DrugDatabase.h"
 #include "core/data/DrugRecord.h"
+#include "support/Fixture.h"
+#include "support/TempDir.h"
+#include "support/cli/CliRunner.h"
 
 namespace qv::test {
 namespace {

@@ -8,10 +8,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "CliRunner.h"
-#include "core/TempDir.h"
 #include "core/pricing/Equivalents.h"
 #include "support/Fixture.h"
+#include "support/TempDir.h"
+#include "support/cli/CliRunner.h"
 
 namespace qv::test {
 namespace {

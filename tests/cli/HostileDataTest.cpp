@@ -8,10 +8,10 @@
 
 #include <cmath>
 
-#include "CliRunner.h"
-#include "core/TempDir.h"
 #include "core/data/DataFiles.h"
 #include "support/Fixture.h"
+#include "support/TempDir.h"
+#include "support/cli/CliRunner.h"
 
 namespace qv::test {
 namespace {

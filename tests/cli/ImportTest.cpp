@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <string>
 
-#include "CliRunner.h"
-#include "core/TempDir.h"
 #include "core/data/DataFiles.h"
 #include "core/data/DrugRecord.h"
+#include "support/TempDir.h"
+#include "support/cli/CliRunner.h"
 
 namespace qv::test {
 namespace {

@@ -7,12 +7,12 @@
 
 #include <algorithm>
 
-#include "CliRunner.h"
-#include "core/TempDir.h"
 #include "core/data/DataFiles.h"
 #include "core/data/DrugDatabase.h"
 #include "core/release/Release.h"
 #include "support/Fixture.h"
+#include "support/TempDir.h"
+#include "support/cli/CliRunner.h"
 
 namespace qv::test {
 namespace {

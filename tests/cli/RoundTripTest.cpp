@@ -5,11 +5,11 @@
 
 #include <cstring>
 
-#include "CliRunner.h"
-#include "support/Fixture.h"
-#include "core/TempDir.h"
 #include "core/data/DataFiles.h"
 #include "core/data/DrugRecord.h"
+#include "support/Fixture.h"
+#include "support/TempDir.h"
+#include "support/cli/CliRunner.h"
 
 namespace qv::test {
 namespace {

@@ -7,15 +7,15 @@
 
 #include <optional>
 
-#include "CliRunner.h"
-#include "support/Fixture.h"
-#include "core/TempDir.h"
 #include "core/alternatives/Alternatives.h"
 #include "core/card/Card.h"
 #include "core/classes/Classes.h"
 #include "core/drugcode/DrugCode.h"
 #include "core/search/BoxSearch.h"
 #include "core/text/Cp1256.h"
+#include "support/Fixture.h"
+#include "support/TempDir.h"
+#include "support/cli/CliRunner.h"
 
 namespace qv::test {
 namespace {

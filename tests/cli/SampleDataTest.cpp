@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "CliRunner.h"
-#include "core/TempDir.h"
 #include "core/data/SampleData.h"
+#include "support/TempDir.h"
+#include "support/cli/CliRunner.h"
 
 namespace qv::test {
 namespace {

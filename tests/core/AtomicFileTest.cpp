@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <map>
 
-#include "TempDir.h"
 #include "core/data/AtomicFile.h"
+#include "support/TempDir.h"
 
 using namespace qv;
 using namespace qv::test;

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
-#include "ScopedEnvironment.h"
-#include "TempDir.h"
 #include "core/data/DataFiles.h"
+#include "support/ScopedEnvironment.h"
+#include "support/TempDir.h"
 
 using namespace qv;
 using namespace qv::test;

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <cstdint>
 
-#include "TempDir.h"
 #include "core/data/DrugDatabase.h"
 #include "core/text/Cp1256.h"
 #include "core/text/Text.h"
 #include "support/Fixture.h"
+#include "support/TempDir.h"
 
 using namespace qv;
 using namespace qv::test;

@@ -9,13 +9,13 @@
 
 #include <vector>
 
-#include "HostileFiles.h"
-#include "TempDir.h"
 #include "core/classes/Classes.h"
 #include "core/data/ClassTable.h"
 #include "core/data/DrugDatabase.h"
 #include "core/data/SettingsStore.h"
 #include "support/Fixture.h"
+#include "support/HostileFiles.h"
+#include "support/TempDir.h"
 
 using namespace qv;
 using namespace qv::test;

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "HostileFiles.h"
-#include "TempDir.h"
 #include "core/data/SettingsStore.h"
+#include "support/HostileFiles.h"
+#include "support/TempDir.h"
 
 using namespace qv;
 using namespace qv::test;

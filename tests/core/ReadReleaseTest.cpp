@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "HostileFiles.h"
-#include "TempDir.h"
 #include "core/data/ClassTable.h"
 #include "core/data/DataFiles.h"
 #include "core/data/DrugDatabase.h"
 #include "core/release/Release.h"
 #include "support/Fixture.h"
+#include "support/HostileFiles.h"
+#include "support/TempDir.h"
 
 namespace qv::test {
 namespace {

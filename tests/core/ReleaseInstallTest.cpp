@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "HostileFiles.h"
-#include "ReleaseFixtures.h"
 #include "core/release/ReleaseInstall.h"
+#include "support/HostileFiles.h"
+#include "support/ReleaseFixtures.h"
 
 namespace qv::test {
 namespace {

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
-#include "TempDir.h"
 #include "core/data/DrugDatabase.h"
 #include "core/data/SampleData.h"
 #include "support/Fixture.h"
+#include "support/TempDir.h"
 
 using namespace qv;
 using namespace qv::test;

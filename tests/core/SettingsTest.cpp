@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
-#include "TempDir.h"
 #include "core/data/SettingsStore.h"
+#include "support/TempDir.h"
 
 using namespace qv;
 using namespace qv::test;

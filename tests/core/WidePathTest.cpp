@@ -5,13 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include "TempDir.h"
 #include "core/data/ClassTable.h"
 #include "core/data/DataFiles.h"
 #include "core/data/DrugDatabase.h"
 #include "core/data/NativeFile.h"
 #include "core/data/SettingsStore.h"
 #include "support/Fixture.h"
+#include "support/TempDir.h"
 
 namespace qv {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "CliRunner.h"
+#include "support/cli/CliRunner.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -13,10 +13,10 @@
 #include <QStringList>
 
 #include "cli/Run.h"
-#include "core/ScopedEnvironment.h"
-#include "core/TempDir.h"
 #include "core/data/DataFiles.h"
 #include "core/data/DrugDatabase.h"
+#include "support/ScopedEnvironment.h"
+#include "support/TempDir.h"
 
 namespace qv::test {
 namespace {

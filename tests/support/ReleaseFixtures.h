@@ -8,10 +8,10 @@
 #include <set>
 #include <string>
 
-#include "TempDir.h"
 #include "core/data/DataFiles.h"
 #include "core/release/Release.h"
 #include "core/release/ReleaseFileSystem.h"
+#include "support/TempDir.h"
 
 namespace qv::test {
 
