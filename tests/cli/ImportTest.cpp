@@ -20,7 +20,7 @@ class ImportTest : public ::testing::Test {
     WriteBytes(dir_ / "drugs.csv", drugsCsv);
     std::vector<std::string> arguments = {"import", "--drugs", (dir_ / "drugs.csv").string(), "--out", Out().string()};
     arguments.insert(arguments.end(), extra.begin(), extra.end());
-    return RunCli(arguments);
+    return RunCliInProcess(arguments);
   }
   CliResult ImportClasses(const std::string& classesCsv) {
     WriteBytes(dir_ / "classes.csv", classesCsv);
@@ -137,18 +137,18 @@ void PrintTo(const Refused& refused, std::ostream* out) { *out << refused.what; 
 class ImportRefusalTest : public ImportTest, public ::testing::WithParamInterface<Refused> {};
 
 TEST_P(ImportRefusalTest, NamesTheRowAndReasonAndWritesNothing) {
-  // A database already in the folder must survive untouched.
-  ASSERT_EQ(Import("TradeName\r\nOld\r\n").exitCode, 0);
-  const std::string before = ReadBytes(Out() / kDrugFileName);
-  const std::string classesBefore = ReadBytes(Out() / kClassFileName);
+  // Files already in the folder must survive untouched; import never reads them.
+  std::filesystem::create_directories(Out());
+  WriteBytes(Out() / kDrugFileName, "old drugs");
+  WriteBytes(Out() / kClassFileName, "old classes");
 
   const CliResult result = Import(GetParam().csv);
   EXPECT_EQ(result.exitCode, 2);
   EXPECT_EQ(result.out, "");
   EXPECT_NE(result.err.find("drugs.csv: " + GetParam().expected), std::string::npos) << result.err;
   EXPECT_NE(result.err.find("nothing written"), std::string::npos) << result.err;
-  EXPECT_EQ(ReadBytes(Out() / kDrugFileName), before);
-  EXPECT_EQ(ReadBytes(Out() / kClassFileName), classesBefore);
+  EXPECT_EQ(ReadBytes(Out() / kDrugFileName), "old drugs");
+  EXPECT_EQ(ReadBytes(Out() / kClassFileName), "old classes");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -16,12 +16,12 @@ namespace {
 
 // Exports `folder` and imports the CSV into `again`.
 void ExportAndImport(const std::filesystem::path& folder, const TempDir& work, const std::filesystem::path& again) {
-  const CliResult exported = RunCli({"export", "--db-dir", folder.string(), "--drugs", (work / "d.csv").string(),
-                                     "--classes", (work / "c.csv").string()});
+  const CliResult exported = RunCliInProcess({"export", "--db-dir", folder.string(), "--drugs",
+                                              (work / "d.csv").string(), "--classes", (work / "c.csv").string()});
   ASSERT_EQ(exported.exitCode, 0) << exported.err;
   EXPECT_EQ(exported.out, "");
-  const CliResult imported = RunCli({"import", "--drugs", (work / "d.csv").string(), "--classes",
-                                     (work / "c.csv").string(), "--out", again.string()});
+  const CliResult imported = RunCliInProcess({"import", "--drugs", (work / "d.csv").string(), "--classes",
+                                              (work / "c.csv").string(), "--out", again.string()});
   ASSERT_EQ(imported.exitCode, 0) << imported.err;
 }
 
@@ -57,8 +57,8 @@ TEST(RoundTripTest, AwkwardValuesComeBackByteForByte) {
   csv += "11999,,,,0,,,,,\r\n";
   WriteBytes(work / "in.csv", csv);
   WriteBytes(work / "classes.csv", "Slot,ListText1,ListText5,ListText6\r\n7,,  A.B,\r\n2000,x,,\"y\r\n\"\r\n");
-  ASSERT_EQ(RunCli({"import", "--drugs", (work / "in.csv").string(), "--classes", (work / "classes.csv").string(),
-                    "--out", (work / "first").string()})
+  ASSERT_EQ(RunCliInProcess({"import", "--drugs", (work / "in.csv").string(), "--classes",
+                             (work / "classes.csv").string(), "--out", (work / "first").string()})
                 .exitCode,
             0);
   ExportAndImport(work / "first", work, work / "again");
@@ -74,7 +74,8 @@ TEST(RoundTripTest, ExportWritesTheRowsImportReads) {
   TempDir work;
   DrugTable table = MakeTable({{.slot = 25, .trade = "  Amoxil   ", .price = 12.3f, .info = "one\r\ntwo"}});
   SaveDataFolder(work / "db", table);
-  const CliResult result = RunCli({"export", "--drugs", (work / "d.csv").string(), "--db-dir", (work / "db").string()});
+  const CliResult result =
+      RunCliInProcess({"export", "--drugs", (work / "d.csv").string(), "--db-dir", (work / "db").string()});
   ASSERT_EQ(result.exitCode, 0) << result.err;
   const std::vector<std::string> lines = Lines(ReadBytes(work / "d.csv"));
   ASSERT_EQ(lines.size(), 3u) << "header, the record (with a line break in its info) and nothing else";
@@ -86,7 +87,8 @@ TEST(RoundTripTest, ExportWritesTheRowsImportReads) {
 
 TEST(RoundTripTest, ExportRefusesAFolderWithoutADatabaseAndWritesNothing) {
   TempDir work;
-  const CliResult result = RunCli({"export", "--db-dir", (work / "none").string(), "--drugs", (work / "d.csv").string()});
+  const CliResult result =
+      RunCliInProcess({"export", "--db-dir", (work / "none").string(), "--drugs", (work / "d.csv").string()});
   EXPECT_EQ(result.exitCode, 2);
   EXPECT_NE(result.err.find((work / "none").string()), std::string::npos) << result.err;
   EXPECT_FALSE(std::filesystem::exists(work / "d.csv"));
@@ -97,8 +99,8 @@ TEST(RoundTripTest, ExportWritesBothFilesOrNeither) {
   const std::filesystem::path drugs = work / "d.csv";
   WriteBytes(drugs, "the user's own file\n");
   std::filesystem::create_directory(work / "c.csv");  // the class list cannot take this place
-  const CliResult result = RunCli({"export", "--db-dir", SampleDataFolder().string(), "--drugs", drugs.string(),
-                                   "--classes", (work / "c.csv").string()});
+  const CliResult result = RunCliInProcess({"export", "--db-dir", SampleDataFolder().string(), "--drugs",
+                                            drugs.string(), "--classes", (work / "c.csv").string()});
   EXPECT_EQ(result.exitCode, 2);
   EXPECT_NE(result.err.find((work / "c.csv").string()), std::string::npos) << result.err;
   EXPECT_EQ(ReadBytes(drugs), "the user's own file\n");

@@ -159,15 +159,8 @@ std::vector<std::string> Lines(const std::string& text) {
 std::filesystem::path SampleCsv(const std::string& name) { return std::filesystem::path(QORVANTA_SAMPLE_DIR) / name; }
 
 const std::filesystem::path& SampleDataFolder() {
-  static const TempDir folder;
-  static const bool imported = [] {
-    const CliResult result = RunCliInProcess({"import", "--drugs", SampleCsv("drugs.csv").string(), "--classes",
-                                              SampleCsv("classes.csv").string(), "--out", folder.Path().string()});
-    if (result.exitCode != 0) throw std::runtime_error("importing the sample database failed: " + result.err);
-    return true;
-  }();
-  (void)imported;
-  return folder.Path();
+  static const std::filesystem::path folder = QORVANTA_UNMARKED_SAMPLE_DIR;
+  return folder;
 }
 
 DrugTable LoadDrugs(const std::filesystem::path& folder) {

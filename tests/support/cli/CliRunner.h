@@ -40,8 +40,8 @@ CliResult RunCliInProcess(const std::vector<std::string>& arguments);
 // Lines of a text, without their "\n".
 std::vector<std::string> Lines(const std::string& text);
 
-// The sample database (data/sample), imported once per test run into a
-// folder that lives until the tests end.
+// The sample database (data/sample) as `qorvanta-cli import` writes it
+// without --sample, imported by the build; tests read it and never write it.
 const std::filesystem::path& SampleDataFolder();
 std::filesystem::path SampleCsv(const std::string& name);
 
