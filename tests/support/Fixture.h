@@ -20,6 +20,8 @@ struct FixtureDrug {
   std::string info{}, packUnit{}, form{};
   float concentration = 0;
   std::string regNo{}, concUnit{}, pharmClass{};
+
+  bool operator==(const FixtureDrug&) const = default;
 };
 
 // A table of `slots` slots holding the given records (stored with the price

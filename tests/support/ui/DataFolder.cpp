@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <cstring>
 #include <filesystem>
+#include <memory>
+#include <utility>
 
 #include "core/data/ClassTable.h"
 #include "core/data/DataFiles.h"
@@ -57,10 +59,29 @@ std::vector<std::string> StandardClasses() {
   return {"Antibiotics.Penicillins.Combined", "Analgesics.NSAID", "Antibiotics.Penicillins"};
 }
 
+QString SharedDataFolder(const std::vector<FixtureDrug>& drugs, const std::vector<std::string>& classes,
+                         bool withVersion) {
+  struct Contents {
+    std::vector<FixtureDrug> drugs;
+    std::vector<std::string> classes;
+    bool withVersion;
+    bool operator==(const Contents&) const = default;
+  };
+  static std::vector<std::pair<Contents, std::unique_ptr<QTemporaryDir>>> written;
+  Contents contents{drugs, classes, withVersion};
+  for (const auto& [held, dir] : written) {
+    if (held == contents) return dir->path();
+  }
+  auto dir = std::make_unique<QTemporaryDir>();
+  if (!dir->isValid() || !WriteDataFolder(dir->path(), drugs, classes, withVersion)) return {};
+  const QString path = dir->path();
+  written.emplace_back(std::move(contents), std::move(dir));
+  return path;
+}
+
 QString StandardDataFolder() {
-  static QTemporaryDir dir;
-  static const bool written = dir.isValid() && WriteDataFolder(dir.path(), StandardDrugs(), StandardClasses());
-  return written ? dir.path() : QString();
+  static const QString folder = SharedDataFolder(StandardDrugs(), StandardClasses());
+  return folder;
 }
 
 bool WriteDataFolder(const QString& folder, const std::vector<FixtureDrug>& drugs,

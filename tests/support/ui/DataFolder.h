@@ -22,8 +22,13 @@ std::vector<std::string> StandardClasses();
 bool WriteDataFolder(const QString& folder, const std::vector<FixtureDrug>& drugs,
                      const std::vector<std::string>& classes, bool withVersion = true);
 
-// A folder holding the standard drugs and classes, written once per test
-// process on first use; tests only read it. Empty when it could not be written.
+// A folder holding `drugs` and `classes`, written once per test process for
+// each different pair (a window reads its 26.7 MB database in milliseconds,
+// but writing it costs far more); tests only read it. Empty when it could not
+// be written.
+QString SharedDataFolder(const std::vector<FixtureDrug>& drugs, const std::vector<std::string>& classes,
+                         bool withVersion = true);
+// The shared folder of the standard drugs and classes.
 QString StandardDataFolder();
 
 }  // namespace qv::test

@@ -2,7 +2,6 @@
 #include "MainWindowHarness.h"
 
 #include <QAbstractItemModel>
-#include <QDir>
 #include <QLineEdit>
 #include <QListView>
 #include <QTest>
@@ -26,10 +25,8 @@ bool MainWindowHarness::Start() {
 
 bool MainWindowHarness::Start(const std::vector<FixtureDrug>& drugs, const std::vector<std::string>& classes,
                               bool withVersion) {
-  dataFolder_ = dir_.filePath(QStringLiteral("data"));
-  if (!dir_.isValid() || !QDir().mkpath(dataFolder_)) return false;
-  if (!WriteDataFolder(dataFolder_, drugs, classes, withVersion)) return false;
-  return Open();
+  dataFolder_ = SharedDataFolder(drugs, classes, withVersion);
+  return dir_.isValid() && !dataFolder_.isEmpty() && Open();
 }
 
 bool MainWindowHarness::Restart() {

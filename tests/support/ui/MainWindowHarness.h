@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // One main window with a fake clock, clipboard, browser and dialogs and a
-// settings file in a temporary folder of its own. On the standard drugs and
-// classes it reads the one standard data folder of the test process, written
-// once; other data get a folder of their own.
+// settings file in a temporary folder of its own. It reads a data folder
+// shared by every window of the test process on the same drugs and classes
+// (SharedDataFolder), which no test writes to.
 
 #include <QDate>
 #include <QString>
@@ -41,7 +41,7 @@ class MainWindowHarness {
   // Opens a window on the standard data folder: true when start-up went
   // through and the window is shown and active.
   bool Start();
-  // The same on a data folder of its own holding `drugs` and `classes`.
+  // The same on the shared data folder holding `drugs` and `classes`.
   bool Start(const std::vector<FixtureDrug>& drugs, const std::vector<std::string>& classes = StandardClasses(),
              bool withVersion = true);
   // Opens a new window on the data folder and settings file already there,
