@@ -237,7 +237,7 @@ TEST_F(CommandLineTest, RefusesADatabaseOfAnotherVersion) {
              {"card", "1"}, {"search", "trade", "old"}, {"export", "--drugs", (work / "out.csv").string()}}) {
       std::vector<std::string> arguments = command;
       arguments.insert(arguments.end(), {"--db-dir", folder.string()});
-      const CliResult result = RunCli(arguments);
+      const CliResult result = RunCliInProcess(arguments);
       EXPECT_EQ(result.exitCode, 2) << c.what;
       EXPECT_EQ(result.out, "");
       EXPECT_NE(result.err.find((folder / kDrugFileName).string() + ": " + c.reason), std::string::npos) << result.err;
