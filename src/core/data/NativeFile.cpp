@@ -54,7 +54,13 @@ std::error_code RenameOver(const std::filesystem::path& from, const std::filesys
 #else
   std::error_code ec;
   std::filesystem::rename(from, to, ec);
-  return ec;
+  if (ec) return ec;
+  const std::filesystem::path folder = to.has_parent_path() ? to.parent_path() : std::filesystem::path(".");
+  if (const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); fd >= 0) {
+    (void)::fsync(fd);
+    ::close(fd);
+  }
+  return {};
 #endif
 }
 

@@ -28,7 +28,11 @@ FileHandle CreateNewFile(const std::filesystem::path& path);
 bool FlushToDisk(std::FILE* file);
 
 // Renames `from` to `to`, replacing a file there in one step (on Windows
-// MoveFileExW with MOVEFILE_REPLACE_EXISTING, which a plain rename is not).
+// MoveFileExW with MOVEFILE_REPLACE_EXISTING, which a plain rename is not),
+// and has the system put the renaming on disk, so that a power cut after it
+// cannot bring the old file back: MOVEFILE_WRITE_THROUGH on Windows, an fsync
+// of the folder elsewhere. That fsync is as far as the system allows: the
+// rename stands even when it fails, so its failure is not reported.
 std::error_code RenameOver(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // The path as UTF-8 text, for messages; path.string() cannot hold every
