@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 
 #include "CommandLine.h"
 #include "PlatformStart.h"
@@ -49,9 +50,11 @@ int main(int argc, char** argv) {
   qv::BeginPlatformStart();
   QApplication app(argc, argv);
   qv::EndPlatformStart();
+  std::optional<std::filesystem::path> dbDir;
+  if (options.dbDir) dbDir = *options.dbDir;
   const std::filesystem::path dataFolder =
-      options.dbDir ? std::filesystem::path(*options.dbDir)
-                    : qv::DefaultDataFolder(QCoreApplication::applicationDirPath().toStdString());
+      qv::ChooseDataFolder(qv::StandardDataFolderPlaces(QCoreApplication::applicationDirPath().toStdString()), dbDir)
+          .folder;
   // The drug database is read on a worker thread while the window is built;
   // the start-up takes it in its turn, so the user sees the same order.
   auto drugs = qv::StartLoadingDrugs(dataFolder / qv::kDrugFileName);
