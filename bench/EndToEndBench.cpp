@@ -76,7 +76,7 @@ void TypeKey(benchmark::State& state, const QString& before, Qt::Key key) {
   state.counters["hits"] = rows;
 }
 
-static_assert(kCompareColumns.size() == PriceTableModel::kColumnCount);
+static_assert(kCompareColumns.size() == PriceColumn::kCount);
 
 // List1 holds every drug (Text1 two blanks), and the price comparison is open on it.
 QTableView& OpenComparisonOnEverything(Window& w) {
@@ -107,7 +107,7 @@ void OpenComparison(benchmark::State& state) {
 
 void SortComparison(benchmark::State& state, int column) {
   QTableView& table = OpenComparisonOnEverything(TheWindow());
-  const int other = column == PriceTableModel::UnitPrice ? PriceTableModel::TradeName : PriceTableModel::UnitPrice;
+  const int other = column == PriceColumn::UnitPrice ? PriceColumn::TradeName : PriceColumn::UnitPrice;
   for (auto _ : state) {
     state.PauseTiming();
     table.sortByColumn(other, Qt::AscendingOrder);
@@ -135,7 +135,7 @@ void RegisterEndToEndBenchmarks() {
   SetCompareTarget(kCompareOpen);
   benchmark::RegisterBenchmark(kCompareOpen, OpenComparison)
       ->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(0.05)->Repetitions(5)->ReportAggregatesOnly(true);
-  for (int column = 0; column < PriceTableModel::kColumnCount; ++column) {
+  for (int column = 0; column < PriceColumn::kCount; ++column) {
     const std::string name = CompareSortName(kCompareColumns[column]);
     SetCompareTarget(name);
     benchmark::RegisterBenchmark(name.c_str(), [column](benchmark::State& state) { SortComparison(state, column); })

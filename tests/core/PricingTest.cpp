@@ -9,6 +9,7 @@
 #include "core/pricing/CheapestFirst.h"
 #include "core/pricing/Equivalence.h"
 #include "core/pricing/Equivalents.h"
+#include "core/pricing/PriceTable.h"
 #include "core/pricing/PriceText.h"
 #include "core/search/TextRanks.h"
 #include "support/Fixture.h"
@@ -215,4 +216,75 @@ TEST(TextRanks, OrderAsTheListWithEqualTextsSharingAPlace) {
   EXPECT_LT(rank[5], rank[1]);
   EXPECT_EQ(rank[1], rank[3]);
   EXPECT_LT(rank[3], rank[4]);
+}
+
+// Five tablets of one generic; cheapest per unit first they are 5, 1, 2, then
+// 4 (a price but no pack count) and 3 (no price, and a strength that is no number).
+class PriceTableOrder : public ::testing::Test {
+ protected:
+  static FixtureDrug Tablets(int slot, std::string trade, float price, std::int16_t pack, float strength) {
+    return {.slot = slot,
+            .trade = std::move(trade),
+            .generic = "Amox",
+            .price = price,
+            .packCount = pack,
+            .form = "Tablets",
+            .concentration = strength,
+            .concUnit = "mg"};
+  }
+  std::vector<int> Shown() const {
+    std::vector<int> slots;
+    for (int row = 0; row < prices_.Size(); ++row) slots.push_back(prices_.Row(row).slot);
+    return slots;
+  }
+
+  const DrugTable table_ = MakeTable({Tablets(1, "Beta", 20, 10, 500), Tablets(2, "alpha", 30, 10, 250),
+                                      Tablets(3, "Gamma", 0, 10, std::numeric_limits<float>::quiet_NaN()),
+                                      Tablets(4, "Delta", 12, 0, 500), Tablets(5, "Epsilon", 10, 10, 500)},
+                                     10);
+  PriceTable prices_{table_};
+};
+
+TEST_F(PriceTableOrder, EveryColumnBothWaysWithRowsWithoutAValueLast) {
+  const std::vector<int> list = {1, 2, 3, 4, 5};
+  prices_.SetSlots(list);
+  EXPECT_EQ(Shown(), (std::vector<int>{5, 1, 2, 4, 3})) << "cheapest per unit first at the start";
+  prices_.SetCard(1);  // equivalents of Beta 500 mg: 1 (0%), 5 (-50%), 4 (no price per unit)
+  const struct {
+    int column;
+    std::vector<int> ascending, descending;
+  } cases[] = {
+      {PriceColumn::TradeName, {2, 1, 4, 5, 3}, {3, 5, 4, 1, 2}},  // letter case ignored
+      {PriceColumn::Price, {5, 4, 1, 2, 3}, {2, 1, 4, 5, 3}},
+      {PriceColumn::UnitPrice, {5, 1, 2, 4, 3}, {2, 1, 5, 4, 3}},
+      {PriceColumn::Strength, {2, 5, 1, 4, 3}, {5, 1, 4, 2, 3}},  // equal strengths: cheapest first both ways
+      {PriceColumn::VsCard, {5, 1, 2, 4, 3}, {1, 5, 2, 4, 3}},
+  };
+  for (const auto& c : cases) {
+    prices_.SortBy(c.column, false);
+    EXPECT_EQ(Shown(), c.ascending) << "column " << c.column;
+    prices_.SortBy(c.column, true);
+    EXPECT_EQ(Shown(), c.descending) << "column " << c.column << ", descending";
+  }
+  for (int row = 0; row < prices_.Size(); ++row) {
+    const int slot = prices_.Row(row).slot;
+    EXPECT_EQ(prices_.IsEquivalent(row), slot == 1 || slot == 4 || slot == 5) << slot;
+    EXPECT_EQ(list[prices_.ListIndex(row)], slot);
+  }
+}
+
+TEST_F(PriceTableOrder, TheCardChangesTheOrderOnlyWhenSortedAgain) {
+  const std::vector<int> list = {2, 1, 5};
+  prices_.SetSlots(list);
+  prices_.SortBy(PriceColumn::VsCard, false);
+  EXPECT_EQ(Shown(), (std::vector<int>{5, 1, 2})) << "no card yet: nothing to measure, so cheapest first";
+  prices_.SetCard(2);
+  EXPECT_EQ(Shown(), (std::vector<int>{5, 1, 2}));
+  EXPECT_FALSE(prices_.VsCard(0).has_value());
+  prices_.SortBy(PriceColumn::VsCard, false);
+  EXPECT_EQ(Shown(), (std::vector<int>{2, 5, 1})) << "alpha 250 mg is the only equivalent of itself";
+  EXPECT_EQ(PercentText(*prices_.VsCard(0)), "0.0");
+  prices_.SortBy(PriceColumn::kCount, true);  // no such column: nothing changes
+  EXPECT_EQ(Shown(), (std::vector<int>{2, 5, 1}));
+  EXPECT_FALSE(prices_.SortDescending());
 }

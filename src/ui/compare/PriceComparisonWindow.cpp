@@ -25,7 +25,7 @@ namespace {
 
 // Starting widths in pixels; every column can be widened by hand.
 constexpr int kColumnWidths[] = {190, 80, 160, 100, 85, 85, 180, 70};
-static_assert(std::size(kColumnWidths) == PriceTableModel::kColumnCount);
+static_assert(std::size(kColumnWidths) == PriceColumn::kCount);
 
 // One field of a copied line: a tab or line break inside would split it.
 QString Flat(QString text) {
@@ -45,10 +45,10 @@ PriceComparisonWindow::PriceComparisonWindow(const DrugTable& table, Clipboard& 
   proxy_ = new PriceSortProxy(*model_, this);
   view_ = new PriceTableView(this);
   view_->setModel(proxy_);
-  for (int column = 0; column < PriceTableModel::kColumnCount; ++column) {
+  for (int column = 0; column < PriceColumn::kCount; ++column) {
     view_->horizontalHeader()->resizeSection(column, kColumnWidths[column]);
   }
-  view_->sortByColumn(PriceTableModel::UnitPrice, Qt::AscendingOrder);
+  view_->sortByColumn(PriceColumn::UnitPrice, Qt::AscendingOrder);
   view_->setSortingEnabled(true);
 
   onlyEquivalents_ = new QCheckBox(this);
@@ -95,7 +95,8 @@ void PriceComparisonWindow::SetCard(int slot) {
 std::vector<QString> PriceComparisonWindow::ShownRow(int proxyRow) const {
   const int row = proxy_->mapToSource(proxy_->index(proxyRow, 0)).row();
   std::vector<QString> fields;
-  for (int column = 0; column < PriceTableModel::kColumnCount; ++column) fields.push_back(model_->Text(row, column));
+  fields.reserve(PriceColumn::kCount);
+  for (int column = 0; column < PriceColumn::kCount; ++column) fields.push_back(model_->Text(row, column));
   return fields;
 }
 
@@ -116,7 +117,7 @@ void PriceComparisonWindow::CopySelection() {
 std::optional<QString> PriceComparisonWindow::ExportCsv(const QString& path) const {
   cli::CsvWriter writer;
   std::vector<std::string> fields;
-  for (int column = 0; column < PriceTableModel::kColumnCount; ++column) {
+  for (int column = 0; column < PriceColumn::kCount; ++column) {
     fields.push_back(model_->headerData(column, Qt::Horizontal).toString().toStdString());
   }
   writer.AddRow(fields);
