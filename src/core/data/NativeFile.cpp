@@ -55,11 +55,22 @@ std::error_code RenameOver(const std::filesystem::path& from, const std::filesys
   std::error_code ec;
   std::filesystem::rename(from, to, ec);
   if (ec) return ec;
-  const std::filesystem::path folder = to.has_parent_path() ? to.parent_path() : std::filesystem::path(".");
-  if (const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); fd >= 0) {
-    (void)::fsync(fd);
-    ::close(fd);
-  }
+  (void)FlushFolder(to.has_parent_path() ? to.parent_path() : std::filesystem::path("."));
+  return {};
+#endif
+}
+
+std::error_code FlushFolder(const std::filesystem::path& folder) {
+#ifdef _WIN32
+  (void)folder;
+  return {};
+#else
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return {errno, std::generic_category()};
+  const int flushed = ::fsync(fd);
+  const int error = errno;
+  ::close(fd);
+  if (flushed != 0) return {error, std::generic_category()};
   return {};
 #endif
 }

@@ -27,12 +27,17 @@ FileHandle CreateNewFile(const std::filesystem::path& path);
 // _commit on Windows); false with errno when either fails.
 bool FlushToDisk(std::FILE* file);
 
+// Has the system put a folder's entries (new, renamed and removed names) on
+// disk: fsync of the folder. Windows journals its folder entries and offers
+// ordinary users no flush of a folder, so there it does nothing.
+std::error_code FlushFolder(const std::filesystem::path& folder);
+
 // Renames `from` to `to`, replacing a file there in one step (on Windows
 // MoveFileExW with MOVEFILE_REPLACE_EXISTING, which a plain rename is not),
 // and has the system put the renaming on disk, so that a power cut after it
-// cannot bring the old file back: MOVEFILE_WRITE_THROUGH on Windows, an fsync
-// of the folder elsewhere. That fsync is as far as the system allows: the
-// rename stands even when it fails, so its failure is not reported.
+// cannot bring the old file back: MOVEFILE_WRITE_THROUGH on Windows,
+// FlushFolder elsewhere. The rename stands even when that flush fails, so its
+// failure is not reported.
 std::error_code RenameOver(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // The path as UTF-8 text, for messages; path.string() cannot hold every

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "../data/AtomicFile.h"
+#include "../data/NativeFile.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -72,19 +73,7 @@ std::optional<std::string> ReleaseFileSystem::WriteNewFile(const std::filesystem
 }
 
 std::optional<std::string> ReleaseFileSystem::SyncFolder(const std::filesystem::path& path) {
-#ifdef _WIN32
-  // NTFS journals its folder entries; Windows offers no flush of a folder to ordinary users.
-  (void)path;
-  return std::nullopt;
-#else
-  const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return SystemReason(errno);
-  const bool synced = ::fsync(fd) == 0;
-  const int error = errno;
-  ::close(fd);
-  if (!synced) return SystemReason(error);
-  return std::nullopt;
-#endif
+  return Reason(FlushFolder(path));
 }
 
 std::optional<std::string> ReleaseFileSystem::Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
