@@ -12,6 +12,7 @@
 #include "CommonOptions.h"
 #include "Console.h"
 #include "core/data/DataFiles.h"
+#include "core/data/NativeFile.h"
 #include "core/data/SampleData.h"
 #include "core/text/Text.h"
 
@@ -27,15 +28,17 @@ std::filesystem::path ExistingDataFolder(const Invocation& call) {
   return folder;
 }
 
-// The table last read from a file, with the file's size and time of change
-// then: a file that differs in either is read again.
+// The table last read from a file, with the file's stamp then: a file
+// replaced, written or changed in any way since is read again.
 template <typename Table>
 class LoadedFile {
  public:
-  bool Holds(const std::filesystem::path& path) const { return table_ && path == path_ && StampOf(path) == stamp_; }
-  const Table& Keep(const std::filesystem::path& path, Table table) {
+  bool Holds(const std::filesystem::path& path) const {
+    return table_ && path == path_ && stamp_ && StampOf(path) == stamp_;
+  }
+  const Table& Keep(const std::filesystem::path& path, std::optional<FileStamp> stamp, Table table) {
     path_ = path;
-    stamp_ = StampOf(path);
+    stamp_ = stamp;
     table_.emplace(std::move(table));
     return *table_;
   }
@@ -44,18 +47,8 @@ class LoadedFile {
   void Drop() { table_.reset(); }
 
  private:
-  using Stamp = std::pair<std::uintmax_t, std::filesystem::file_time_type>;
-  static Stamp StampOf(const std::filesystem::path& path) {
-    std::error_code sizeError;
-    std::error_code timeError;
-    const auto size = std::filesystem::file_size(path, sizeError);
-    const auto changed = std::filesystem::last_write_time(path, timeError);
-    if (sizeError || timeError) return {static_cast<std::uintmax_t>(-1), {}};
-    return {size, changed};
-  }
-
   std::filesystem::path path_;
-  Stamp stamp_;
+  std::optional<FileStamp> stamp_;
   std::optional<Table> table_;
 };
 
@@ -72,7 +65,8 @@ QString VersionProblem(const std::filesystem::path& path, const DrugTable& table
       .arg(QString::fromStdString(FormatSingle(table.Concentration(kVersionSlot))));
 }
 
-// What a run has read and said, kept for the rest of the run.
+// What a run has said, and the tables read by it or an earlier run in the
+// same process.
 struct RunMemory {
   LoadedFile<DrugTable> drugs;
   LoadedFile<ClassTable> classes;
@@ -86,12 +80,7 @@ RunMemory& Memory() {
 
 }  // namespace
 
-void StartRun() {
-  RunMemory& memory = Memory();
-  memory.drugs.Drop();
-  memory.classes.Drop();
-  memory.toldSample = false;
-}
+void StartRun() { Memory().toldSample = false; }
 
 std::filesystem::path ToPath(const QString& text) { return std::filesystem::path(QFile::encodeName(text).toStdString()); }
 
@@ -129,18 +118,24 @@ DrugTable LoadDrugTableFrom(const std::filesystem::path& folder) {
 const DrugTable& LoadDrugTable(const Invocation& call, TableUse use) {
   LoadedFile<DrugTable>& loaded = Memory().drugs;
   const std::filesystem::path path = ExistingDataFolder(call) / kDrugFileName;
-  if (loaded.Holds(path)) return loaded.Get();
-  loaded.Drop();
-  DrugTable table(0);
-  if (auto error = LoadDrugDatabase(path, table, use)) throw CliError{QString::fromStdString(error->Message())};
-  if (!table.DbVersionOk()) throw CliError{QStringLiteral("%1: %2").arg(FromPath(path), VersionProblem(path, table))};
-  // Once per run, however many databases a run loads (a batch may load several).
+  if (!loaded.Holds(path)) {
+    loaded.Drop();
+    // Stamped before the read: a file changed while it is read is read again next time.
+    const std::optional<FileStamp> stamp = StampOf(path);
+    DrugTable table(0);
+    if (auto error = LoadDrugDatabase(path, table, use)) throw CliError{QString::fromStdString(error->Message())};
+    if (!table.DbVersionOk()) {
+      throw CliError{QStringLiteral("%1: %2").arg(FromPath(path), VersionProblem(path, table))};
+    }
+    loaded.Keep(path, stamp, std::move(table));
+  }
+  // Once per run, however many databases a run uses (a batch may use several).
   bool& toldSample = Memory().toldSample;
-  if (!toldSample && IsSampleData(table)) {
+  if (!toldSample && IsSampleData(loaded.Get())) {
     toldSample = true;
     WriteError(QString::fromUtf8(kSampleNotice.data(), static_cast<qsizetype>(kSampleNotice.size())));
   }
-  return loaded.Keep(path, std::move(table));
+  return loaded.Get();
 }
 
 const ClassTable& LoadClassTable(const Invocation& call) {
@@ -148,9 +143,10 @@ const ClassTable& LoadClassTable(const Invocation& call) {
   const std::filesystem::path path = ExistingDataFolder(call) / kClassFileName;
   if (loaded.Holds(path)) return loaded.Get();
   loaded.Drop();
+  const std::optional<FileStamp> stamp = StampOf(path);
   ClassTable table;
   if (auto error = LoadClassList(path, table)) throw CliError{QString::fromStdString(error->Message())};
-  return loaded.Keep(path, std::move(table));
+  return loaded.Keep(path, stamp, std::move(table));
 }
 
 }  // namespace qv::cli

@@ -25,15 +25,17 @@ DataFolderChoice ChosenDataFolder(const Invocation& call, DataFolderPlaces& plac
 // For commands that work on folders of their own: throws CliError when --db-dir is given.
 void RefuseDbDir(const Invocation& call, const QString& why);
 
-// Forgets the tables read and the notice given by an earlier run in the same
-// process, so that every run starts as a fresh process does.
+// Forgets the notice given by an earlier run in the same process, so that
+// every run says what a fresh process would. Tables read earlier are kept:
+// a file is read again whenever its stamp (core/data/NativeFile.h) changed,
+// so a run answers as a fresh process would.
 void StartRun();
 
 // The drug database of the data folder; throws CliError when it cannot be
 // read or is not of the version this program reads. Each file is read once
-// per run and again only when it has changed, so a batch of questions
-// shares one load; `use` says whether the search columns are wanted, which a
-// command that only shows records never builds.
+// and again only when it has changed, so a batch of questions shares one
+// load; `use` says whether the search columns are wanted, which a command
+// that only shows records never builds.
 const DrugTable& LoadDrugTable(const Invocation& call, TableUse use);
 // The class list of the data folder, read as above; throws CliError when it
 // cannot be read.

@@ -11,6 +11,7 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 #else
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -72,6 +73,35 @@ std::error_code FlushFolder(const std::filesystem::path& folder) {
   ::close(fd);
   if (flushed != 0) return {error, std::generic_category()};
   return {};
+#endif
+}
+
+std::optional<FileStamp> StampOf(const std::filesystem::path& path) {
+#ifdef _WIN32
+  const HANDLE handle =
+      ::CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
+  BY_HANDLE_FILE_INFORMATION information{};
+  FILE_BASIC_INFO basic{};
+  const bool described = ::GetFileInformationByHandle(handle, &information) &&
+                         ::GetFileInformationByHandleEx(handle, FileBasicInfo, &basic, sizeof basic);
+  ::CloseHandle(handle);
+  if (!described) return std::nullopt;
+  const auto join = [](DWORD high, DWORD low) { return (std::uint64_t{high} << 32) | low; };
+  return FileStamp{information.dwVolumeSerialNumber, join(information.nFileIndexHigh, information.nFileIndexLow),
+                   join(information.nFileSizeHigh, information.nFileSizeLow),
+                   static_cast<std::int64_t>(basic.LastWriteTime.QuadPart),
+                   static_cast<std::int64_t>(basic.ChangeTime.QuadPart)};
+#else
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+  const auto nanoseconds = [](const timespec& time) {
+    return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+  };
+  return FileStamp{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
+                   static_cast<std::uint64_t>(status.st_size), nanoseconds(status.st_mtim),
+                   nanoseconds(status.st_ctim)};
 #endif
 }
 

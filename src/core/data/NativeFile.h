@@ -6,9 +6,11 @@
 // through the wide-character API. The loaders, the settings and the atomic
 // writer open files only through here.
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -39,6 +41,23 @@ std::error_code FlushFolder(const std::filesystem::path& folder);
 // FlushFolder elsewhere. The rename stands even when that flush fails, so its
 // failure is not reported.
 std::error_code RenameOver(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// One version of a file as the system describes it: which file it is (its
+// volume and number there) and its size and times of change. Of two stamps
+// of one path, taken before and after, they differ when the file was
+// replaced (even by one of the same size and time of change, as a copy that
+// keeps times makes), written, or its permissions changed.
+struct FileStamp {
+  std::uint64_t volume = 0;
+  std::uint64_t file = 0;
+  std::uint64_t size = 0;
+  std::int64_t changedNs = 0;  // content
+  std::int64_t statusNs = 0;   // content, name or permissions
+  bool operator==(const FileStamp&) const = default;
+};
+
+// The stamp of the file `path` names (links followed); none when there is none.
+std::optional<FileStamp> StampOf(const std::filesystem::path& path);
 
 // The path as UTF-8 text, for messages; path.string() cannot hold every
 // letter of a wide Windows path.
