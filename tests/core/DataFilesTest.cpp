@@ -19,28 +19,29 @@ constexpr const char* kUserDataName = "qorvanta";
 #endif
 }  // namespace
 
-TEST(DefaultDataFolder, BesideTheProgramFirstThenTheInstalledShareFolder) {
+TEST(DataFolderOfProgram, BesideTheProgramFirstThenTheInstalledShareFolder) {
   TempDir root;
   const ScopedEnvironment noUserData({{kUserDataVariable, (root / "no-user-data").string()}});
   const auto bin = root / "bin";
   const auto beside = bin / "Files" / "DBI";
   const auto installed = root / "share" / "qorvanta" / "Files" / "DBI";
   std::filesystem::create_directories(bin);
-  EXPECT_EQ(DefaultDataFolder(bin), beside);  // neither: the place to name in a message
+  EXPECT_EQ(DataFolderOfProgram(bin), beside);  // neither: the place to name in a message
 
   std::filesystem::create_directories(installed);
   WriteBytes(installed / "QVB.Dll", "x");
-  EXPECT_EQ(DefaultDataFolder(bin), installed.lexically_normal());
+  EXPECT_EQ(DataFolderOfProgram(bin), installed.lexically_normal());
 
   std::filesystem::create_directories(beside);
   WriteBytes(beside / "QVB.Dll", "x");
-  EXPECT_EQ(DefaultDataFolder(bin), beside);
+  EXPECT_EQ(DataFolderOfProgram(bin), beside);
 
   const auto perUser = root / "no-user-data" / kUserDataName / "Files" / "DBI";
   std::filesystem::create_directories(perUser);
-  EXPECT_EQ(DefaultDataFolder(bin), beside);  // a per-user folder without QVB.Dll does not count
+  EXPECT_EQ(DataFolderOfProgram(bin), beside);  // a per-user folder without QVB.Dll does not count
   WriteBytes(perUser / "QVB.Dll", "x");
-  EXPECT_EQ(DefaultDataFolder(bin), perUser);
+  EXPECT_EQ(DataFolderOfProgram(bin), perUser);
+  EXPECT_EQ(DataFolderOfProgram(bin, root / "given"), root / "given");  // --db-dir, even where none is
 }
 
 TEST(ChooseDataFolder, FirstPlaceHoldingTheDrugFileUnlessDbDirSays) {

@@ -36,7 +36,7 @@ TEST(WidePaths, DataFolderAndSettingsUnderArabicName) {
   ClassTable loaded(0);
   ASSERT_FALSE(LoadClassList(data / kClassFileName, loaded));
   EXPECT_EQ(loaded.ClassText(1), "A");
-  EXPECT_EQ(DefaultDataFolder(home), data);
+  EXPECT_EQ(DataFolderOfProgram(home), data);
 
   // Saved twice: the second save replaces the first file in one step.
   const auto settings = home / kSettingsFileName;

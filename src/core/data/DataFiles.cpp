@@ -47,8 +47,9 @@ DataFolderChoice ChooseDataFolder(const DataFolderPlaces& places, const std::opt
   return {places.beside, DataFolderSource::NoneFound};
 }
 
-std::filesystem::path DefaultDataFolder(const std::filesystem::path& programFolder) {
-  return ChooseDataFolder(StandardDataFolderPlaces(programFolder)).folder;
+std::filesystem::path DataFolderOfProgram(const std::filesystem::path& programFolder,
+                                          const std::optional<std::filesystem::path>& dbDir) {
+  return ChooseDataFolder(StandardDataFolderPlaces(programFolder), dbDir).folder;
 }
 
 std::string DataFolderOrderText() {

@@ -49,8 +49,10 @@ struct DataFolderChoice {
 DataFolderChoice ChooseDataFolder(const DataFolderPlaces& places,
                                   const std::optional<std::filesystem::path>& dbDir = std::nullopt);
 
-// The rule on the standard places, without --db-dir.
-std::filesystem::path DefaultDataFolder(const std::filesystem::path& programFolder);
+// The folder the rule gives a program in `programFolder`, on its standard
+// places (StandardDataFolderPlaces) and --db-dir when given.
+std::filesystem::path DataFolderOfProgram(const std::filesystem::path& programFolder,
+                                          const std::optional<std::filesystem::path>& dbDir = std::nullopt);
 
 // Writes both data files into `folder`, creating it when missing: both are
 // replaced, or, on any failure, neither (see WriteFilesAtomically).

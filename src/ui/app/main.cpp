@@ -53,8 +53,7 @@ int main(int argc, char** argv) {
   std::optional<std::filesystem::path> dbDir;
   if (options.dbDir) dbDir = *options.dbDir;
   const std::filesystem::path dataFolder =
-      qv::ChooseDataFolder(qv::StandardDataFolderPlaces(QCoreApplication::applicationDirPath().toStdString()), dbDir)
-          .folder;
+      qv::DataFolderOfProgram(QCoreApplication::applicationDirPath().toStdString(), dbDir);
   // The drug database is read on a worker thread while the window is built;
   // the start-up takes it in its turn, so the user sees the same order.
   auto drugs = qv::StartLoadingDrugs(dataFolder / qv::kDrugFileName);
