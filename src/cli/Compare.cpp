@@ -3,7 +3,6 @@
 // costs per unit against it.
 
 #include <algorithm>
-#include <cmath>
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -27,15 +26,17 @@ const Option kCsvOption{"csv", "", "print the table as CSV (UTF-8, every field q
 const Option kCompareJsonOption{
     "json", "",
     "print a JSON array of objects: slot, name, generic, strength, form, family, packCount, packUnit, price, "
-    "unitPrice, problem, company and vsPercent (null when there is none)"};
+    "unitPrice, basis, problem, company and vsPercent (null when there is none)"};
 
 std::vector<std::string> Header(int slot) {
-  return {"Slot", "Trade name", "Strength", "Form", "Pack", "Price", "Per unit", "vs " + std::to_string(slot) + " %"};
+  return {"Slot",     "Trade name", "Strength", "Form", "Pack", "Price", "Per unit",
+          "Basis", "vs " + std::to_string(slot) + " %"};
 }
 
 std::vector<std::string> Fields(const PriceRow& row, const PriceRow& reference) {
   std::vector<std::string> fields = {std::to_string(row.slot), FieldText(row.tradeName)};
   for (auto& column : PriceColumns(row)) fields.push_back(std::move(column));
+  fields.push_back(FieldText(BasisText(row)));
   const auto percent = PercentAgainst(row, reference);
   fields.push_back(percent ? PercentText(*percent) : "");
   return fields;
@@ -51,7 +52,7 @@ int Width(const std::string& utf8) {
 // Columns two blanks apart, each as wide as its widest field; the numbers
 // (slot, price, per unit, percent) stand to the right.
 void PrintTable(const std::vector<std::vector<std::string>>& lines) {
-  constexpr bool kRightAligned[] = {true, false, false, false, false, true, true, true};
+  constexpr bool kRightAligned[] = {true, false, false, false, false, true, true, false, true};
   std::vector<int> widths(lines.front().size(), 0);
   for (const auto& line : lines) {
     for (std::size_t i = 0; i < line.size(); ++i) widths[i] = std::max(widths[i], Width(line[i]));
@@ -76,10 +77,13 @@ class CompareCommand : public Command {
                 QStringLiteral("qorvanta-cli compare 1664"),
                 QStringLiteral(
                     "Equivalents have the same international name (letter case and blanks at either end\n"
-                    "ignored), the same strength in the same unit, and the same dosage-form family (with\n"
-                    "no family on either side, the same form text). SLOT itself is listed too. \"vs SLOT %\"\n"
-                    "is what a row costs per unit more (+) or less (-) than SLOT. Rows without a usable\n"
-                    "price or pack count come last and say why in the per-unit column.")) {}
+                    "ignored), the same strength in the same unit, and the same dosage form (the same words,\n"
+                    "letter case and runs of blanks ignored). SLOT itself is listed too. The price per unit\n"
+                    "is per ml or per g when the pack unit states an amount (\"bottle 500 ml\", \"tube 30 g\"),\n"
+                    "else per pack unit; Basis says which. \"vs SLOT %\" is what a row costs per unit more (+)\n"
+                    "or less (-) than SLOT, on SLOT's basis only: rows on another basis follow, without it.\n"
+                    "Rows without a usable price or pack count come last and say why in the per-unit column.\n"
+                    "A SLOT that holds no drug (slot 0, an empty record, the version record) is an error.")) {}
 
   int Execute(const Invocation& call) const override {
     const int slot = SlotArgument(call.Arguments().at(0));
@@ -87,6 +91,7 @@ class CompareCommand : public Command {
     const bool json = call.IsSet(kCompareJsonOption.name);
     if (csv && json) throw CliError{QStringLiteral("--csv and --json exclude each other")};
     const DrugTable& table = LoadDrugTable(call, TableUse::Search);
+    if (!HoldsDrug(table, slot)) throw CliError{QString::fromStdString(NoDrugText(slot))};
     const std::vector<PriceRow> rows = ListEquivalents(table, slot);
     const auto reference = std::find_if(rows.begin(), rows.end(), [&](const PriceRow& row) { return row.slot == slot; });
 
@@ -95,8 +100,7 @@ class CompareCommand : public Command {
       for (const auto& row : rows) {
         QJsonObject object = PriceObject(table, row);
         const auto percent = PercentAgainst(row, *reference);
-        object.insert(QStringLiteral("vsPercent"),
-                      percent ? QJsonValue(std::round(*percent * 10) / 10) : QJsonValue());
+        object.insert(QStringLiteral("vsPercent"), percent ? QJsonValue(RoundedPercent(*percent)) : QJsonValue());
         objects.append(object);
       }
       WriteOutLine(QJsonDocument(objects).toJson(QJsonDocument::Compact).toStdString());

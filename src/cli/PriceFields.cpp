@@ -26,7 +26,7 @@ std::vector<std::string> PriceColumns(const PriceRow& row) {
 }
 
 QJsonObject PriceObject(const DrugTable& table, const PriceRow& row) {
-  const auto optional = [](bool present, double value) { return present ? QJsonValue(value) : QJsonValue(); };
+  const auto optional = [](std::optional<double> value) { return value ? QJsonValue(*value) : QJsonValue(); };
   return QJsonObject{
       {QStringLiteral("slot"), row.slot},
       {QStringLiteral("name"), JsonText(row.tradeName)},
@@ -36,8 +36,9 @@ QJsonObject PriceObject(const DrugTable& table, const PriceRow& row) {
       {QStringLiteral("family"), JsonText(FamilyOf(table, row))},
       {QStringLiteral("packCount"), row.packCount},
       {QStringLiteral("packUnit"), JsonText(row.packUnit)},
-      {QStringLiteral("price"), optional(row.HasPrice(), row.price)},
-      {QStringLiteral("unitPrice"), optional(row.unitPrice.has_value(), row.unitPrice.value_or(0))},
+      {QStringLiteral("price"), optional(RoundedPrice(row))},
+      {QStringLiteral("unitPrice"), optional(RoundedUnitPrice(row))},
+      {QStringLiteral("basis"), JsonText(BasisText(row))},
       {QStringLiteral("problem"), row.unitPrice ? QJsonValue() : QJsonValue(JsonText(PriceProblemText(row.problem)))},
       {QStringLiteral("company"), JsonText(row.company)},
   };

@@ -21,8 +21,9 @@ std::string FieldText(std::string_view cp1256);
 std::vector<std::string> PriceColumns(const PriceRow& row);
 
 // {"slot", "name", "generic", "strength", "form", "family", "packCount",
-// "packUnit", "price", "unitPrice", "problem", "company"}; price and unitPrice
-// are null when there is none, problem is null when there is a price per unit.
+// "packUnit", "price", "unitPrice", "basis", "problem", "company"}; price and
+// unitPrice are rounded as the texts show them and null when there is none,
+// problem is null when there is a price per unit.
 QJsonObject PriceObject(const DrugTable& table, const PriceRow& row);
 
 }  // namespace qv::cli
