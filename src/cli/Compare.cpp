@@ -29,8 +29,9 @@ const Option kCompareJsonOption{
     "unitPrice, basis, problem, company and vsPercent (null when there is none)"};
 
 std::vector<std::string> Header(int slot) {
-  return {"Slot",     "Trade name", "Strength", "Form", "Pack", "Price", "Per unit",
-          "Basis", "vs " + std::to_string(slot) + " %"};
+  return {"Slot",     "Trade name", "Strength",
+          "Form",     "Pack",       "Price",
+          "Per unit", "Basis",      "vs " + std::to_string(slot) + " %"};
 }
 
 std::vector<std::string> Fields(const PriceRow& row, const PriceRow& reference) {

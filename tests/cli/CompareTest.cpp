@@ -108,12 +108,19 @@ TEST(CompareCommand, LonelyDrugsAndErrors) {
 TEST(CompareCommand, RoundingAndBasisAgreeInEveryFormat) {
   static const TempDir folder;
   auto saline = [](int slot, std::string trade, float price, std::string pack) {
-    return FixtureDrug{.slot = slot, .trade = std::move(trade), .generic = "Sodium chloride", .price = price,
-                       .packCount = 1, .packUnit = std::move(pack), .form = "I.V. infusion", .concentration = 0.9f,
+    return FixtureDrug{.slot = slot,
+                       .trade = std::move(trade),
+                       .generic = "Sodium chloride",
+                       .price = price,
+                       .packCount = 1,
+                       .packUnit = std::move(pack),
+                       .form = "I.V. infusion",
+                       .concentration = 0.9f,
                        .concUnit = "%"};
   };
-  SaveDataFolder(folder.Path(), MakeTable({saline(1, "Half", 4, "bottle 500 ml"), saline(2, "Dear", 4.25f, "bottle 500ml"),
-                                           saline(3, "Litre", 5.69f, "bottle 1 L"), saline(4, "Vial", 2, "vial")}));
+  SaveDataFolder(folder.Path(),
+                 MakeTable({saline(1, "Half", 4, "bottle 500 ml"), saline(2, "Dear", 4.25f, "bottle 500ml"),
+                            saline(3, "Litre", 5.69f, "bottle 1 L"), saline(4, "Vial", 2, "vial")}));
   const auto run = [&](std::vector<std::string> arguments) {
     arguments.insert(arguments.end(), {"--db-dir", folder.Path().string()});
     return RunCliInProcess(arguments);

@@ -22,8 +22,14 @@ using namespace qv::test;
 namespace {
 
 FixtureDrug Pack(int slot, float price, std::int16_t count, std::string unit) {
-  return {.slot = slot, .trade = "Saline " + std::to_string(slot), .generic = "Sodium chloride", .price = price,
-          .packCount = count, .packUnit = std::move(unit), .form = "Infusion", .concentration = 0.9f,
+  return {.slot = slot,
+          .trade = "Saline " + std::to_string(slot),
+          .generic = "Sodium chloride",
+          .price = price,
+          .packCount = count,
+          .packUnit = std::move(unit),
+          .form = "Infusion",
+          .concentration = 0.9f,
           .concUnit = "%"};
 }
 
@@ -110,9 +116,8 @@ TEST(PriceText, OneRoundingRuleHalfAwayFromZero) {
     int decimals;
     const char* text;
   } cases[] = {
-      {6.25, 1, "6.3"},     {-6.25, 1, "-6.3"},    {6.249, 1, "6.2"},  {0.05, 1, "0.1"},
-      {1.005, 2, "1.01"},   {2.675, 2, "2.68"},    {0.0125, 3, "0.013"}, {-0.04, 1, "0.0"},
-      {5.690001f, 2, "5.69"}, {12.345, 2, "12.35"},
+      {6.25, 1, "6.3"},   {-6.25, 1, "-6.3"},   {6.249, 1, "6.2"}, {0.05, 1, "0.1"},       {1.005, 2, "1.01"},
+      {2.675, 2, "2.68"}, {0.0125, 3, "0.013"}, {-0.04, 1, "0.0"}, {5.690001f, 2, "5.69"}, {12.345, 2, "12.35"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FormatFixed(c.value, c.decimals), c.text) << c.value;
@@ -164,8 +169,12 @@ TEST(PriceRow, SlotsThatHoldNoDrug) {
 }
 
 TEST(ComparisonExport, TheCommentLineNamesTheDrugAndTheRelease) {
-  const DrugTable table = MakeTable({{.slot = 7, .trade = "Tacore 1g", .generic = "Amoxicillin", .form = "Tablets\n",
-                                      .concentration = 1, .concUnit = "g"}},
+  const DrugTable table = MakeTable({{.slot = 7,
+                                      .trade = "Tacore 1g",
+                                      .generic = "Amoxicillin",
+                                      .form = "Tablets\n",
+                                      .concentration = 1,
+                                      .concUnit = "g"}},
                                     10);
   EXPECT_EQ(ComparisonCommentLine(MakePriceRow(table, 7), "/data/QVB.Dll of 2026-12-01 09:30 UTC"),
             "# Prices against Tacore 1g, 1 g, Tablets  (slot 7); data: /data/QVB.Dll of 2026-12-01 09:30 UTC");

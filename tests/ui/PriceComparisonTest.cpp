@@ -321,10 +321,12 @@ class PriceComparisonTest : public QObject {
     QCOMPARE(lines.size(), 7);  // the comment, the header and the five equivalents, as shown
     QVERIFY(lines[0].startsWith("# Prices against Augmentin 1g, 1000 mg, TABLETS (slot 1664); data: "));
     QVERIFY(lines[0].endsWith("QVB.Dll of " + lines[0].section(" of ", -1)));
-    const QString header = "\"Trade name\",\"Strength\",\"Form\",\"Pack\",\"Price (LE)\",\"Per unit\",\"Basis\","
-                           "\"Company\",\"vs card\",\"Equivalent\"";
-    const QString cheapest = "\"Clavimox 1g\",\"1000 mg\",\"Tablets\",\"14 tablet\",\"60.00\",\"4.286\","
-                             "\"per tablet\",\"Nile\",\"-29.0%\",\"yes\"";
+    const QString header =
+        "\"Trade name\",\"Strength\",\"Form\",\"Pack\",\"Price (LE)\",\"Per unit\",\"Basis\","
+        "\"Company\",\"vs card\",\"Equivalent\"";
+    const QString cheapest =
+        "\"Clavimox 1g\",\"1000 mg\",\"Tablets\",\"14 tablet\",\"60.00\",\"4.286\","
+        "\"per tablet\",\"Nile\",\"-29.0%\",\"yes\"";
     QCOMPARE(lines[1], header);
     QCOMPARE(lines[2], cheapest);
     QVERIFY(lines[5].startsWith("\"" + kArabicName + "\""));

@@ -65,8 +65,7 @@ std::vector<int> CheapestFirstOrder(std::span<const PriceRow> rows, const PriceR
   std::vector<Key> keys(rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const int tier = tiers[i];
-    keys[i] = {tier, groups[i], tier < 2 ? *rows[i].unitPrice : 0, tier < 3 ? rows[i].price : 0,
-               static_cast<int>(i)};
+    keys[i] = {tier, groups[i], tier < 2 ? *rows[i].unitPrice : 0, tier < 3 ? rows[i].price : 0, static_cast<int>(i)};
   }
   std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
     return std::tie(a.tier, a.group, a.unitPrice, a.price, a.position) <

@@ -48,8 +48,8 @@ std::optional<ContainerAmount> AmountPerContainer(std::string_view packUnit) {
       continue;
     }
     double number = 0;
-    const auto parsed = std::from_chars(packUnit.data() + at, packUnit.data() + packUnit.size(), number,
-                                        std::chars_format::fixed);
+    const auto parsed =
+        std::from_chars(packUnit.data() + at, packUnit.data() + packUnit.size(), number, std::chars_format::fixed);
     std::size_t end = static_cast<std::size_t>(parsed.ptr - packUnit.data());
     at = end;
     while (end < packUnit.size() && packUnit[end] == ' ') ++end;
