@@ -3,7 +3,6 @@
 // costs per unit against it.
 
 #include <algorithm>
-#include <cmath>
 
 #include "Arguments.h"
 #include "CliError.h"
@@ -26,33 +25,39 @@ const Option kCsvOption{"csv", "", "print the table as CSV (UTF-8, every field q
 const Option kCompareJsonOption{
     "json", "",
     "print a JSON array of objects: slot, name, generic, strength, form, family, packCount, packUnit, price, "
-    "unitPrice, problem, company and vsPercent (null when there is none)"};
+    "unitPrice, basis, problem, company and vsPercent (null when there is none)"};
 
 std::vector<std::string> Header(int slot) {
-  return {"Slot", "Trade name", "Strength", "Form", "Pack", "Price", "Per unit", "vs " + std::to_string(slot) + " %"};
+  return {"Slot",     "Trade name", "Strength", "Form", "Pack", "Price", "Per unit",
+          "Basis", "vs " + std::to_string(slot) + " %"};
 }
 
 std::vector<std::string> Fields(const PriceRow& row, const PriceRow& reference) {
   std::vector<std::string> fields = {std::to_string(row.slot), FieldText(row.tradeName)};
   for (auto& column : PriceColumns(row)) fields.push_back(std::move(column));
+  fields.push_back(FieldText(BasisText(row)));
   const auto percent = PercentAgainst(row, reference);
   fields.push_back(percent ? PercentText(*percent) : "");
   return fields;
 }
 
 // The numbers (slot, price, per unit, percent) stand to the right.
-const TableLayout kTableLayout{"", {true, false, false, false, false, true, true, true}, true};
+const TableLayout kTableLayout{"", {true, false, false, false, false, true, true, false, true}, true};
 
 class CompareCommand : public Command {
  public:
   CompareCommand()
       : Command("compare", "Lists the equivalents of SLOT, cheapest per unit first, with their prices.",
                 {{"SLOT", "drug slot, 0 to 12000"}}, {kCsvOption, kCompareJsonOption}, "qorvanta-cli compare 1664",
-                std::string("Equivalents have the same international name (letter case and blanks at either end\n"
-                            "ignored), the same strength in the same unit, and the same dosage-form family (with\n"
-                            "no family on either side, the same form text). SLOT itself is listed too. \"vs SLOT %\"\n"
-                            "is what a row costs per unit more (+) or less (-) than SLOT. Rows without a usable\n"
-                            "price or pack count come last and say why in the per-unit column.")) {}
+                std::string(
+                    "Equivalents have the same international name (letter case and blanks at either end\n"
+                    "ignored), the same strength in the same unit, and the same dosage form (the same words,\n"
+                    "letter case and runs of blanks ignored). SLOT itself is listed too. The price per unit\n"
+                    "is per ml or per g when the pack unit states an amount (\"bottle 500 ml\", \"tube 30 g\"),\n"
+                    "else per pack unit; Basis says which. \"vs SLOT %\" is what a row costs per unit more (+)\n"
+                    "or less (-) than SLOT, on SLOT's basis only: rows on another basis follow, without it.\n"
+                    "Rows without a usable price or pack count come last and say why in the per-unit column.\n"
+                    "A SLOT that holds no drug (slot 0, an empty record, the version record) is an error.")) {}
 
   int Execute(const Invocation& call) const override {
     const int slot = SlotArgument(call.Arguments().at(0));
@@ -60,6 +65,7 @@ class CompareCommand : public Command {
     const bool json = call.IsSet(kCompareJsonOption.name);
     if (csv && json) throw CliError{"--csv and --json exclude each other"};
     const DrugTable& table = LoadDrugTable(call, TableUse::Search);
+    if (!HoldsDrug(table, slot)) throw CliError{NoDrugText(slot)};
     const std::vector<PriceRow> rows = ListEquivalents(table, slot);
     const auto reference = std::find_if(rows.begin(), rows.end(), [&](const PriceRow& row) { return row.slot == slot; });
 
@@ -68,7 +74,7 @@ class CompareCommand : public Command {
       for (const auto& row : rows) {
         Json object = PriceObject(table, row);
         const auto percent = PercentAgainst(row, *reference);
-        object["vsPercent"] = percent ? Json(std::round(*percent * 10) / 10) : Json();
+        object["vsPercent"] = percent ? Json(RoundedPercent(*percent)) : Json();
         objects.push_back(std::move(object));
       }
       WriteOutLine(JsonText(objects));

@@ -19,8 +19,9 @@ std::vector<std::string> PriceColumns(const PriceRow& row) {
 }
 
 Json PriceObject(const DrugTable& table, const PriceRow& row) {
-  const auto optional = [](bool present, double value) { return present ? Json(value) : Json(); };
+  const auto optional = [](std::optional<double> value) { return value ? Json(*value) : Json(); };
   return Json{
+      {"basis", Cp1256ToUtf8(BasisText(row))},
       {"company", Cp1256ToUtf8(row.company)},
       {"family", Cp1256ToUtf8(FamilyOf(table, row))},
       {"form", Cp1256ToUtf8(row.form)},
@@ -28,11 +29,11 @@ Json PriceObject(const DrugTable& table, const PriceRow& row) {
       {"name", Cp1256ToUtf8(row.tradeName)},
       {"packCount", row.packCount},
       {"packUnit", Cp1256ToUtf8(row.packUnit)},
-      {"price", optional(row.HasPrice(), row.price)},
+      {"price", optional(RoundedPrice(row))},
       {"problem", row.unitPrice ? Json() : Json(Cp1256ToUtf8(PriceProblemText(row.problem)))},
       {"slot", row.slot},
       {"strength", Cp1256ToUtf8(StrengthText(row))},
-      {"unitPrice", optional(row.unitPrice.has_value(), row.unitPrice.value_or(0))},
+      {"unitPrice", optional(RoundedUnitPrice(row))},
   };
 }
 

@@ -19,10 +19,10 @@ std::string FieldText(std::string_view cp1256);
 // Strength, form, pack, price and price per unit (or why there is none).
 std::vector<std::string> PriceColumns(const PriceRow& row);
 
-// {"company", "family", "form", "generic", "name", "packCount", "packUnit",
-// "price", "problem", "slot", "strength", "unitPrice"}, keys in that order;
-// price and unitPrice are null when there is none, problem is null when
-// there is a price per unit.
+// {"basis", "company", "family", "form", "generic", "name", "packCount",
+// "packUnit", "price", "problem", "slot", "strength", "unitPrice"}, keys in
+// that order; price and unitPrice are rounded as the texts show them and null
+// when there is none, problem is null when there is a price per unit.
 Json PriceObject(const DrugTable& table, const PriceRow& row);
 
 }  // namespace qv::cli

@@ -49,20 +49,20 @@ TEST(CompareCommand, TableCsvAndJson) {
   const CliResult table = RunPriced({"compare", "1"});
   EXPECT_EQ(table.exitCode, 0) << table.err;
   EXPECT_EQ(table.out,
-            "Slot  Trade name  Strength  Form     Pack       Price       Per unit  vs 1 %\n"
-            "   2  Emox        500mg     Tablets  12 tablet  12.00          1.000   -33.3\n"
-            "   1  Amoxil      500mg     Tablets  20 tablet  30.00          1.500     0.0\n"
-            "   6  أموي        500mg     Tablets  0 tablet    8.00  no pack count\n"
-            "   3  Ospamox     500mg     Tablets  10 tablet              no price\n");
+            "Slot  Trade name  Strength  Form     Pack       Price       Per unit  Basis       vs 1 %\n"
+            "   2  Emox        500 mg    Tablets  12 tablet  12.00          1.000  per tablet   -33.3\n"
+            "   1  Amoxil      500 mg    Tablets  20 tablet  30.00          1.500  per tablet     0.0\n"
+            "   6  أموي        500 mg    Tablets  0 tablet    8.00  no pack count  per tablet\n"
+            "   3  Ospamox     500 mg    Tablets  10 tablet              no price  per tablet\n");
 
   const CliResult csv = RunPriced({"compare", "2", "--csv"});
   EXPECT_EQ(csv.exitCode, 0) << csv.err;
   EXPECT_EQ(csv.out,
-            "\"Slot\",\"Trade name\",\"Strength\",\"Form\",\"Pack\",\"Price\",\"Per unit\",\"vs 2 %\"\r\n"
-            "\"2\",\"Emox\",\"500mg\",\"Tablets\",\"12 tablet\",\"12.00\",\"1.000\",\"0.0\"\r\n"
-            "\"1\",\"Amoxil\",\"500mg\",\"Tablets\",\"20 tablet\",\"30.00\",\"1.500\",\"+50.0\"\r\n"
-            "\"6\",\"أموي\",\"500mg\",\"Tablets\",\"0 tablet\",\"8.00\",\"no pack count\",\"\"\r\n"
-            "\"3\",\"Ospamox\",\"500mg\",\"Tablets\",\"10 tablet\",\"\",\"no price\",\"\"\r\n");
+            "\"Slot\",\"Trade name\",\"Strength\",\"Form\",\"Pack\",\"Price\",\"Per unit\",\"Basis\",\"vs 2 %\"\r\n"
+            "\"2\",\"Emox\",\"500 mg\",\"Tablets\",\"12 tablet\",\"12.00\",\"1.000\",\"per tablet\",\"0.0\"\r\n"
+            "\"1\",\"Amoxil\",\"500 mg\",\"Tablets\",\"20 tablet\",\"30.00\",\"1.500\",\"per tablet\",\"+50.0\"\r\n"
+            "\"6\",\"أموي\",\"500 mg\",\"Tablets\",\"0 tablet\",\"8.00\",\"no pack count\",\"per tablet\",\"\"\r\n"
+            "\"3\",\"Ospamox\",\"500 mg\",\"Tablets\",\"10 tablet\",\"\",\"no price\",\"per tablet\",\"\"\r\n");
 
   const CliResult json = RunPriced({"compare", "1", "--json"});
   EXPECT_EQ(json.exitCode, 0) << json.err;
@@ -71,6 +71,7 @@ TEST(CompareCommand, TableCsvAndJson) {
   const nlohmann::json& emox = rows[0];
   EXPECT_EQ(emox["slot"].get<int>(), 2);
   EXPECT_EQ(emox["family"].get<std::string>(), "Oral Solid");
+  EXPECT_EQ(emox["basis"].get<std::string>(), "per tablet");
   EXPECT_DOUBLE_EQ(emox["unitPrice"].get<double>(), 1.0);
   EXPECT_DOUBLE_EQ(emox["vsPercent"].get<double>(), -33.3);
   const nlohmann::json& ospamox = rows[3];
@@ -82,10 +83,15 @@ TEST(CompareCommand, TableCsvAndJson) {
 
 TEST(CompareCommand, LonelyDrugsAndErrors) {
   EXPECT_EQ(RunPriced({"compare", "5"}).out,
-            "Slot  Trade name  Strength  Form     Pack       Price  Per unit  vs 5 %\n"
-            "   5  Brufen      500mg     Tablets  20 tablet  10.00     0.500     0.0\n");
-  // The empty slot has no international name: only itself.
-  EXPECT_EQ(Lines(RunPriced({"compare", "0"}).out).size(), 2u);
+            "Slot  Trade name  Strength  Form     Pack       Price  Per unit  Basis       vs 5 %\n"
+            "   5  Brufen      500 mg    Tablets  20 tablet  10.00     0.500  per tablet     0.0\n");
+  // Slot 0, an empty record and the version record hold no drug: no row with a made-up price.
+  for (int slot : {0, 7, 12000}) {
+    const CliResult result = RunPriced({"compare", std::to_string(slot)});
+    EXPECT_EQ(result.exitCode, 2) << slot;
+    EXPECT_EQ(result.out, "") << slot;
+    EXPECT_NE(result.err.find("slot " + std::to_string(slot) + " holds no drug"), std::string::npos) << result.err;
+  }
   for (const auto& arguments : std::vector<std::vector<std::string>>{
            {"compare", "1", "--csv", "--json"}, {"compare", "12001"}, {"compare", "x"}, {"compare"}}) {
     const CliResult result = RunPriced(arguments);
@@ -93,6 +99,44 @@ TEST(CompareCommand, LonelyDrugsAndErrors) {
     EXPECT_EQ(result.out, "");
     EXPECT_NE(result.err, "");
   }
+}
+
+// One rounding rule (half away from zero) in the table, CSV and JSON, and
+// JSON numbers without float noise; bottles priced per ml.
+TEST(CompareCommand, RoundingAndBasisAgreeInEveryFormat) {
+  static const TempDir folder;
+  auto saline = [](int slot, std::string trade, float price, std::string pack) {
+    return FixtureDrug{.slot = slot,
+                       .trade = std::move(trade),
+                       .generic = "Sodium chloride",
+                       .price = price,
+                       .packCount = 1,
+                       .packUnit = std::move(pack),
+                       .form = "I.V. infusion",
+                       .concentration = 0.9f,
+                       .concUnit = "%"};
+  };
+  SaveDataFolder(folder.Path(),
+                 MakeTable({saline(1, "Half", 4, "bottle 500 ml"), saline(2, "Dear", 4.25f, "bottle 500ml"),
+                            saline(3, "Litre", 5.69f, "bottle 1 L"), saline(4, "Vial", 2, "vial")}));
+  const auto run = [&](std::vector<std::string> arguments) {
+    arguments.insert(arguments.end(), {"--db-dir", folder.Path().string()});
+    return RunCliInProcess(arguments);
+  };
+  EXPECT_EQ(run({"compare", "1"}).out,
+            "Slot  Trade name  Strength  Form           Pack             Price  Per unit  Basis     vs 1 %\n"
+            "   3  Litre       0.9 %     I.V. infusion  1 bottle 1 L      5.69     0.006  per ml     -28.9\n"
+            "   1  Half        0.9 %     I.V. infusion  1 bottle 500 ml   4.00     0.008  per ml       0.0\n"
+            "   2  Dear        0.9 %     I.V. infusion  1 bottle 500ml    4.25     0.009  per ml      +6.3\n"
+            "   4  Vial        0.9 %     I.V. infusion  1 vial            2.00     2.000  per vial\n");
+  const std::string csv = run({"compare", "1", "--csv"}).out;
+  EXPECT_NE(csv.find("\"4.25\",\"0.009\",\"per ml\",\"+6.3\""), std::string::npos) << csv;
+  EXPECT_NE(csv.rfind("\"Slot\"", 0), std::string::npos) << "no byte order mark on the command line";
+  const std::string json = run({"compare", "1", "--json"}).out;
+  EXPECT_NE(json.find("\"price\":5.69,"), std::string::npos) << json;
+  EXPECT_NE(json.find("\"vsPercent\":6.3}"), std::string::npos) << json;
+  EXPECT_NE(json.find("\"basis\":\"per vial\""), std::string::npos) << json;
+  EXPECT_EQ(json.find("00000"), std::string::npos) << "float noise: " << json;
 }
 
 TEST(CompareCommand, TheSampleDatabaseAgreesWithTheCore) {
@@ -134,17 +178,17 @@ TEST(DetailsOption, EveryListCommand) {
     const nlohmann::json objects = nlohmann::json::parse(json.out);
     ASSERT_EQ(objects.size(), slotLines.size()) << command[0];
     for (const char* key : {"slot", "name", "generic", "strength", "form", "family", "packCount", "packUnit", "price",
-                            "unitPrice", "company"}) {
+                            "unitPrice", "basis", "company"}) {
       EXPECT_TRUE(objects[0].contains(key)) << command[0] << " " << key;
     }
   }
   EXPECT_EQ(RunPriced({"search", "trade", "amox", "--details"}).out,
-            "1\tAmoxil\t500mg\tTablets\t20 tablet\t30.00\t1.500\tNile\n"
-            "4\tAmoxil 250\t250mg\tTablets\t10 tablet\t5.00\t0.500\tNile\n"
-            "3\tOspamox\t500mg\tTablets\t10 tablet\t\tno price\tNile\n");
+            "1\tAmoxil\t500 mg\tTablets\t20 tablet\t30.00\t1.500\tNile\n"
+            "4\tAmoxil 250\t250 mg\tTablets\t10 tablet\t5.00\t0.500\tNile\n"
+            "3\tOspamox\t500 mg\tTablets\t10 tablet\t\tno price\tNile\n");
   // A tab inside a stored text would split the line: it is printed as a blank.
   EXPECT_EQ(RunPriced({"search", "company", "delta", "--details"}).out,
-            "6\tأموي\t500mg\tTablets\t0 tablet\t8.00\tno pack count\tDelta Labs\n");
+            "6\tأموي\t500 mg\tTablets\t0 tablet\t8.00\tno pack count\tDelta Labs\n");
   EXPECT_EQ(RunPriced({"search", "trade", "amox"}).out, "Amoxil\nAmoxil 250\nOspamox\n");
   EXPECT_EQ(RunPriced({"search", "trade", "amox", "--json"}).out,
             "[{\"name\":\"Amoxil\",\"slot\":1},{\"name\":\"Amoxil 250\",\"slot\":4},{\"name\":\"Ospamox\",\"slot\":3}]\n");

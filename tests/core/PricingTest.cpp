@@ -41,16 +41,17 @@ TEST(PriceRow, ReadsTheSlotAsTheCardDoes) {
   const PriceRow row = MakePriceRow(table, 3);
   EXPECT_EQ(row.tradeName, "Augmentin");
   EXPECT_EQ(row.genericName, "Amoxicillin");
-  EXPECT_EQ(StrengthText(row), "1000mg");
+  EXPECT_EQ(StrengthText(row), "1000 mg");
   EXPECT_EQ(row.form, "Film coated tablets");
   EXPECT_EQ(FamilyOf(table, row), "Oral Solid");
   EXPECT_EQ(row.company, "GSK");
   EXPECT_EQ(PackText(row), "14 tablet");
+  EXPECT_EQ(BasisText(row), "per tablet");
   EXPECT_EQ(PriceText(row), "25.50");
   ASSERT_TRUE(row.unitPrice.has_value());
   EXPECT_DOUBLE_EQ(*row.unitPrice, 25.5 / 14);
   EXPECT_EQ(UnitPriceText(row), "1.821");
-  EXPECT_EQ(StrengthText(MakePriceRow(table, 4)), "Multi Combination");
+  EXPECT_EQ(StrengthText(MakePriceRow(table, 4)), "0 comb");
 }
 
 TEST(PriceRow, UnusablePricesSayWhy) {
@@ -102,7 +103,19 @@ TEST(Equivalence, NamesStrengthsAndForms) {
       {"strengths that print alike", Drug("Amoxicillin", 0.1f, "mg", "Capsules"),
        Drug("Amoxicillin", 0.1000000001f, "mg", "Capsules"), true},
       {"same family, other form text", Drug("Amoxicillin", 500, "mg", "Capsules"),
-       Drug("Amoxicillin", 500, "mg", "Film coated tablets"), true},
+       Drug("Amoxicillin", 500, "mg", "Film coated tablets"), false},
+      {"same form text, case and blank runs", Drug("Valproate", 500, "mg", "Prolonged release  tablets"),
+       Drug("Valproate", 500, "mg", " prolonged RELEASE tablets  "), true},
+      {"prolonged-release against enteric-coated", Drug("Valproate", 500, "mg", "Prolonged release tablets"),
+       Drug("Valproate", 500, "mg", "Enteric coated tablets"), false},
+      {"eye drops against eye ointment", Drug("Tobramycin", 0.3f, "%", "Eye drops"),
+       Drug("Tobramycin", 0.3f, "%", "Eye ointment"), false},
+      {"pearls against ear drops", Drug("Gentamicin", 0.3f, "%", "Soft gelatin pearls"),
+       Drug("Gentamicin", 0.3f, "%", "Ear drops"), false},
+      {"insulin suspension against vials", Drug("Insulin", 100, "IU/ml", "Suspension for injection"),
+       Drug("Insulin", 100, "IU/ml", "Vials"), false},
+      {"words run together are other words", Drug("Amoxicillin", 500, "mg", "Film coated"),
+       Drug("Amoxicillin", 500, "mg", "Filmcoated"), false},
       {"another family", Drug("Amoxicillin", 500, "mg", "Capsules"), Drug("Amoxicillin", 500, "mg", "Syrup"), false},
       {"no family, same form text", Drug("Amoxicillin", 500, "mg", "Cream"), Drug("Amoxicillin", 500, "mg", " CREAM"),
        true},
@@ -119,8 +132,8 @@ TEST(Equivalence, NamesStrengthsAndForms) {
     const DrugTable table = MakeTable({c.a, b}, 3);
     const PriceRow a = MakePriceRow(table, 1);
     const PriceRow other = MakePriceRow(table, 2);
-    EXPECT_EQ(AreEquivalents(table, a, other), c.equivalent) << c.what;
-    EXPECT_EQ(AreEquivalents(table, other, a), c.equivalent) << c.what << " (turned round)";
+    EXPECT_EQ(AreEquivalents(a, other), c.equivalent) << c.what;
+    EXPECT_EQ(AreEquivalents(other, a), c.equivalent) << c.what << " (turned round)";
   }
 }
 
@@ -150,7 +163,7 @@ TEST(CheapestFirst, PerUnitThenPriceThenListOrderWithUnusableLast) {
     table.Restore();
     std::vector<PriceRow> rows;
     for (std::size_t i = 0; i < c.rows.size(); ++i) rows.push_back(MakePriceRow(table, static_cast<int>(i) + 1));
-    EXPECT_EQ(CheapestFirstOrder(rows), c.order) << c.what;
+    EXPECT_EQ(CheapestFirstOrder(rows, rows.front()), c.order) << c.what;
   }
 }
 
@@ -180,19 +193,59 @@ TEST(PriceText, FixedDecimalsWhateverTheValue) {
 TEST(Equivalents, TheSlotItsEquivalentsCheapestFirst) {
   const DrugTable table = MakeTable(
       {
-          {.slot = 1, .trade = "Amoxil", .generic = "Amoxicillin", .price = 30, .packCount = 20, .form = "Capsules",
-           .concentration = 500, .concUnit = "mg"},
-          {.slot = 2, .trade = "Emox", .generic = "amoxicillin ", .price = 12, .packCount = 12, .form = "Tablets",
-           .concentration = 500, .concUnit = "MG"},
-          {.slot = 3, .trade = "Ospamox", .generic = "Amoxicillin", .price = 9, .packCount = 0, .form = "Capsules",
-           .concentration = 500, .concUnit = "mg"},
-          {.slot = 4, .trade = "Syrupox", .generic = "Amoxicillin", .price = 1, .packCount = 1, .form = "Syrup",
-           .concentration = 500, .concUnit = "mg"},
-          {.slot = 5, .trade = "Augmentin", .generic = "Amoxicillin+Clavulanic", .price = 1, .packCount = 1,
-           .form = "Tablets", .concentration = 500, .concUnit = "mg"},
-          {.slot = 6, .trade = "Nameless", .price = 1, .packCount = 1, .form = "Tablets", .concentration = 500,
+          {.slot = 1,
+           .trade = "Amoxil",
+           .generic = "Amoxicillin",
+           .price = 30,
+           .packCount = 20,
+           .form = "Capsules",
+           .concentration = 500,
            .concUnit = "mg"},
-          {.slot = 7, .trade = "Also nameless", .price = 1, .packCount = 1, .form = "Tablets", .concentration = 500,
+          {.slot = 2,
+           .trade = "Emox",
+           .generic = "amoxicillin ",
+           .price = 12,
+           .packCount = 12,
+           .form = " CAPSULES",
+           .concentration = 500,
+           .concUnit = "MG"},
+          {.slot = 3,
+           .trade = "Ospamox",
+           .generic = "Amoxicillin",
+           .price = 9,
+           .packCount = 0,
+           .form = "Capsules",
+           .concentration = 500,
+           .concUnit = "mg"},
+          {.slot = 4,
+           .trade = "Syrupox",
+           .generic = "Amoxicillin",
+           .price = 1,
+           .packCount = 1,
+           .form = "Syrup",
+           .concentration = 500,
+           .concUnit = "mg"},
+          {.slot = 5,
+           .trade = "Augmentin",
+           .generic = "Amoxicillin+Clavulanic",
+           .price = 1,
+           .packCount = 1,
+           .form = "Tablets",
+           .concentration = 500,
+           .concUnit = "mg"},
+          {.slot = 6,
+           .trade = "Nameless",
+           .price = 1,
+           .packCount = 1,
+           .form = "Tablets",
+           .concentration = 500,
+           .concUnit = "mg"},
+          {.slot = 7,
+           .trade = "Also nameless",
+           .price = 1,
+           .packCount = 1,
+           .form = "Tablets",
+           .concentration = 500,
            .concUnit = "mg"},
       },
       10);

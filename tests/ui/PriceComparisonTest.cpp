@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: MIT
 // The window "Price comparison": opened by F8 and by List1's context menu, it
 // follows List1 and the card, sorts by every column, narrows to equivalents,
-// picks a drug as List1 does, copies and exports what it shows.
+// puts exactly the picked row's slot on the card, copies and exports what it
+// shows, and is used from the keyboard and in Arabic.
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListView>
+#include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,13 +35,14 @@ FixtureDrug Tablets(int slot, std::string trade, float price, std::int16_t pack,
 }
 
 // Slot 1664 is on the card at start; "amoxicillin+clav" in TTTgeneric lists
-// all six, Brufen is there for a search that changes the list.
+// all six, Brufen is there for a search that changes the list. Two products
+// share the trade name "Tacore": List1's pick by name yields slot 31.
 std::vector<FixtureDrug> PricedDrugs() {
   const std::string generic = "Amoxicillin+Clavulanic";
   FixtureDrug arabic = Tablets(14, "\xc3\xe6\xcc\xe3\xe4\xca\xed\xe4", 70, 0, generic, 1000);
   arabic.company = std::string(120 / 2, 'N').substr(0, 60) + " Pharmaceutical Industries";
   return {
-      Tablets(1664, "Augmentin 1g", 84.5f, 14, generic, 1000, "Film coated tablets"),
+      Tablets(1664, "Augmentin 1g", 84.5f, 14, generic, 1000, " TABLETS"),
       Tablets(10, "Clavimox 1g", 60, 14, generic, 1000),
       Tablets(11, "Hibiotic 1g", 100, 20, "AMOXICILLIN+CLAVULANIC ", 1000),
       Tablets(12, "Augmentin syrup", 30, 1, generic, 457, "Suspension"),
@@ -46,6 +50,10 @@ std::vector<FixtureDrug> PricedDrugs() {
       arabic,
       Tablets(20, "Brufen 400", 12, 20, "Ibuprofen", 400),
       Tablets(21, "Nameless", 5, 10, "", 400),
+      Tablets(30, "Tacore", 94.33f, 14, "Amoxicillin", 1000),
+      Tablets(31, "Tacore", 64.89f, 14, "Amoxicillin", 625),
+      Tablets(32, "Valpro", 30, 30, "Valproate", 500, "Prolonged release tablets"),
+      Tablets(33, "Valpro EC", 20, 30, "Valproate", 500, "Enteric coated tablets"),
   };
 }
 
@@ -98,7 +106,8 @@ class PriceComparisonTest : public QObject {
     QCOMPARE(Column(kUnit), (QStringList{"4.286", "5.000", "6.036", "30.000", "no pack count", "no price"}));
     QCOMPARE(Column(kPrice), (QStringList{"60.00", "100.00", "84.50", "30.00", "70.00", ""}));
     QCOMPARE(Column(kPack).first(), QStringLiteral("14 tablet"));
-    QCOMPARE(Column(kStrength).first(), QStringLiteral("1000mg"));
+    QCOMPARE(Column(kStrength).first(), QStringLiteral("1000 mg"));
+    QCOMPARE(Column(kBasis).first(), QStringLiteral("per tablet"));
     // Equivalents of the card's Augmentin 1g measure against it; the syrup is not one.
     QCOMPARE(Column(kVs), (QStringList{"-29.0%", "-17.2%", "0.0%", "", "", ""}));
 
@@ -181,6 +190,92 @@ class PriceComparisonTest : public QObject {
     QCOMPARE(Column(kVs), QStringList{""});
   }
 
+  void onlyTheSameFormIsAnEquivalent() {
+    Type("Text1", "valpro");
+    ClickListRow(harness_->ListedNames().indexOf("Valpro"));
+    Open();
+    QCOMPARE(Column(kTrade), (QStringList{"Valpro EC", "Valpro"}));
+    // Enteric-coated tablets are no equivalent of prolonged-release ones.
+    QCOMPARE(Column(kVs), (QStringList{"", "0.0%"}));
+  }
+
+  // List1 picks by trade name; the comparison picks the row's own slot.
+  void aPickedRowPutsItsOwnSlotOnTheCard_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("double click") << "double click";
+    QTest::newRow("Enter") << "Enter";
+    QTest::newRow("Show on card") << "Show on card";
+  }
+  void aPickedRowPutsItsOwnSlotOnTheCard() {
+    QFETCH(QString, how);
+    Type("Text1", "tac");
+    ClickListRow(0);
+    QCOMPARE(harness_->Window().CurrentDrug(), 31);
+    Open();
+    QTableView& table = Table();
+    QCOMPARE(Column(kPrice), (QStringList{"64.89", "94.33"}));
+    const QModelIndex second = table.model()->index(1, kTrade);
+    table.setCurrentIndex(second);
+    if (how == "double click") {
+      const QPoint at = table.visualRect(second).center();
+      QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, at);
+      QTest::mouseDClick(table.viewport(), Qt::LeftButton, {}, at);
+    } else if (how == "Enter") {
+      QTest::keyClick(&table, Qt::Key_Return);
+    } else {
+      table.findChild<QAction*>("ShowOnCard")->trigger();
+    }
+    QCOMPARE(harness_->Window().CurrentDrug(), 30);
+    QCOMPARE(harness_->Label("LLL_3").text(), QStringLiteral("Tacore"));
+    QCOMPARE(harness_->Find<QListView>("List1").currentIndex().data().toString(), QStringLiteral("Tacore"));
+    // The window now measures against the 1000 mg Tacore, not the 625 mg one.
+    QCOMPARE(Column(kVs), (QStringList{"", "0.0%"}));
+  }
+
+  void theKeyboardReachesEverything() {
+    Open();
+    qv::PriceComparisonWindow* window = Window();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTableView& table = Table();
+    table.setFocus();
+    QVERIFY(!table.tabKeyNavigation());
+    QTest::keyClick(&table, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), window->findChild<QCheckBox*>("OnlyEquivalents"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), window->findChild<QPushButton*>("ExportCsv"));
+
+    QCOMPARE(table.contextMenuPolicy(), Qt::ActionsContextMenu);
+    QStringList menu;
+    for (const QAction* action : table.actions()) menu << action->text();
+    QCOMPARE(menu, (QStringList{"Copy", "Show on card", "Export CSV…"}));
+    table.selectRow(0);
+    table.findChild<QAction*>("CopyRows")->trigger();
+    QCOMPARE(harness_->clipboard.texts.size(), 1);
+    QVERIFY(harness_->clipboard.texts.last().startsWith("Trade name\tStrength\t"));
+
+    QTest::keyClick(&table, Qt::Key_Escape);
+    QVERIFY(!window->isVisible());
+    Open();
+    QTest::keyClick(&Table(), Qt::Key_W, Qt::ControlModifier);
+    QVERIFY(!window->isVisible());
+  }
+
+  void arabicCaptionsReachTheWindow() {
+    Open();  // opened before the switch: it follows it
+    QTest::mouseClick(&harness_->Label("Label22"), Qt::LeftButton);
+    qv::PriceComparisonWindow* window = Window();
+    QCOMPARE(window->windowTitle(), QString::fromUtf8("مقارنة الأسعار"));
+    QCOMPARE(Table().model()->headerData(kTrade, Qt::Horizontal).toString(), QString::fromUtf8("الاسم التجاري"));
+    QCOMPARE(window->findChild<QCheckBox*>("OnlyEquivalents")->text(),
+             QString::fromUtf8("المكافئات فقط لـ Augmentin 1g"));
+    QCOMPARE(window->findChild<QPushButton*>("ExportCsv")->text(), QString::fromUtf8("تصدير CSV…"));
+    QCOMPARE(Table().findChild<QAction*>("ShowOnCard")->text(), QString::fromUtf8("عرض في البطاقة"));
+    window->close();
+    Open();
+    QCOMPARE(window->windowTitle(), QString::fromUtf8("مقارنة الأسعار"));
+  }
+
   void doubleClickAndEnterPickTheDrugAsList1Does() {
     Open();
     QTableView& table = Table();
@@ -210,8 +305,9 @@ class PriceComparisonTest : public QObject {
     QTest::keySequence(&table, QKeySequence::Copy);
     QCOMPARE(harness_->clipboard.texts.size(), 1);
     QCOMPARE(harness_->clipboard.texts.last(),
-             QStringLiteral("Clavimox 1g\t1000mg\tTablets\t14 tablet\t60.00\t4.286\tNile\t-29.0%\n"
-                            "Augmentin 1g\t1000mg\tFilm coated tablets\t14 tablet\t84.50\t6.036\tNile\t0.0%\n"));
+             QStringLiteral("Trade name\tStrength\tForm\tPack\tPrice (LE)\tPer unit\tBasis\tCompany\tvs card\n"
+                            "Clavimox 1g\t1000 mg\tTablets\t14 tablet\t60.00\t4.286\tper tablet\tNile\t-29.0%\n"
+                            "Augmentin 1g\t1000 mg\tTABLETS\t14 tablet\t84.50\t6.036\tper tablet\tNile\t0.0%\n"));
 
     Window()->findChild<QCheckBox*>("OnlyEquivalents")->setChecked(true);
     QTemporaryDir dir;
@@ -219,14 +315,21 @@ class PriceComparisonTest : public QObject {
     QVERIFY(!Window()->ExportCsv(path).has_value());
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 6);  // the header and the five equivalents, as shown
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));  // a spreadsheet program then reads UTF-8
+    const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 7);  // the comment, the header and the five equivalents, as shown
+    QVERIFY(lines[0].startsWith("# Prices against Augmentin 1g, 1000 mg, TABLETS (slot 1664); data: "));
+    QVERIFY(lines[0].endsWith("QVB.Dll of " + lines[0].section(" of ", -1)));
     const QString header =
-        "\"Trade name\",\"Strength\",\"Form\",\"Pack\",\"Price (LE)\",\"Per unit\",\"Company\",\"vs card\"";
-    const QString cheapest = "\"Clavimox 1g\",\"1000mg\",\"Tablets\",\"14 tablet\",\"60.00\",\"4.286\",\"Nile\",\"-29.0%\"";
-    QCOMPARE(lines[0], header);
-    QCOMPARE(lines[1], cheapest);
-    QVERIFY(lines[4].startsWith("\"" + kArabicName + "\""));
+        "\"Trade name\",\"Strength\",\"Form\",\"Pack\",\"Price (LE)\",\"Per unit\",\"Basis\","
+        "\"Company\",\"vs card\",\"Equivalent\"";
+    const QString cheapest =
+        "\"Clavimox 1g\",\"1000 mg\",\"Tablets\",\"14 tablet\",\"60.00\",\"4.286\","
+        "\"per tablet\",\"Nile\",\"-29.0%\",\"yes\"";
+    QCOMPARE(lines[1], header);
+    QCOMPARE(lines[2], cheapest);
+    QVERIFY(lines[5].startsWith("\"" + kArabicName + "\""));
 
     // A folder in the file's place: refused with its name, nothing written.
     const auto error = Window()->ExportCsv(dir.path());
@@ -252,7 +355,7 @@ class PriceComparisonTest : public QObject {
   }
 
  private:
-  enum { kTrade, kStrength, kForm, kPack, kPrice, kUnit, kCompany, kVs };
+  enum { kTrade, kStrength, kForm, kPack, kPrice, kUnit, kBasis, kCompany, kVs };
 
   void Type(const QString& box, const QString& text) {
     QLineEdit& edit = harness_->Box(box);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The sixteen captions that the "Arabic" label switches, in the order it sets them.
+// The captions that the "Arabic" label switches: the sixteen of the main
+// window, in the order it sets them, and those of the windows beside it.
 
 #include <array>
 #include <string_view>
@@ -31,5 +32,44 @@ inline constexpr std::array<SwitchedCaption, 16> kArabicCaptions = {{
     {"Label15", "Update", "تحديث"},
     {"Label14", "pharmacology", "تصنيفات الفارماكولوجيا"},
 }};
+
+// The captions of the window "Price comparison" (title, column headers, check
+// box, buttons, context menu, messages), looked up by their English text.
+struct TranslatedCaption {
+  std::string_view english;
+  std::string_view arabic;  // UTF-8, no direction marks
+};
+
+inline constexpr std::array<TranslatedCaption, 19> kComparisonCaptions = {{
+    {"Price comparison", "مقارنة الأسعار"},
+    {"Trade name", "الاسم التجاري"},
+    {"Strength", "التركيز"},
+    {"Form", "الشكل الصيدلي"},
+    {"Pack", "العبوة"},
+    {"Price (LE)", "السعر (جنيه)"},
+    {"Per unit", "سعر الوحدة"},
+    {"Basis", "الوحدة"},
+    {"Company", "الشركة"},
+    {"vs card", "مقارنة بالبطاقة"},
+    {"Equivalent", "مكافئ"},
+    {"Only equivalents of %1", "المكافئات فقط لـ %1"},
+    {"Export CSV…", "تصدير CSV…"},
+    {"Export CSV", "تصدير CSV"},
+    {"Copy", "نسخ"},
+    {"Show on card", "عرض في البطاقة"},
+    {"The file could not be written.", "تعذرت كتابة الملف."},
+    {"CSV files (*.csv);;All files (*)", "ملفات CSV (*.csv);;كل الملفات (*)"},
+    {"No price per unit: %1", "لا يوجد سعر للوحدة: %1"},
+}};
+
+// The comparison caption whose English text is `english`, in Arabic when
+// asked; `english` itself when the table has no such caption.
+constexpr std::string_view ComparisonCaption(std::string_view english, bool arabic) {
+  if (!arabic) return english;
+  for (const auto& caption : kComparisonCaptions) {
+    if (caption.english == english) return caption.arabic;
+  }
+  return english;
+}
 
 }  // namespace qv

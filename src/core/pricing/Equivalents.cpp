@@ -16,10 +16,12 @@ std::vector<PriceRow> ListEquivalents(const DrugTable& table, int slot) {
   const FieldTest sameName = MakeTest(Field::GenericName, reference.genericName);
   const ResultList list = ResultList::FromScan(table, ScanSlots(table, {&sameName, 1}));
   std::vector<PriceRow> rows = MakePriceRows(table, list.Slots());
-  std::erase_if(rows, [&](const PriceRow& row) { return row.slot != slot && !AreEquivalents(table, reference, row); });
+  std::erase_if(rows, [&](const PriceRow& row) {
+    return row.slot != slot && (!HoldsDrug(table, row.slot) || !AreEquivalents(reference, row));
+  });
   std::vector<PriceRow> ordered;
   ordered.reserve(rows.size());
-  for (int position : CheapestFirstOrder(rows)) ordered.push_back(rows[position]);
+  for (int position : CheapestFirstOrder(rows, reference)) ordered.push_back(rows[position]);
   return ordered;
 }
 

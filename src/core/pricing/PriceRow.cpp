@@ -4,8 +4,9 @@
 #include <cmath>
 
 #include "../alternatives/Alternatives.h"
-#include "../card/Card.h"
+#include "../release/Release.h"
 #include "../text/Text.h"
+#include "Equivalence.h"
 
 namespace qv {
 
@@ -21,10 +22,29 @@ std::string_view PriceProblemText(PriceProblem problem) {
 }
 
 std::string StrengthText(const PriceRow& row) {
-  std::string strength = FormatSingle(row.concentration).append(row.concentrationUnit);
-  ReplaceCombinations(strength);
-  return std::string(Trim(strength));
+  std::string strength = FormatSingle(row.concentration);
+  if (!row.concentrationUnit.empty()) strength.append(" ").append(row.concentrationUnit);
+  return strength;
 }
+
+std::string BasisText(const PriceRow& row) {
+  switch (row.basis) {
+    case PriceBasis::Millilitre: return "per ml";
+    case PriceBasis::Gram: return "per g";
+    case PriceBasis::PackUnit: break;
+  }
+  return row.packUnit.empty() ? "per pack" : "per " + std::string(row.packUnit);
+}
+
+bool SameBasis(const PriceRow& a, const PriceRow& b) {
+  return a.basis == b.basis && (a.basis != PriceBasis::PackUnit || EqualAsWords(a.packUnit, b.packUnit));
+}
+
+bool HoldsDrug(const DrugTable& table, int slot) {
+  return slot > 0 && slot != kVersionSlot && table.HasSlot(slot) && !IsEmptyRecord(table, slot);
+}
+
+std::string NoDrugText(int slot) { return "slot " + std::to_string(slot) + " holds no drug"; }
 
 std::string_view FamilyOf(const DrugTable& table, const PriceRow& row) { return DosageFamily(table, row.slot); }
 
@@ -38,6 +58,10 @@ PriceRow MakePriceRow(const DrugTable& table, int slot) {
   row.form = table.Trimmed(slot, Field::DosageForm);
   row.packCount = table.Int16(slot, Field::PackCount);
   row.packUnit = table.Trimmed(slot, Field::PackUnit);
+  if (const auto amount = AmountPerContainer(row.packUnit)) {
+    row.basis = amount->basis;
+    row.amountPerContainer = amount->amount;
+  }
   row.company = table.Trimmed(slot, Field::Company);
 
   const float stored = table.Price(slot);
@@ -50,7 +74,7 @@ PriceRow MakePriceRow(const DrugTable& table, int slot) {
   } else {
     row.price = table.PriceValue(slot);
     if (row.packCount > 0) {
-      row.unitPrice = row.price / row.packCount;
+      row.unitPrice = row.price / (row.packCount * row.amountPerContainer);
     } else {
       row.problem = PriceProblem::NoPackCount;
     }

@@ -5,6 +5,8 @@
 // the table (code page 1256, trimmed); the row lives no longer than the table.
 // A row is cheap to make (a window makes one for each of 12000 entries): the
 // strength text and the dosage-form family are made only when asked for.
+// Slots that hold no drug (slot 0, an empty record, the version record) have
+// no price row anywhere a comparison is shown.
 
 #include <cstdint>
 #include <optional>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "../data/DrugTable.h"
+#include "PriceBasis.h"
 
 namespace qv {
 
@@ -32,8 +35,10 @@ struct PriceRow {
   std::string_view form;
   std::int16_t packCount = 0;
   std::string_view packUnit;
+  PriceBasis basis = PriceBasis::PackUnit;  // what the price per unit is counted in
+  double amountPerContainer = 1;            // ml or g per pack unit; 1 for the pack unit itself
   double price = 0;                 // restored; meaningful only without a price problem
-  std::optional<double> unitPrice;  // price / pack count; none when there is a problem
+  std::optional<double> unitPrice;  // price / (pack count x amount); none when there is a problem
   PriceProblem problem = PriceProblem::None;
   std::string_view company;
 
@@ -41,10 +46,24 @@ struct PriceRow {
   bool HasPrice() const { return problem == PriceProblem::None || problem == PriceProblem::NoPackCount; }
 };
 
-// The strength as the card writes it: concentration, unit, combinations spelled out.
+// The strength as stored: the concentration as the card writes numbers, a
+// blank and the unit ("250 COMB", "0.9 %", "500 mg"); the number alone when
+// there is no unit.
 std::string StrengthText(const PriceRow& row);
+// What the price per unit is counted in: "per ml", "per g", or "per" and the
+// pack unit ("per tablets", "per vial"); "per pack" when the pack unit is blank.
+std::string BasisText(const PriceRow& row);
+// Whether two rows' prices per unit are counted in the same thing: both per
+// ml, both per g, or both per the same pack unit (as EqualAsWords).
+bool SameBasis(const PriceRow& a, const PriceRow& b);
 // The dosage-form family of the row's slot; empty when none.
 std::string_view FamilyOf(const DrugTable& table, const PriceRow& row);
+
+// Whether `slot` holds a drug: a slot of the table other than slot 0 and the
+// version record, whose record is not the empty record.
+bool HoldsDrug(const DrugTable& table, int slot);
+// "slot N holds no drug".
+std::string NoDrugText(int slot);
 
 // The row of `slot`, which must be a slot of the table.
 PriceRow MakePriceRow(const DrugTable& table, int slot);

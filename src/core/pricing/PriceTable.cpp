@@ -14,17 +14,24 @@ PriceTable::PriceTable(const DrugTable& table) : table_(table) {}
 
 void PriceTable::SetSlots(std::span<const int> entries) {
   rows_ = MakePriceRows(table_, entries);
-  cheapestRank_.assign(rows_.size(), 0);
-  const std::vector<int> cheapest = CheapestFirstOrder(rows_);
-  for (std::size_t place = 0; place < cheapest.size(); ++place)
-    cheapestRank_[cheapest[place]] = static_cast<int>(place);
+  holdsDrug_.resize(rows_.size());
+  for (std::size_t entry = 0; entry < rows_.size(); ++entry) holdsDrug_[entry] = HoldsDrug(table_, entries[entry]);
+  RankCheapest();
   MeasureAgainstCard();
   Order();
 }
 
 void PriceTable::SetCard(int slot) {
-  card_ = MakePriceRow(table_, table_.HasSlot(slot) ? slot : 0);
+  card_ = MakePriceRow(table_, HoldsDrug(table_, slot) ? slot : 0);
+  RankCheapest();
   MeasureAgainstCard();
+}
+
+void PriceTable::RankCheapest() {
+  cheapestRank_.assign(rows_.size(), 0);
+  const std::vector<int> cheapest = CheapestFirstOrder(rows_, card_);
+  for (std::size_t place = 0; place < cheapest.size(); ++place)
+    cheapestRank_[cheapest[place]] = static_cast<int>(place);
 }
 
 void PriceTable::SortBy(int column, bool descending) {
@@ -38,7 +45,7 @@ void PriceTable::MeasureAgainstCard() {
   equivalent_.assign(rows_.size(), 0);
   percent_.assign(rows_.size(), std::nullopt);
   for (std::size_t entry = 0; entry < rows_.size(); ++entry) {
-    if (!AreEquivalents(table_, card_, rows_[entry])) continue;
+    if (!holdsDrug_[entry] || !AreEquivalents(card_, rows_[entry])) continue;
     equivalent_[entry] = 1;
     percent_[entry] = PercentAgainst(rows_[entry], card_);
   }
@@ -55,7 +62,8 @@ const std::vector<int>* PriceTable::TextKey() const {
     case PriceColumn::TradeName: return &table_.Index().rank;
     case PriceColumn::Strength: return &Ranks(Field::ConcUnit);
     case PriceColumn::Form: return &Ranks(Field::DosageForm);
-    case PriceColumn::Pack: return &Ranks(Field::PackUnit);
+    case PriceColumn::Pack:
+    case PriceColumn::Basis: return &Ranks(Field::PackUnit);
     case PriceColumn::Company: return &Ranks(Field::Company);
     default: return nullptr;
   }
@@ -75,6 +83,10 @@ PriceTable::SortKey PriceTable::KeyOf(int entry, const std::vector<int>* textKey
       key.missing = !row.unitPrice;
       key.number = cheapestRank_[entry];
       break;
+    case PriceColumn::Basis:
+      // Per ml, per g, then per pack unit by its text (the text only counts there).
+      key.number = row.basis == PriceBasis::Millilitre ? 0 : row.basis == PriceBasis::Gram ? 1 : 2;
+      break;
     case PriceColumn::VsCard:
       key.missing = !percent_[entry];
       key.number = percent_[entry].value_or(0);
@@ -84,6 +96,7 @@ PriceTable::SortKey PriceTable::KeyOf(int entry, const std::vector<int>* textKey
   // A number that is no number (a damaged strength) has no place: last.
   key.missing = key.missing || std::isnan(key.number);
   if (textKey != nullptr) key.text = (*textKey)[row.slot];
+  if (sortColumn_ == PriceColumn::Basis && row.basis != PriceBasis::PackUnit) key.text = 0;
   return key;
 }
 
@@ -91,8 +104,11 @@ void PriceTable::Order() {
   // Small keys side by side in memory: a sort of 12000 rows takes about a
   // millisecond, where comparing the rows themselves would wait on memory.
   const std::vector<int>* textKey = TextKey();
-  std::vector<SortKey> keys(rows_.size());
-  for (std::size_t entry = 0; entry < rows_.size(); ++entry) keys[entry] = KeyOf(static_cast<int>(entry), textKey);
+  std::vector<SortKey> keys;
+  keys.reserve(rows_.size());
+  for (std::size_t entry = 0; entry < rows_.size(); ++entry) {
+    if (holdsDrug_[entry]) keys.push_back(KeyOf(static_cast<int>(entry), textKey));
+  }
   const bool descending = descending_;
   std::sort(keys.begin(), keys.end(), [descending](const SortKey& a, const SortKey& b) {
     if (a.missing != b.missing) return b.missing;
@@ -103,7 +119,7 @@ void PriceTable::Order() {
     }
     return a.cheapest < b.cheapest;
   });
-  order_.resize(rows_.size());
+  order_.resize(keys.size());
   for (std::size_t row = 0; row < keys.size(); ++row) order_[row] = keys[row].entry;
 }
 

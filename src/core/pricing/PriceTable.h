@@ -16,9 +16,10 @@
 
 namespace qv {
 
-// The columns of a price comparison, left to right.
+// The columns of a price comparison, left to right: the one table of them.
+// Basis says what UnitPrice is counted in ("per ml", "per tablets").
 struct PriceColumn {
-  enum : int { TradeName, Strength, Form, Pack, Price, UnitPrice, Company, VsCard, kCount };
+  enum : int { TradeName, Strength, Form, Pack, Price, UnitPrice, Basis, Company, VsCard, kCount };
 };
 
 class PriceTable {
@@ -27,25 +28,33 @@ class PriceTable {
   // empty row, the equivalent of nothing, until SetCard.
   explicit PriceTable(const DrugTable& table);
 
-  // The entries of the result list, in its order; sorted as before.
+  // The entries of the result list, in its order; sorted as before. Entries
+  // whose slot holds no drug (HoldsDrug) get no row.
   void SetSlots(std::span<const int> entries);
-  // The drug on the card; a slot outside the table is the empty row. The
-  // order stays as it was, even when sorted by VsCard: call SortBy again.
+  // The drug on the card; a slot that holds no drug is the empty row. The
+  // card decides which rows are its equivalents and which basis comes first
+  // in the cheapest-first order, but the order shown stays as it was: call
+  // SortBy again.
   void SetCard(int slot);
   const PriceRow& CardRow() const { return card_; }
 
   // Sorts by a column: numbers as numbers, texts as the result list orders
-  // them (strength and pack: the number, then the unit). Rows with nothing to
+  // them (strength and pack: the number, then the unit; basis: per ml, per g,
+  // then the pack unit). UnitPrice sorts cheapest first (CheapestFirstOrder
+  // against the card's drug). Rows with nothing to
   // sort by there (no price, no price per unit, not an equivalent, a strength
   // that is no number) stay last either way; ties stay cheapest per unit first.
   void SortBy(int column, bool descending);
   int SortColumn() const { return sortColumn_; }
   bool SortDescending() const { return descending_; }
 
-  int Size() const { return static_cast<int>(rows_.size()); }
+  int Size() const { return static_cast<int>(order_.size()); }
+  // The entries of the result list, rows shown or not.
+  int EntryCount() const { return static_cast<int>(rows_.size()); }
   // For a row in the order shown: its entry's place in the result list, its
   // price row, whether it is an equivalent of the card's drug, and then its
-  // price per unit against the card's in percent (none when it has none).
+  // price per unit against the card's in percent (none when it has none or
+  // it is on another basis).
   int ListIndex(int row) const { return order_[row]; }
   const PriceRow& Row(int row) const { return rows_[order_[row]]; }
   bool IsEquivalent(int row) const { return equivalent_[order_[row]] != 0; }
@@ -60,6 +69,7 @@ class PriceTable {
     int entry;
   };
   void MeasureAgainstCard();
+  void RankCheapest();
   void Order();
   SortKey KeyOf(int entry, const std::vector<int>* textKey) const;
   // The place of each slot's text among all slots, for a column sorted by a
@@ -69,6 +79,7 @@ class PriceTable {
 
   const DrugTable& table_;
   std::vector<PriceRow> rows_;     // by list index
+  std::vector<char> holdsDrug_;    // by list index: has a row shown
   std::vector<int> order_;         // row shown -> list index
   std::vector<int> cheapestRank_;  // by list index: place in cheapest-first order
   PriceRow card_;

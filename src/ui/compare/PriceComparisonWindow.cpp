@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "PriceComparisonWindow.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFile>
@@ -9,14 +10,16 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "PriceSortProxy.h"
 #include "PriceTableModel.h"
 #include "PriceTableView.h"
-#include "csv/CsvFile.h"
 #include "core/data/AtomicFile.h"
+#include "core/pricing/ComparisonExport.h"
+#include "csv/CsvFile.h"
 #include "ui/widgets/QtText.h"
 #include "util/Clipboard.h"
 
@@ -24,8 +27,11 @@ namespace qv {
 namespace {
 
 // Starting widths in pixels; every column can be widened by hand.
-constexpr int kColumnWidths[] = {190, 80, 160, 100, 85, 85, 180, 70};
+constexpr int kColumnWidths[] = {190, 80, 160, 100, 85, 85, 90, 180, 70};
 static_assert(std::size(kColumnWidths) == PriceColumn::kCount);
+
+// What a spreadsheet program needs to read the file as UTF-8 (Arabic names).
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 // One field of a copied line: a tab or line break inside would split it.
 QString Flat(QString text) {
@@ -40,7 +46,6 @@ QString Flat(QString text) {
 PriceComparisonWindow::PriceComparisonWindow(const DrugTable& table, Clipboard& clipboard, QWidget* parent)
     : QWidget(parent, Qt::Window), clipboard_(clipboard) {
   setObjectName(QStringLiteral("PriceComparison"));
-  setWindowTitle(QStringLiteral("Price comparison"));
   model_ = new PriceTableModel(table, this);
   proxy_ = new PriceSortProxy(*model_, this);
   view_ = new PriceTableView(this);
@@ -53,23 +58,42 @@ PriceComparisonWindow::PriceComparisonWindow(const DrugTable& table, Clipboard& 
 
   onlyEquivalents_ = new QCheckBox(this);
   onlyEquivalents_->setObjectName(QStringLiteral("OnlyEquivalents"));
-  auto* exportButton = new QPushButton(QStringLiteral("Export CSV…"), this);
-  exportButton->setObjectName(QStringLiteral("ExportCsv"));
+  exportButton_ = new QPushButton(this);
+  exportButton_->setObjectName(QStringLiteral("ExportCsv"));
+
+  // The table's context menu; Ctrl+C stays with the view's key handling.
+  copyAction_ = new QAction(view_);
+  copyAction_->setObjectName(QStringLiteral("CopyRows"));
+  showOnCardAction_ = new QAction(view_);
+  showOnCardAction_->setObjectName(QStringLiteral("ShowOnCard"));
+  exportAction_ = new QAction(view_);
+  exportAction_->setObjectName(QStringLiteral("ExportCsvAction"));
+  view_->addActions({copyAction_, showOnCardAction_, exportAction_});
+  view_->setContextMenuPolicy(Qt::ActionsContextMenu);
 
   auto* bar = new QHBoxLayout;
   bar->addWidget(onlyEquivalents_);
   bar->addStretch();
-  bar->addWidget(exportButton);
+  bar->addWidget(exportButton_);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(bar);
   layout->addWidget(view_);
-  resize(1000, 520);
+  resize(1100, 520);
+  // The table first, then the check box and the button.
+  setTabOrder(view_, onlyEquivalents_);
+  setTabOrder(onlyEquivalents_, exportButton_);
+  view_->setFocus();
 
+  for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+    connect(new QShortcut(key, this), &QShortcut::activated, this, &QWidget::close);
+  }
   connect(onlyEquivalents_, &QCheckBox::toggled, proxy_, &PriceSortProxy::SetOnlyEquivalents);
-  connect(exportButton, &QPushButton::clicked, this, &PriceComparisonWindow::ChooseExportFile);
+  connect(exportButton_, &QPushButton::clicked, this, &PriceComparisonWindow::ChooseExportFile);
+  connect(exportAction_, &QAction::triggered, this, &PriceComparisonWindow::ChooseExportFile);
+  connect(copyAction_, &QAction::triggered, this, &PriceComparisonWindow::CopySelection);
+  connect(showOnCardAction_, &QAction::triggered, this, [this] { PickRow(view_->currentIndex()); });
   connect(view_, &PriceTableView::CopyRequested, this, &PriceComparisonWindow::CopySelection);
-  connect(view_, &PriceTableView::RowPicked, this,
-          [this](const QModelIndex& index) { emit DrugPicked(model_->ListIndex(proxy_->mapToSource(index).row())); });
+  connect(view_, &PriceTableView::RowPicked, this, &PriceComparisonWindow::PickRow);
   SetCard(0);
   if (parent != nullptr) parent->installEventFilter(this);
 }
@@ -83,13 +107,36 @@ void PriceComparisonWindow::SetSlots(const std::vector<int>& entries) { model_->
 
 void PriceComparisonWindow::SetCard(int slot) {
   model_->SetCard(slot);
-  const PriceRow& card = model_->CardRow();
-  onlyEquivalents_->setText(QStringLiteral("Only equivalents of ") + FromCp1256(card.tradeName));
   // A drug without an international name has no equivalents, not even
   // itself: there is nothing to narrow to, and an empty table would puzzle.
-  const bool hasEquivalents = !card.genericName.empty();
+  const bool hasEquivalents = !model_->CardRow().genericName.empty();
   if (!hasEquivalents) onlyEquivalents_->setChecked(false);
   onlyEquivalents_->setEnabled(hasEquivalents);
+  ShowCaptions();
+}
+
+void PriceComparisonWindow::SetDataRelease(std::string release) { release_ = std::move(release); }
+
+void PriceComparisonWindow::SetArabic(bool arabic) {
+  model_->SetArabic(arabic);
+  ShowCaptions();
+}
+
+QString PriceComparisonWindow::Caption(std::string_view english) const { return model_->Caption(english); }
+
+void PriceComparisonWindow::ShowCaptions() {
+  setWindowTitle(Caption("Price comparison"));
+  onlyEquivalents_->setText(Caption("Only equivalents of %1").arg(FromCp1256(model_->CardRow().tradeName)));
+  exportButton_->setText(Caption("Export CSV…"));
+  copyAction_->setText(Caption("Copy"));
+  showOnCardAction_->setText(Caption("Show on card"));
+  exportAction_->setText(Caption("Export CSV…"));
+}
+
+void PriceComparisonWindow::PickRow(const QModelIndex& index) {
+  if (!index.isValid()) return;
+  const int row = proxy_->mapToSource(index).row();
+  emit DrugPicked(model_->ListIndex(row), model_->Slot(row));
 }
 
 std::vector<QString> PriceComparisonWindow::ShownRow(int proxyRow) const {
@@ -105,7 +152,11 @@ void PriceComparisonWindow::CopySelection() {
   for (const QModelIndex& index : view_->selectionModel()->selectedRows()) rows.push_back(index.row());
   if (rows.empty()) return;
   std::sort(rows.begin(), rows.end());
-  QStringList lines;
+  QStringList header;
+  for (int column = 0; column < PriceColumn::kCount; ++column) {
+    header << Flat(model_->headerData(column, Qt::Horizontal).toString());
+  }
+  QStringList lines = {header.join(QLatin1Char('\t'))};
   for (int row : rows) {
     QStringList fields;
     for (const QString& field : ShownRow(row)) fields << Flat(field);
@@ -120,25 +171,28 @@ std::optional<QString> PriceComparisonWindow::ExportCsv(const QString& path) con
   for (int column = 0; column < PriceColumn::kCount; ++column) {
     fields.push_back(model_->headerData(column, Qt::Horizontal).toString().toStdString());
   }
+  fields.push_back(Caption("Equivalent").toStdString());
   writer.AddRow(fields);
   for (int row = 0; row < proxy_->rowCount(); ++row) {
     fields.clear();
     for (const QString& field : ShownRow(row)) fields.push_back(field.toStdString());
+    fields.push_back(EquivalentText(model_->IsEquivalent(proxy_->mapToSource(proxy_->index(row, 0)).row())));
     writer.AddRow(fields);
   }
-  if (auto error = WriteFileAtomically(QFile::encodeName(path).toStdString(), writer.Bytes())) {
+  std::string bytes(kUtf8ByteOrderMark);
+  bytes.append(ComparisonCommentLine(model_->CardRow(), release_)).append("\r\n").append(writer.Bytes());
+  if (auto error = WriteFileAtomically(QFile::encodeName(path).toStdString(), bytes)) {
     return QStringLiteral("%1: %2").arg(path, FromUtf8(error->reason));
   }
   return std::nullopt;
 }
 
 void PriceComparisonWindow::ChooseExportFile() {
-  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export CSV"),
-                                                    QStringLiteral("price-comparison.csv"),
-                                                    QStringLiteral("CSV files (*.csv);;All files (*)"));
+  const QString path = QFileDialog::getSaveFileName(this, Caption("Export CSV"), QStringLiteral("price-comparison.csv"),
+                                                    Caption("CSV files (*.csv);;All files (*)"));
   if (path.isEmpty()) return;
   if (const auto error = ExportCsv(path)) {
-    QMessageBox::warning(this, windowTitle(), QStringLiteral("The file could not be written.\n") + *error);
+    QMessageBox::warning(this, windowTitle(), Caption("The file could not be written.") + QLatin1Char('\n') + *error);
   }
 }
 

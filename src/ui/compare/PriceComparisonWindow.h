@@ -4,15 +4,21 @@
 // prices, cheapest per unit first, measured against the drug on the card.
 // It holds no rules: rows, equivalence and order come from the core. One
 // window, not modal; the main window keeps it up to date while it is open.
+// Esc and Ctrl+W close it; Tab goes from the table to the check box and the
+// export button; the table's context menu copies, shows on card and exports.
 
 #include <QString>
 #include <QWidget>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/data/DrugTable.h"
 
+class QAction;
 class QCheckBox;
+class QPushButton;
 
 namespace qv {
 
@@ -30,16 +36,25 @@ class PriceComparisonWindow : public QWidget {
   void SetSlots(const std::vector<int>& entries);
   // The drug on the card: the equivalents and "vs card" follow it.
   void SetCard(int slot);
+  // The data release the rows come from, as the exported file names it (UTF-8).
+  void SetDataRelease(std::string release);
+  // Title, headers, check box, buttons and menu in Arabic (or back in English).
+  void SetArabic(bool arabic);
 
-  // The selected rows, in the order shown, one tab-separated line each.
+  // A header line, then the selected rows, in the order shown, one
+  // tab-separated line each.
   void CopySelection();
-  // Writes the rows shown, in their order, as CSV (UTF-8) with a header,
+  // Writes the rows shown, in their order, as CSV for a spreadsheet: a UTF-8
+  // byte order mark, a comment line naming the card's drug and the data
+  // release, a header, then one row each with the column "Equivalent" last;
   // replacing `path` atomically. The reason when it could not.
   std::optional<QString> ExportCsv(const QString& path) const;
 
  signals:
-  // A row was double-clicked or Enter pressed on it: its place in the result list.
-  void DrugPicked(int listIndex);
+  // A row was double-clicked, Enter pressed on it or "Show on card" chosen:
+  // its place in the result list and its slot, which goes on the card even
+  // when other slots share its trade name.
+  void DrugPicked(int listIndex, int slot);
 
  protected:
   // Closes with the window it belongs to: left open, it would keep the
@@ -48,6 +63,9 @@ class PriceComparisonWindow : public QWidget {
 
  private:
   std::vector<QString> ShownRow(int proxyRow) const;
+  QString Caption(std::string_view english) const;
+  void ShowCaptions();
+  void PickRow(const QModelIndex& index);
   void ChooseExportFile();
 
   Clipboard& clipboard_;
@@ -55,6 +73,11 @@ class PriceComparisonWindow : public QWidget {
   PriceSortProxy* proxy_;
   PriceTableView* view_;
   QCheckBox* onlyEquivalents_;
+  QPushButton* exportButton_;
+  QAction* copyAction_;
+  QAction* showOnCardAction_;
+  QAction* exportAction_;
+  std::string release_;
 };
 
 }  // namespace qv

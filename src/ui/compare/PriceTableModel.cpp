@@ -5,14 +5,16 @@
 #include <QGuiApplication>
 #include <QPalette>
 
+#include "core/presentation/Captions.h"
 #include "core/pricing/PriceText.h"
 #include "ui/widgets/QtText.h"
 
 namespace qv {
 namespace {
 
-const char* const kHeaders[] = {"Trade name", "Strength", "Form", "Pack", "Price (LE)", "Per unit", "Company",
-                                "vs card"};
+// The English captions; the Arabic ones are beside them in kComparisonCaptions.
+constexpr std::string_view kHeaders[] = {"Trade name", "Strength", "Form",    "Pack",   "Price (LE)",
+                                         "Per unit",   "Basis",    "Company", "vs card"};
 static_assert(std::size(kHeaders) == PriceColumn::kCount);
 
 bool IsNumberColumn(int column) {
@@ -20,7 +22,8 @@ bool IsNumberColumn(int column) {
 }
 
 bool IsTextColumn(int column) {
-  return column == PriceColumn::TradeName || column == PriceColumn::Form || column == PriceColumn::Company;
+  return column == PriceColumn::TradeName || column == PriceColumn::Form || column == PriceColumn::Basis ||
+         column == PriceColumn::Company;
 }
 
 }  // namespace
@@ -37,8 +40,20 @@ void PriceTableModel::SetSlots(const std::vector<int>& entries) {
 void PriceTableModel::SetCard(int slot) {
   prices_.SetCard(slot);
   if (rowCount() == 0) return;
-  if (prices_.SortColumn() == PriceColumn::VsCard) Resort(prices_.SortColumn(), prices_.SortDescending());
+  // The card's basis comes first in the cheapest-first order, which every
+  // column falls back on for ties: sort again whatever the column.
+  Resort(prices_.SortColumn(), prices_.SortDescending());
   emit dataChanged(index(0, 0), index(rowCount() - 1, PriceColumn::kCount - 1));
+}
+
+void PriceTableModel::SetArabic(bool arabic) {
+  if (arabic == arabic_) return;
+  arabic_ = arabic;
+  emit headerDataChanged(Qt::Horizontal, 0, PriceColumn::kCount - 1);
+}
+
+QString PriceTableModel::Caption(std::string_view english) const {
+  return FromUtf8(ComparisonCaption(english, arabic_));
 }
 
 void PriceTableModel::Resort(int column, bool descending) {
@@ -46,7 +61,7 @@ void PriceTableModel::Resort(int column, bool descending) {
   std::vector<int> before(static_cast<std::size_t>(rowCount()));
   for (int row = 0; row < rowCount(); ++row) before[row] = prices_.ListIndex(row);
   prices_.SortBy(column, descending);
-  std::vector<int> rowOfEntry(before.size());
+  std::vector<int> rowOfEntry(static_cast<std::size_t>(prices_.EntryCount()));
   for (int row = 0; row < rowCount(); ++row) rowOfEntry[prices_.ListIndex(row)] = row;
   const QModelIndexList from = persistentIndexList();
   QModelIndexList to;
@@ -70,6 +85,7 @@ QString PriceTableModel::Text(int row, int column) const {
     case PriceColumn::Pack: return FromCp1256(PackText(r));
     case PriceColumn::Price: return FromUtf8(PriceText(r));
     case PriceColumn::UnitPrice: return FromUtf8(UnitPriceText(r));
+    case PriceColumn::Basis: return FromCp1256(BasisText(r));
     case PriceColumn::Company: return FromCp1256(r.company);
     case PriceColumn::VsCard: {
       const std::optional<double> percent = prices_.VsCard(row);
@@ -93,7 +109,7 @@ QVariant PriceTableModel::data(const QModelIndex& index, int role) const {
       // Long names are elided in their cells; the tip holds them whole.
       if (IsTextColumn(column)) return Text(row, column);
       if (column == PriceColumn::UnitPrice && !prices_.Row(row).unitPrice) {
-        return QStringLiteral("No price per unit: ") + Text(row, column);
+        return Caption("No price per unit: %1").arg(Text(row, column));
       }
       return {};
     }
@@ -120,7 +136,7 @@ QVariant PriceTableModel::data(const QModelIndex& index, int role) const {
 QVariant PriceTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= PriceColumn::kCount)
     return {};
-  return QString::fromLatin1(kHeaders[section]);
+  return Caption(kHeaders[section]);
 }
 
 }  // namespace qv

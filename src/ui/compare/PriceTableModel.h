@@ -5,6 +5,7 @@
 // Texts are converted only for the visible cells.
 
 #include <QAbstractTableModel>
+#include <string_view>
 #include <vector>
 
 #include "core/data/DrugTable.h"
@@ -22,10 +23,16 @@ class PriceTableModel : public QAbstractTableModel {
   // The drug on the card (a slot of the table).
   void SetCard(int slot);
   const PriceRow& CardRow() const { return prices_.CardRow(); }
+  // Headers and tips in Arabic (kComparisonCaptions) or English.
+  void SetArabic(bool arabic);
+  bool Arabic() const { return arabic_; }
+  // A caption of the comparison in the language in use.
+  QString Caption(std::string_view english) const;
 
   // For a row of the model, in the order shown: its entry's place in the
   // result list, whether it is an equivalent of the card's drug, a cell's text.
   int ListIndex(int row) const { return prices_.ListIndex(row); }
+  int Slot(int row) const { return prices_.Row(row).slot; }
   bool IsEquivalent(int row) const { return prices_.IsEquivalent(row); }
   QString Text(int row, int column) const;
 
@@ -42,6 +49,7 @@ class PriceTableModel : public QAbstractTableModel {
   void Resort(int column, bool descending);
 
   PriceTable prices_;
+  bool arabic_ = false;
 };
 
 }  // namespace qv

@@ -12,6 +12,8 @@ PriceTableView::PriceTableView(QWidget* parent) : QTableView(parent) {
   setSelectionMode(QAbstractItemView::ExtendedSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setWordWrap(false);
+  // Tab leaves the table for the controls after it; the arrows move in it.
+  setTabKeyNavigation(false);
   setTextElideMode(Qt::ElideRight);
   setAlternatingRowColors(true);
   // Every row one line high: the view never measures 12000 rows.

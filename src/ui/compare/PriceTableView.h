@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The table of the price comparison: whole rows are selected; Enter (like a
-// double click) picks the current row, and the copy key copies the selection.
+// double click) picks the current row, the copy key copies the selection,
+// and Tab leaves the table.
 
 #include <QTableView>
 

@@ -131,6 +131,7 @@ class MainWindow : public QWidget {
   ClassTable classes_;
   ClassResultTable classResults_;
   SettingsStore settings_;
+  std::filesystem::path dataFolder_;  // where the data files were read from
   int xDNI_ = 0;
   Card card_;
   int bannerIndex_ = 0;

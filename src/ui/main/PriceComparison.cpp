@@ -1,15 +1,32 @@
 // SPDX-License-Identifier: MIT
 // F8 and the context menu of List1 open the price comparison; it follows
-// List1 and the card while open, and a row picked there is picked in List1.
+// List1, the card and the language of the captions while open. A row picked
+// there is selected in List1 and its own slot goes on the card: List1 picks
+// by trade name, which would show another product of the same name.
 
 #include <QAction>
+#include <QItemSelectionModel>
+#include <QSignalBlocker>
 
 #include "MainWindow.h"
 #include "ResultListModel.h"
+#include "core/data/DataFiles.h"
+#include "core/presentation/Captions.h"
+#include "core/pricing/ComparisonExport.h"
 #include "ui/compare/PriceComparisonWindow.h"
+#include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/ListBox.h"
+#include "ui/widgets/QtText.h"
 
 namespace qv {
+namespace {
+
+// The "Arabic" label has switched the main window's captions.
+bool ArabicCaptionsOn(const MainWindowControls& controls) {
+  return controls.switchedCaptions.front()->text() == FromUtf8(kArabicCaptions.front().arabic);
+}
+
+}  // namespace
 
 void MainWindow::ConnectPriceComparison() {
   auto* compare = new QAction(QStringLiteral("Compare prices\tF8"), controls_.list);
@@ -26,15 +43,30 @@ void MainWindow::ConnectPriceComparison() {
   connect(this, &MainWindow::CardShown, this, [this](int slot) {
     if (priceComparison_ != nullptr) priceComparison_->SetCard(slot);
   });
+  // Connected after the label's own switch, so the captions have changed.
+  connect(controls_.arabic, &ClickLabel::clicked, this, [this] {
+    if (priceComparison_ != nullptr) priceComparison_->SetArabic(ArabicCaptionsOn(controls_));
+  });
 }
 
 void MainWindow::OpenPriceComparison() {
   if (priceComparison_ == nullptr) {
     priceComparison_ = new PriceComparisonWindow(drugs_, services_.clipboard, this);
-    // Exactly as a click on the entry: List1's selection shows the drug.
-    connect(priceComparison_, &PriceComparisonWindow::DrugPicked, this,
-            [this](int listIndex) { controls_.list->setCurrentIndex(listModel_->index(listIndex)); });
+    connect(priceComparison_, &PriceComparisonWindow::DrugPicked, this, [this](int listIndex, int slot) {
+      // List1 shows the entry selected, without its pick by trade name.
+      const QModelIndex entry = listModel_->index(listIndex);
+      {
+        const QSignalBlocker quiet(controls_.list->selectionModel());
+        controls_.list->selectionModel()->setCurrentIndex(entry, QItemSelectionModel::ClearAndSelect);
+      }
+      controls_.list->scrollTo(entry);
+      controls_.list->viewport()->update();
+      xDNI_ = slot;
+      DrugShow(xDNI_);
+    });
   }
+  priceComparison_->SetDataRelease(DataReleaseText(drugs_, dataFolder_ / kDrugFileName));
+  priceComparison_->SetArabic(ArabicCaptionsOn(controls_));
   priceComparison_->SetCard(xDNI_);
   priceComparison_->SetSlots(listModel_->List().Slots());
   priceComparison_->show();
