@@ -55,4 +55,15 @@ QStringList MainWindowHarness::ListedNames() const {
   return names;
 }
 
+void MainWindowHarness::ClickAndType(const QString& box, const QString& text) {
+  QLineEdit& edit = Box(box);
+  QTest::mouseClick(&edit, Qt::LeftButton);
+  QTest::keyClicks(&edit, text);
+}
+
+void MainWindowHarness::ClickListRow(int row) {
+  auto& list = Find<QListView>(QStringLiteral("List1"));
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model()->index(row, 0)).center());
+}
+
 }  // namespace qv::test
