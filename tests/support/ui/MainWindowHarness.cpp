@@ -6,6 +6,7 @@
 #include <QListView>
 #include <QTest>
 
+#include "core/data/DataFiles.h"
 #include "ui/widgets/ClickLabel.h"
 
 namespace qv::test {
@@ -16,7 +17,9 @@ MainWindowHarness::~MainWindowHarness() = default;
 
 QString MainWindowHarness::DataFolder() const { return dataFolder_; }
 
-QString MainWindowHarness::SettingsPath() const { return dir_.filePath(QStringLiteral("settings/QV1408.Naf")); }
+QString MainWindowHarness::SettingsPath() const {
+  return dir_.filePath(QStringLiteral("settings/") + QLatin1String(kSettingsFileName));
+}
 
 bool MainWindowHarness::Start() {
   dataFolder_ = StandardDataFolder();
