@@ -20,6 +20,9 @@ static void InitPictureResources() { Q_INIT_RESOURCE(pictures); }
 namespace qv {
 namespace {
 
+// The device pixel ratio of the finest screen.
+qreal FinestScreenRatio() { return std::max<qreal>(1, qApp != nullptr ? qApp->devicePixelRatio() : 1); }
+
 using Fields = std::initializer_list<std::pair<QLatin1String, QString>>;
 
 // The SVG file `name` of the pictures' resources, each {key} of `fields` in
@@ -55,8 +58,6 @@ QPixmap SvgPicture(const char* name, Fields fields = {}, qreal ratio = FinestScr
 QString Host() { return FromUtf8(maker::kHost); }
 
 }  // namespace
-
-qreal FinestScreenRatio() { return std::max<qreal>(1, qApp != nullptr ? qApp->devicePixelRatio() : 1); }
 
 QPixmap HeaderBanner() {
   return SvgPicture("header-banner.svg", {{QLatin1String("version"), QLatin1String(kProgramVersion)}});

@@ -2,17 +2,14 @@
 #pragma once
 // The program's pictures: SVG files built into the program
 // (src/ui/resources/pictures.qrc), drawn when first asked for at the finest
-// screen's resolution. Sizes are the ones the windows were laid out for, in
-// device-independent pixels.
+// screen's resolution (made smaller for a coarser screen, never larger).
+// Sizes are the ones the windows were laid out for, in device-independent
+// pixels.
 
 #include <QIcon>
 #include <QPixmap>
 
 namespace qv {
-
-// The device pixel ratio of the finest screen: pictures drawn for it are made
-// smaller for a coarser screen, never larger.
-qreal FinestScreenRatio();
 
 QPixmap HeaderBanner();           // 884 x 91: product name, version, maker's mark
 QPixmap BannerPicture(int index);  // 0: space offered to advertisers (330 x 67); 1 (330 x 67), 2 (329 x 66): advertisements
