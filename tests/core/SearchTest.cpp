@@ -173,8 +173,11 @@ TEST_F(SearchTest, EmptySlotsSitBelowZeroAndListAsBlankNames) {
 }
 
 TEST(BoxNames, RoundTripAndLeads) {
-  for (Box box : kClearOrder) EXPECT_EQ(BoxFromName(BoxName(box)), box);
-  EXPECT_FALSE(BoxFromName("Text17"));
+  // Each box has a name of its own: no two boxes answer to the same control.
+  std::set<std::string_view> names;
+  for (Box box : kClearOrder) EXPECT_TRUE(names.insert(BoxName(box)).second) << BoxName(box);
+  EXPECT_EQ(names.size(), static_cast<std::size_t>(kBoxCount));
+  EXPECT_FALSE(names.contains("Text17"));
   EXPECT_EQ(LeadOf(Box::Text9), Box::Text15);
   EXPECT_EQ(LeadOf(Box::Text14), Box::Text13);
   EXPECT_TRUE(IsLeadBox(Box::Text16));
@@ -185,10 +188,20 @@ TEST(ResultListOrder, CaseIgnoredAndEqualNamesInSlotOrder) {
                                      {.slot = 3, .trade = "ALPHA"}, {.slot = 4, .trade = "alpha"}});
   const auto list = ResultList::FromScan(table, {1, 2, 3, 4});
   EXPECT_EQ(list.Slots(), (std::vector<int>{2, 3, 4, 1}));
-  EXPECT_EQ(ListFindPrefix(list, table, "AL"), 0);
-  EXPECT_EQ(ListFindPrefix(list, table, "Be"), 3);
-  EXPECT_EQ(ListFindPrefix(list, table, "gamma"), -1);
-  EXPECT_EQ(ListFindPrefix(ResultList(), table, ""), -1);
+}
+
+TEST(SlotOfPickedEntry, TheHighestSlotOfTheEntrysName) {
+  // Three drugs share a name up to blanks and letter case; the list shows each.
+  const DrugTable table = MakeTable({{.slot = 3, .trade = "Panadol"},
+                                     {.slot = 8, .trade = "  Panadol "},
+                                     {.slot = 9, .trade = "panadol"},
+                                     {.slot = 10, .trade = "X"}});
+  const auto list = ResultList::FromScan(table, {3, 8, 9, 10});
+  std::vector<int> picked;
+  for (int index = 0; index < list.Size(); ++index) picked.push_back(SlotOfPickedEntry(table, list, index));
+  // Either entry named "Panadol" puts slot 8 on the card; a one-letter name puts none.
+  EXPECT_EQ(list.Slots(), (std::vector<int>{3, 8, 9, 10}));
+  EXPECT_EQ(picked, (std::vector<int>{8, 8, 9, 0}));
 }
 
 TEST(FindDrugByTradeName, HighestExactMatch) {

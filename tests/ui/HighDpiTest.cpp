@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QtTest>
 #include <memory>
 
@@ -34,6 +35,8 @@ double FinerThanAPixel(const QImage& shot, const QRect& area) {
   }
   return blocks == 0 ? 0 : double(varied) / blocks;
 }
+
+using DrawPicture = QPixmap (*)();
 
 // Enough varied blocks to tell a drawing at ratio 2 from an enlarged one.
 constexpr double kDrawnFine = 0.02;
@@ -74,6 +77,35 @@ class HighDpiTest : public QObject {
     QVERIFY2(FinerThanAPixel(shot, area) > kDrawnFine, qPrintable(QString::number(FinerThanAPixel(shot, area))));
   }
 
+  // Each picture at its size in device-independent pixels, drawn at ratio 2,
+  // every field of its text filled.
+  void everyPictureIsDrawnWhole_data() {
+    QTest::addColumn<DrawPicture>("draw");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("header banner") << &qv::HeaderBanner << QSize(884, 91);
+    QTest::newRow("banner offer") << +[] { return qv::BannerPicture(0); } << QSize(330, 67);
+    QTest::newRow("banner 1") << +[] { return qv::BannerPicture(1); } << QSize(330, 67);
+    QTest::newRow("banner 2") << +[] { return qv::BannerPicture(2); } << QSize(329, 66);
+    QTest::newRow("download banner") << &qv::DownloadBanner << QSize(541, 37);
+    QTest::newRow("advertisement") << &qv::AdvertisementPicture << QSize(628, 396);
+    QTest::newRow("team") << &qv::TeamPicture << QSize(644, 274);
+    QTest::newRow("viewer frame") << &qv::ViewerFramePicture << QSize(540, 425);
+    QTest::newRow("icon") << +[] { return qv::ProgramIcon().pixmap(QSize(64, 64), 2.0); } << QSize(64, 64);
+  }
+  void everyPictureIsDrawnWhole() {
+    QFETCH(DrawPicture, draw);
+    QFETCH(QSize, size);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^picture ")));
+    const QPixmap picture = draw();
+    QCOMPARE(picture.devicePixelRatio(), 2.0);
+    QCOMPARE(picture.size(), size * 2);
+    // Drawn, not left transparent: its middle row holds opaque colour.
+    const QImage image = picture.toImage();
+    int opaque = 0;
+    for (int x = 0; x < image.width(); ++x) opaque += qAlpha(image.pixel(x, image.height() / 2)) == 255;
+    QVERIFY(opaque > image.width() / 2);
+  }
+
   void iconsHaveAPictureForRatio2() {
     const QIcon icon = qv::ProgramIcon();
     QCOMPARE(icon.pixmap(QSize(64, 64), 2.0).size(), QSize(128, 128));
@@ -86,13 +118,17 @@ class HighDpiTest : public QObject {
   void labelsHoldPicturesForRatio2() {
     MainWindowHarness harness;
     QVERIFY(harness.Start());
-    int pictures = 0;
+    QStringList holders;
     for (const QLabel* label : harness.Window().findChildren<QLabel*>()) {
       if (label->pixmap().isNull()) continue;
-      ++pictures;
+      holders.append(label->objectName());
       QVERIFY2(label->pixmap().devicePixelRatio() == 2.0, qPrintable(label->objectName()));
     }
-    QCOMPARE(pictures, 6);  // three banner pictures, the banner, the download banner, the advertisement
+    holders.sort();
+    // Every label that holds a picture: the three hidden banner holders, the
+    // banner, the download banner and the advertisement.
+    const QStringList expected = {"PPPAddElinMana", "PPPAds", "PPPArr_0", "PPPArr_1", "PPPArr_2", "Picture4"};
+    QCOMPARE(holders, expected);
   }
 
   // Strips of the window's background picture that nothing covers.

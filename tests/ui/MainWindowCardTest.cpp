@@ -55,10 +55,8 @@ class MainWindowCardTest : public QObject {
     auto drugs = qv::test::StandardDrugs();
     drugs.push_back(drug);
     QVERIFY(harness_->Start(drugs));
-    QTest::mouseClick(&harness_->Box("Text8"), Qt::LeftButton);
-    QTest::keyClicks(&harness_->Box("Text8"), "qz");
-    auto& list = harness_->Find<QListView>("List1");
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model()->index(0, 0)).center());
+    harness_->ClickAndType("Text8", "qz");
+    harness_->ClickListRow(0);
     QCOMPARE(harness_->Window().CurrentDrug(), 40);
     QCOMPARE(harness_->Label("LLL_3").font().pointSizeF(), points);
   }
@@ -115,10 +113,9 @@ class MainWindowCardTest : public QObject {
   }
 
   void drugWithoutSheetShowsTheFallback() {
-    QTest::mouseClick(&harness_->Box("Text1"), Qt::LeftButton);
-    QTest::keyClicks(&harness_->Box("Text1"), "adol");
+    harness_->ClickAndType("Text1", "adol");
+    harness_->ClickListRow(0);
     auto& list = harness_->Find<QListView>("List1");
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model()->index(0, 0)).center());
     const QString fallback = harness_->Label("LLL_16").text();
     QVERIFY(fallback.startsWith(QStringLiteral("We Will Complete in next versions,Visit our website ")));
     FakeDialogs& dialogs = harness_->dialogs;
@@ -144,8 +141,7 @@ class MainWindowCardTest : public QObject {
   void alternativesListRelatedProducts() {
     QFETCH(QString, button);
     QFETCH(QStringList, listed);
-    QTest::mouseClick(&harness_->Box("Text1"), Qt::LeftButton);
-    QTest::keyClicks(&harness_->Box("Text1"), "pan");
+    harness_->ClickAndType("Text1", "pan");
     QTest::mouseClick(&harness_->Label(button), Qt::LeftButton);
     QCOMPARE(harness_->ListedNames(), listed);
     QCOMPARE(harness_->Box("Text1").text(), QStringLiteral("pan"));  // the boxes are left alone
@@ -246,8 +242,7 @@ class MainWindowCardTest : public QObject {
   }
 
   void classBrowserClosedWithoutALevelLeavesTheListEmpty() {
-    QTest::mouseClick(&harness_->Box("Text1"), Qt::LeftButton);
-    QTest::keyClicks(&harness_->Box("Text1"), "pan");
+    harness_->ClickAndType("Text1", "pan");
     FakeDialogs& dialogs = harness_->dialogs;
     QTest::mouseClick(&harness_->Label("Label14"), Qt::LeftButton);
     QCOMPARE(dialogs.seen.size(), 1);

@@ -20,24 +20,12 @@ using Steps = QList<QPair<QString, QString>>;  // (box, text typed into it), in 
 
 namespace {
 
-void ClickAndType(MainWindowHarness& harness, const QString& box, const QString& text) {
-  QLineEdit& edit = harness.Box(box);
-  QTest::mouseClick(&edit, Qt::LeftButton);
-  QTest::keyClicks(&edit, text);
-}
-
 QStringList AllBoxTexts(const MainWindowHarness& harness) {
   QStringList texts;
   for (qv::Box box : qv::kClearOrder) {
     texts.append(harness.Box(QString::fromUtf8(qv::BoxName(box).data(), qv::BoxName(box).size())).text());
   }
   return texts;
-}
-
-void ClickRow(MainWindowHarness& harness, int row) {
-  auto& list = harness.Find<QListView>("List1");
-  const QRect rect = list.visualRect(list.model()->index(row, 0));
-  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, rect.center());
 }
 
 }  // namespace
@@ -80,13 +68,13 @@ class MainWindowSearchTest : public QObject {
   void everyBoxGroupSearches() {
     QFETCH(Steps, steps);
     QFETCH(QStringList, listed);
-    for (const auto& [box, text] : steps) ClickAndType(*harness_, box, text);
+    for (const auto& [box, text] : steps) harness_->ClickAndType(box, text);
     QCOMPARE(harness_->ListedNames(), listed);
   }
 
   void enteringALeadBoxEmptiesEveryBoxAndTheList() {
-    ClickAndType(*harness_, "Text1", "pan");
-    ClickAndType(*harness_, "Text4", "ex");
+    harness_->ClickAndType("Text1", "pan");
+    harness_->ClickAndType("Text4", "ex");
     QCOMPARE(harness_->ListedNames(), QStringList{"Panadol Extra"});
     QTest::mouseClick(&harness_->Box("TTTgeneric"), Qt::LeftButton);
     QCOMPARE(AllBoxTexts(*harness_), QStringList(qv::kBoxCount, QString()));
@@ -94,7 +82,7 @@ class MainWindowSearchTest : public QObject {
   }
 
   void reenteringTheSameLeadBoxStartsAfresh() {
-    ClickAndType(*harness_, "Text1", "pan");
+    harness_->ClickAndType("Text1", "pan");
     QTest::mouseClick(&harness_->Box("Text4"), Qt::LeftButton);
     QCOMPARE(harness_->Box("Text1").text(), QStringLiteral("pan"));
     QCOMPARE(harness_->ListedNames().size(), 2);
@@ -104,7 +92,7 @@ class MainWindowSearchTest : public QObject {
   }
 
   void refinementBoxHandsTheFocusToItsEmptyLead() {
-    ClickAndType(*harness_, "Text1", "pan");
+    harness_->ClickAndType("Text1", "pan");
     QTest::mouseClick(&harness_->Box("Text7"), Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), &harness_->Box("Text8"));
     QCOMPARE(AllBoxTexts(*harness_), QStringList(qv::kBoxCount, QString()));
@@ -120,7 +108,7 @@ class MainWindowSearchTest : public QObject {
 
   void searchModeAppliesFromTheNextChange() {
     auto& mode = harness_->Label("LLLSearchAt");
-    ClickAndType(*harness_, "Text1", "mox");
+    harness_->ClickAndType("Text1", "mox");
     QCOMPARE(harness_->ListedNames(), QStringList{"Amoxil 500"});
     QTest::mouseClick(&mode, Qt::LeftButton);
     QCOMPARE(mode.text(), QStringLiteral("First Letter"));
@@ -146,8 +134,8 @@ class MainWindowSearchTest : public QObject {
   }
 
   void pickingANameShowsItsCard() {
-    ClickAndType(*harness_, "Text1", "pan");
-    ClickRow(*harness_, 1);
+    harness_->ClickAndType("Text1", "pan");
+    harness_->ClickListRow(1);
     QCOMPARE(harness_->Window().CurrentDrug(), 7);
     QCOMPARE(harness_->Label("LLL_3").text(), QStringLiteral("Panadol Extra"));
     QCOMPARE(harness_->Label("LLL_4").text(), QStringLiteral("Paracetamol+Caffeine"));
@@ -166,15 +154,15 @@ class MainWindowSearchTest : public QObject {
     drugs.push_back(first);
     drugs.push_back(second);
     QVERIFY(harness_->Start(drugs));
-    ClickAndType(*harness_, "Text1", "twin");
+    harness_->ClickAndType("Text1", "twin");
     QCOMPARE(harness_->ListedNames(), (QStringList{"Twin", "Twin"}));
-    ClickRow(*harness_, 0);
+    harness_->ClickListRow(0);
     QCOMPARE(harness_->Window().CurrentDrug(), 30);
     QCOMPARE(harness_->Label("LLL_4").text(), QStringLiteral("Second"));
   }
 
   void downKeyLeadsFromABoxThroughTheList() {
-    ClickAndType(*harness_, "Text1", "pan");
+    harness_->ClickAndType("Text1", "pan");
     auto& list = harness_->Find<QListView>("List1");
     QTest::keyClick(&harness_->Box("Text1"), Qt::Key_Down);
     QCOMPARE(QApplication::focusWidget(), &list);
@@ -188,7 +176,7 @@ class MainWindowSearchTest : public QObject {
   }
 
   void f5ShowsTheDrugInformationFromAnyBox() {
-    ClickAndType(*harness_, "TTTgeneric", "am");
+    harness_->ClickAndType("TTTgeneric", "am");
     FakeDialogs& dialogs = harness_->dialogs;
     QTest::keyClick(&harness_->Box("TTTgeneric"), Qt::Key_F5);
     QCOMPARE(dialogs.seen.size(), 1);
@@ -198,7 +186,7 @@ class MainWindowSearchTest : public QObject {
   }
 
   void priceRangePanelTakesEnterThroughItsBoxes() {
-    ClickAndType(*harness_, "Text1", "pan");
+    harness_->ClickAndType("Text1", "pan");
     QTest::keyClick(&harness_->Box("Text1"), Qt::Key_F7);
     auto& panel = harness_->Find<QWidget>("PPPPrice");
     QVERIFY(panel.isVisible());
@@ -225,7 +213,7 @@ class MainWindowSearchTest : public QObject {
   }
 
   void priceRangeWithoutUpperBoundListsNothing() {
-    ClickAndType(*harness_, "Text1", "pan");
+    harness_->ClickAndType("Text1", "pan");
     QTest::mouseClick(&harness_->Label("Label5"), Qt::LeftButton);
     QTest::keyClicks(&harness_->Box("TTTPriceFrom"), "10");
     QTest::mouseClick(&harness_->Label("Label18"), Qt::LeftButton);
@@ -235,7 +223,7 @@ class MainWindowSearchTest : public QObject {
 
   void drugCodeKeywordShowsTheCodeOfTheCard() {
     FakeDialogs& dialogs = harness_->dialogs;
-    ClickAndType(*harness_, "Text2", "DRUGCODE");
+    harness_->ClickAndType("Text2", "DRUGCODE");
     QCOMPARE(dialogs.seen.size(), 1);
     QCOMPARE(dialogs.seen[0].text, QString::fromStdString(qv::DrugCode(1664)));
     QCOMPARE(dialogs.seen[0].title, QStringLiteral("Qorvanta"));
@@ -256,7 +244,7 @@ class MainWindowSearchTest : public QObject {
     QFETCH(QString, box);
     QFETCH(QString, text);
     FakeDialogs& dialogs = harness_->dialogs;
-    ClickAndType(*harness_, box, text);
+    harness_->ClickAndType(box, text);
     QVERIFY(dialogs.seen.isEmpty());
   }
 

@@ -12,11 +12,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include "core/data/DataFiles.h"
 #include "core/data/SampleData.h"
 #include "core/data/SettingsStore.h"
 #include "core/presentation/InfoTexts.h"
-#include "support/ui/MainWindowHarness.h"
 #include "support/ui/FakeDialogs.h"
+#include "support/ui/MainWindowHarness.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Colours.h"
 #include "ui/widgets/Pictures.h"
@@ -47,10 +48,10 @@ StartupRun RunStartup(const QString& folder, QDate today, bool readEarly = false
   FakeDialogs dialogs;
   QTemporaryDir settings;
   qv::MainWindow window(
-      qv::MainServices{clock, clipboard, opener, dialogs, settings.filePath("QV1408.Naf").toStdString()});
+      qv::MainServices{clock, clipboard, opener, dialogs, settings.filePath(qv::kSettingsFileName).toStdString()});
   StartupRun run;
   const std::filesystem::path path = folder.toStdString();
-  run.started = readEarly ? window.Load(path, qv::StartLoadingDrugs(path / "QVB.Dll")) : window.Load(path);
+  run.started = readEarly ? window.Load(path, qv::StartLoadingDrugs(path / qv::kDrugFileName)) : window.Load(path);
   run.shown = window.isVisible();
   run.title = window.windowTitle();
   run.drug = window.CurrentDrug();
@@ -75,7 +76,7 @@ class MainWindowStartupTest : public QObject {
     QVERIFY(!run.started);
     QVERIFY(!run.shown);
     QCOMPARE(run.seen.size(), 1);
-    QVERIFY2(run.seen[0].text.contains(QDir(empty.path()).filePath("QVB.Dll")), qPrintable(run.seen[0].text));
+    QVERIFY2(run.seen[0].text.contains(QDir(empty.path()).filePath(qv::kDrugFileName)), qPrintable(run.seen[0].text));
     QCOMPARE(run.seen[0].title, QStringLiteral("Qorvanta"));
   }
 
@@ -97,7 +98,7 @@ class MainWindowStartupTest : public QObject {
     QTemporaryDir folder;
     QVERIFY(qv::test::WriteDataFolder(folder.path(), qv::test::StandardDrugs(), {}, withVersion));
     if (!cut.isNull()) {
-      QFile file(folder.filePath("QVB.Dll"));
+      QFile file(folder.filePath(qv::kDrugFileName));
       QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
       file.write(cut);
     }
@@ -131,7 +132,7 @@ class MainWindowStartupTest : public QObject {
     QTemporaryDir folder;
     QVERIFY(qv::test::WriteDataFolder(folder.path(), qv::test::StandardDrugs(), {}));
     if (!reserved2.isEmpty()) {
-      QFile file(folder.filePath("QVB.Dll"));
+      QFile file(folder.filePath(qv::kDrugFileName));
       QVERIFY(file.open(QIODevice::ReadWrite));
       QVERIFY(file.seek(qint64(qv::kVersionSlot - 1) * qv::kRecordSize + qv::Info(qv::Field::Reserved2).offset));
       QCOMPARE(file.write(reserved2), reserved2.size());
@@ -171,7 +172,7 @@ class MainWindowStartupTest : public QObject {
     const StartupRun run = RunStartup(empty.path(), QDate(2020, 1, 1), readEarly);
     QCOMPARE(run.seen.size(), 2);
     QCOMPARE(run.seen[0].heading, QStringLiteral("qorvanta find update"));
-    QVERIFY(run.seen[1].text.contains(QStringLiteral("QVB.Dll")));
+    QVERIFY(run.seen[1].text.contains(QLatin1String(qv::kDrugFileName)));
   }
 
   // Read on a worker thread, the database still comes after the notice, and

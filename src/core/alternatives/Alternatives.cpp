@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Alternatives.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "../search/Scan.h"
@@ -22,10 +23,10 @@ ResultList Collect(const DrugTable& table, Field field, std::string_view text, Q
 
 }  // namespace
 
-ResultList ListAlternatives(const DrugTable& table, AlternativeKind kind, std::string_view line3,
-                            std::string_view line4) {
-  if (kind != AlternativeKind::SameCompany && line4.empty()) return {};
-  const int ref = FindDrugByTradeName(table, line3);
+ResultList ListAlternatives(const DrugTable& table, AlternativeKind kind, std::string_view cardTradeName,
+                            std::string_view cardGenericName) {
+  if (kind != AlternativeKind::SameCompany && cardGenericName.empty()) return {};
+  const int ref = FindDrugByTradeName(table, cardTradeName);
   if (ref == 0) return {};
   switch (kind) {
     case AlternativeKind::SameClass: {
@@ -55,26 +56,29 @@ ResultList ListAlternatives(const DrugTable& table, AlternativeKind kind, std::s
   return {};
 }
 
-ResultList ListSimilar(const DrugTable& table, int index, std::string_view line3, std::string_view line4) {
-  std::string_view caption;
-  for (const auto& button : kSimilarButtons) {
-    if (button.index == index) caption = button.caption;
+ResultList ListSimilar(const DrugTable& table, int index, std::string_view cardTradeName,
+                       std::string_view cardGenericName) {
+  const auto button = std::ranges::find(kSimilarButtons, index, &SimilarButton::index);
+  if (button == kSimilarButtons.end() || cardGenericName.empty()) return {};
+  if (button->kind == SimilarKind::AnyForm) {
+    return Collect(table, Field::GenericName, cardGenericName,
+                   [&](int slot) { return table.Trimmed(slot, Field::GenericName) == cardGenericName; });
   }
-  if (caption.empty() || line4.empty()) return {};
-  if (index == 0) {
-    return Collect(table, Field::GenericName, line4,
-                   [&](int slot) { return table.Trimmed(slot, Field::GenericName) == line4; });
-  }
-  const int ref = FindDrugByTradeName(table, line3);
+  const int ref = FindDrugByTradeName(table, cardTradeName);
   if (ref == 0) return {};
   const auto refGeneric = table.Trimmed(ref, Field::GenericName);
-  auto sameGeneric = [&](int slot) { return table.Trimmed(slot, Field::GenericName) == refGeneric; };
   auto sameGenericAnd = [&](auto test) {
-    return Collect(table, Field::GenericName, refGeneric, [&](int slot) { return sameGeneric(slot) && test(slot); });
+    return Collect(table, Field::GenericName, refGeneric,
+                   [&](int slot) { return table.Trimmed(slot, Field::GenericName) == refGeneric && test(slot); });
   };
-  if (index == 15) return sameGenericAnd([&](int slot) { return IsEarDosage(table, slot); });
-  if (index == 16) return sameGenericAnd([&](int slot) { return IsEyeDosage(table, slot); });
-  return sameGenericAnd([&](int slot) { return DosageFamily(table, slot) == caption; });
+  switch (button->kind) {
+    case SimilarKind::EarDosage: return sameGenericAnd([&](int slot) { return IsEarDosage(table, slot); });
+    case SimilarKind::EyeDosage: return sameGenericAnd([&](int slot) { return IsEyeDosage(table, slot); });
+    case SimilarKind::DosageFamily:
+      return sameGenericAnd([&](int slot) { return DosageFamily(table, slot) == button->caption; });
+    case SimilarKind::AnyForm: break;
+  }
+  return {};
 }
 
 }  // namespace qv

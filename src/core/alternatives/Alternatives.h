@@ -27,8 +27,8 @@ inline constexpr std::array<AlternativeButton, 3> kAlternativeButtons = {{
 }};
 
 // "Therapeutic alternatives", "The same concentration", "Products of the company".
-ResultList ListAlternatives(const DrugTable& table, AlternativeKind kind, std::string_view line3,
-                            std::string_view line4);
+ResultList ListAlternatives(const DrugTable& table, AlternativeKind kind, std::string_view cardTradeName,
+                            std::string_view cardGenericName);
 
 // The dosage-form family of a record: "Oral Solid", "Oral Liquid", "Injection",
 // "Topical", "Eye", "Ear", "Granules", "Vaginal", "Rectal" or empty.
@@ -38,28 +38,38 @@ std::string_view DosageFamily(const DrugTable& table, int slot);
 bool IsEarDosage(const DrugTable& table, int slot);
 bool IsEyeDosage(const DrugTable& table, int slot);
 
+// What a similar-product button lists besides the international name.
+enum class SimilarKind {
+  AnyForm,       // every product of the card's international name line
+  DosageFamily,  // of the dosage-form family its caption names (DosageFamily)
+  EarDosage,     // whose dosage form holds an ear keyword (IsEarDosage)
+  EyeDosage,     // whose dosage form holds an eye keyword (IsEyeDosage)
+};
+
 // The similar-product buttons (LLLSimilar), left to right: the index of the
-// control, its caption (the dosage-form family it lists) and the kind's name
-// on the command line.
+// control, its caption (the dosage-form family it lists), what it lists and
+// the kind's name on the command line.
 struct SimilarButton {
   int index;
   std::string_view caption;
+  SimilarKind kind;
   std::string_view cliKind;
 };
 inline constexpr std::array<SimilarButton, 10> kSimilarButtons = {{
-    {0, "Similars", "similars"},
-    {1, "Oral Solid", "oral-solid"},
-    {2, "Oral Liquid", "oral-liquid"},
-    {3, "Injection", "injection"},
-    {4, "Topical", "topical"},
-    {5, "Granules", "granules"},
-    {15, "Ear", "ear"},
-    {16, "Eye", "eye"},
-    {7, "Vaginal", "vaginal"},
-    {8, "Rectal", "rectal"},
+    {0, "Similars", SimilarKind::AnyForm, "similars"},
+    {1, "Oral Solid", SimilarKind::DosageFamily, "oral-solid"},
+    {2, "Oral Liquid", SimilarKind::DosageFamily, "oral-liquid"},
+    {3, "Injection", SimilarKind::DosageFamily, "injection"},
+    {4, "Topical", SimilarKind::DosageFamily, "topical"},
+    {5, "Granules", SimilarKind::DosageFamily, "granules"},
+    {15, "Ear", SimilarKind::EarDosage, "ear"},
+    {16, "Eye", SimilarKind::EyeDosage, "eye"},
+    {7, "Vaginal", SimilarKind::DosageFamily, "vaginal"},
+    {8, "Rectal", SimilarKind::DosageFamily, "rectal"},
 }};
 
 // The list after a click on LLLSimilar(index); empty for an index with no button.
-ResultList ListSimilar(const DrugTable& table, int index, std::string_view line3, std::string_view line4);
+ResultList ListSimilar(const DrugTable& table, int index, std::string_view cardTradeName,
+                       std::string_view cardGenericName);
 
 }  // namespace qv

@@ -35,27 +35,27 @@ void ReplaceCombinations(std::string& text) {
 
 std::string NoDataText() { return "We Will Complete in next versions,Visit our website " + Str(maker::kHost); }
 
-Card ComposeCard(const DrugTable& table, int xDNI, const Card& previous) {
+Card ComposeCard(const DrugTable& table, int slot, const Card& previous) {
   Card card = previous;
   auto& line = card.line;
-  const bool known = table.HasSlot(xDNI);
+  const bool known = table.HasSlot(slot);
   if (known) {
-    auto trim = [&](Field field) { return Str(table.Trimmed(xDNI, field)); };
+    auto trim = [&](Field field) { return Str(table.Trimmed(slot, field)); };
     line[kTradeNameLine] = trim(Field::TradeName);
     line[kGenericNameLine] = trim(Field::GenericName);
     line[kClassLine] = trim(Field::PharmClass);
     line[kRegistrationLine] = "Reg.No= " + trim(Field::RegNo) + "     " +
-                              FormatInt16(table.Int16(xDNI, Field::RegDetailNumber)) + "     " +
+                              FormatInt16(table.Int16(slot, Field::RegDetailNumber)) + "     " +
                               trim(Field::RegDetailText);
-    line[kPriceLine] = FormatSingle(table.Price(xDNI)) + "   LE   for   " +
-                       FormatInt16(table.Int16(xDNI, Field::PackCount)) + " " + trim(Field::PackUnit);
+    line[kPriceLine] = FormatSingle(table.Price(slot)) + "   LE   for   " +
+                       FormatInt16(table.Int16(slot, Field::PackCount)) + " " + trim(Field::PackUnit);
     line[kStrengthLine] =
-        FormatSingle(table.Concentration(xDNI)) + trim(Field::ConcUnit) + " " + trim(Field::DosageForm);
+        FormatSingle(table.Concentration(slot)) + trim(Field::ConcUnit) + " " + trim(Field::DosageForm);
     line[kCompanyLine] = trim(Field::Company) + " , " + trim(Field::CompanyNote);
     line[kSecondCompanyLine] = trim(Field::SecondCompany) + " , " + trim(Field::SecondCompanyNote);
   }
   if (line[kClassLine].empty()) line[kClassLine] = NoDataText();
-  const bool hasInfo = known && !table.Trimmed(xDNI, Field::InfoText).empty();
+  const bool hasInfo = known && !table.Trimmed(slot, Field::InfoText).empty();
   line[kInfoLine] = hasInfo ? Str(kShowDrugInformation) : NoDataText();
   if (Trim(line[kGenericNameLine]).empty()) line[kGenericNameLine] = Str(kNoGenericName);
   ReplaceCombinations(line[kStrengthLine]);
@@ -73,10 +73,10 @@ std::optional<double> FittedFontSize(int length) {
   return 8.0;
 }
 
-std::string DrugInformationText(const DrugTable& table, int xDNI, std::string_view line4) {
-  std::string content = table.HasSlot(xDNI) ? Str(table.Trimmed(xDNI, Field::InfoText)) : std::string();
+std::string DrugInformationText(const DrugTable& table, int slot, std::string_view cardGenericName) {
+  std::string content = table.HasSlot(slot) ? Str(table.Trimmed(slot, Field::InfoText)) : std::string();
   if (content.empty()) content = NoDataText();
-  return Str(line4) + "\r\n\r\n" + content;
+  return Str(cardGenericName) + "\r\n\r\n" + content;
 }
 
 }  // namespace qv

@@ -43,9 +43,9 @@ struct Card {
   std::array<std::string, kCardIndexLimit + 1> line;
 };
 
-// DrugShow: the card for slot xDNI, composed over `previous` (a line whose
-// step cannot run, because xDNI names no slot, keeps its previous caption).
-Card ComposeCard(const DrugTable& table, int xDNI, const Card& previous = {});
+// DrugShow: the card for `slot`, composed over `previous` (a line whose
+// step cannot run, because `slot` names no drug, keeps its previous caption).
+Card ComposeCard(const DrugTable& table, int slot, const Card& previous = {});
 
 // Whether card line LLL(index) takes the font size that fits its caption;
 // the registration line LLL(0) keeps its size.
@@ -55,7 +55,7 @@ bool IsFittedLine(int index);
 std::optional<double> FittedFontSize(int length);
 
 // The text the drug information opens with: LLL(4), CR LF, CR LF, then the
-// trimmed information sheet of xDNI or the no-data text.
-std::string DrugInformationText(const DrugTable& table, int xDNI, std::string_view line4);
+// trimmed information sheet of `slot` or the no-data text.
+std::string DrugInformationText(const DrugTable& table, int slot, std::string_view cardGenericName);
 
 }  // namespace qv

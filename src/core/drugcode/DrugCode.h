@@ -11,7 +11,7 @@ namespace qv {
 std::string CodeLetter(int digit);
 // The digit whose code letter is `ch` (case counts); 0 for anything else.
 int CodeDigit(std::string_view ch);
-// DrugCode of a value given as its decimal text (the slot number xDNI).
+// DrugCode of a value given as its decimal text (the slot number of the drug on the card).
 std::string DrugCode(std::string_view valueText);
 std::string DrugCode(int slot);
 

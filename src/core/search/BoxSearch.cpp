@@ -99,13 +99,6 @@ ResultList SearchPrice(const DrugTable& table, const std::string& text) {
 
 std::string_view BoxName(Box box) { return kBoxNames[static_cast<int>(box)]; }
 
-std::optional<Box> BoxFromName(std::string_view name) {
-  for (int i = 0; i < kBoxCount; ++i) {
-    if (kBoxNames[i] == name) return static_cast<Box>(i);
-  }
-  return std::nullopt;
-}
-
 std::optional<Box> LeadOf(Box box) {
   for (const auto& group : kBoxGroups) {
     if (group.refinement == box) return group.lead;
@@ -118,14 +111,15 @@ bool IsLeadBox(Box box) { return !LeadOf(box).has_value(); }
 ResultList SearchBox(const DrugTable& table, Box changed, const BoxTexts& texts, SearchMode mode) {
   const Typed own(texts[changed]);
   const bool firstLetter = mode == SearchMode::FirstLetter;
-  auto lead = [&](Box box) { return Typed(texts[box]); };
+  // The text of the changed box's lead, as kBoxGroups pairs them: called for refinement boxes only.
+  auto lead = [&] { return Typed(texts[*LeadOf(changed)]); };
   switch (changed) {
     case Box::Text1:
       if (!own.AtLeastTwo()) return {};
       return Tests().Test(Field::TradeName, own, firstLetter).Run(table);
     case Box::Text4:
       if (!own.AtLeastTwo()) return {};
-      return Tests().Contains(Field::TradeName, own).Test(Field::TradeName, lead(Box::Text1), firstLetter).Run(table);
+      return Tests().Contains(Field::TradeName, own).Test(Field::TradeName, lead(), firstLetter).Run(table);
     case Box::TTTgeneric:
     case Box::Text12:
     case Box::Text13:
@@ -133,7 +127,7 @@ ResultList SearchBox(const DrugTable& table, Box changed, const BoxTexts& texts,
       return Tests().Contains(Field::GenericName, own).Run(table);
     case Box::Text5:
       if (!own.AtLeastTwo()) return {};
-      return Tests().Contains(Field::GenericName, own).Contains(Field::GenericName, lead(Box::TTTgeneric)).Run(table);
+      return Tests().Contains(Field::GenericName, own).Contains(Field::GenericName, lead()).Run(table);
     case Box::Text3:
       return SearchPrice(table, texts[changed]);
     case Box::Text15:
@@ -141,7 +135,7 @@ ResultList SearchBox(const DrugTable& table, Box changed, const BoxTexts& texts,
       return Tests().Contains(Field::PharmClass, own).Run(table);
     case Box::Text9: {
       // Runs on the length of the class box, not of its own text.
-      const Typed classText = lead(Box::Text15);
+      const Typed classText = lead();
       if (!classText.AtLeastTwo()) return {};
       return Tests().Contains(Field::PharmClass, classText).Contains(Field::PharmClass, own).Run(table);
     }
@@ -157,16 +151,16 @@ ResultList SearchBox(const DrugTable& table, Box changed, const BoxTexts& texts,
       return Tests().Contains(Field::TradeName, own).Run(table);
     case Box::Text7:
       if (!own.AtLeastTwo()) return {};
-      return Tests().Contains(Field::DosageForm, own).Contains(Field::TradeName, lead(Box::Text8)).Run(table);
+      return Tests().Contains(Field::DosageForm, own).Contains(Field::TradeName, lead()).Run(table);
     case Box::Text6:
       if (!own.AtLeastTwo()) return {};
-      return Tests().Contains(Field::TradeName, own).Contains(Field::TradeName, lead(Box::Text2)).Run(table);
+      return Tests().Contains(Field::TradeName, own).Contains(Field::TradeName, lead()).Run(table);
     case Box::Text11:
       if (!own.AtLeastTwo()) return {};
-      return Tests().Contains(Field::TradeName, own).Contains(Field::GenericName, lead(Box::Text12)).Run(table);
+      return Tests().Contains(Field::TradeName, own).Contains(Field::GenericName, lead()).Run(table);
     case Box::Text14:
       if (!own.AtLeastTwo()) return {};
-      return Tests().Contains(Field::DosageForm, own).Contains(Field::GenericName, lead(Box::Text13)).Run(table);
+      return Tests().Contains(Field::DosageForm, own).Contains(Field::GenericName, lead()).Run(table);
   }
   return {};
 }

@@ -16,15 +16,30 @@
 
 namespace qv {
 
+// Each box by its design name; docs/design-names.md places it in the window.
 enum class Box {
-  Text1, Text4, TTTgeneric, Text5, Text3, Text15, Text9, Text16, Text10,
-  Text8, Text7, Text2, Text6, Text12, Text11, Text13, Text14,
+  Text1,       // lead: trade name (contains, or begins with in "First Letter" mode)
+  Text4,       // refines Text1: the trade name also contains this
+  TTTgeneric,  // lead: international name
+  Text5,       // refines TTTgeneric: the international name also contains this
+  Text3,       // lead: price, as typed
+  Text15,      // lead: pharmacological class
+  Text9,       // refines Text15: the class also contains this
+  Text16,      // lead: the information sheet
+  Text10,      // lead: company or second company
+  Text8,       // lead: trade name, in the "trade name + pharmaceutical shape" panel
+  Text7,       // refines Text8: dosage form
+  Text2,       // lead: trade name, in the "trade name + concentration" panel; DRUGCODE shows the drug code
+  Text6,       // refines Text2: the trade name also contains this (the strength is part of it)
+  Text12,      // lead: international name, in the "international + concentration" panel
+  Text11,      // refines Text12: the trade name contains this
+  Text13,      // lead: international name, in the "international + pharmaceutical shape" panel
+  Text14,      // refines Text13: dosage form
 };
 inline constexpr int kBoxCount = 17;
 
-// The box's control name ("Text1", "TTTgeneric", ...), and back.
+// The box's control name ("Text1", "TTTgeneric", ...).
 std::string_view BoxName(Box box);
-std::optional<Box> BoxFromName(std::string_view name);
 
 // The order in which ClearBoxes empties the boxes.
 inline constexpr std::array<Box, kBoxCount> kClearOrder = {

@@ -42,25 +42,15 @@ std::string_view ResultList::Name(const DrugTable& table, int index) const {
   return table.Trimmed(slots_[index], Field::TradeName);
 }
 
-int ListFindPrefix(const ResultList& list, const DrugTable& table, std::string_view text) {
-  const std::string folded = Fold(text);
-  for (int i = 0; i < list.Size(); ++i) {
-    const auto name = list.Name(table, i);
-    if (name.size() < folded.size()) continue;
-    bool same = true;
-    for (std::size_t k = 0; k < folded.size() && same; ++k) {
-      same = FoldByte(static_cast<unsigned char>(name[k])) == static_cast<unsigned char>(folded[k]);
-    }
-    if (same) return i;
-  }
-  return -1;
-}
-
 int FindDrugByTradeName(const DrugTable& table, std::string_view text) {
   if (Trim(text).size() < 2) return 0;
   const auto& names = table.LastSlotOfName();
   const auto found = names.find(text);
   return found == names.end() ? 0 : found->second;
+}
+
+int SlotOfPickedEntry(const DrugTable& table, const ResultList& list, int index) {
+  return FindDrugByTradeName(table, list.Name(table, index));
 }
 
 }  // namespace qv

@@ -30,13 +30,15 @@ class ResultList {
   std::vector<int> slots_;
 };
 
-// Index of the first entry, from the top, that begins with `text` (code page
-// 1256), letter case ignored; -1 when there is none.
-int ListFindPrefix(const ResultList& list, const DrugTable& table, std::string_view text);
-
 // The highest slot whose trimmed trade name equals `text` exactly (text not
 // trimmed for the comparison); 0 when there is none or when the trimmed text
 // has fewer than 2 characters.
 int FindDrugByTradeName(const DrugTable& table, std::string_view text);
+
+// The drug that picking entry `index` of `list` puts on the card: the list
+// shows names, not slots, so it is the drug FindDrugByTradeName finds for the
+// entry's trimmed name (of equal names, the highest slot; 0 for a name of
+// fewer than 2 characters).
+int SlotOfPickedEntry(const DrugTable& table, const ResultList& list, int index);
 
 }  // namespace qv

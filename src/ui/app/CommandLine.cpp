@@ -52,7 +52,9 @@ std::string UsageText() {
          "Desktop reference for the medicines of one national market.\n"
          "\n"
          "Options:\n"
-         "  --db-dir DIR       read QVB.Dll and QorLists.5F100 from DIR\n"
+         "  --db-dir DIR       read " +
+         std::string(kDrugFileName) + " and " + kClassFileName +
+         " from DIR\n"
          "  --screenshot FILE  save the main window as a PNG once it has started, then exit;\n"
          "                     messages go to stderr instead of waiting for a click\n"
          "  -h, --help         show this help and exit\n"

@@ -36,16 +36,13 @@ void MainWindow::ControlFontSize() {
   }
 }
 
-std::string MainWindow::CardLineBytes(int index) const { return ToCp1256(controls_.cardLines.at(index)->text()); }
-
 void MainWindow::OnCardLineClicked(int index) {
   services_.clipboard.SetText(controls_.cardLines.at(index)->text());
   if (index == kInfoLine) ShowDrugInformation();
 }
 
 void MainWindow::ShowDrugInformation() {
-  ShowViewer(kDrugInformationHeading,
-             Cp1256ToUtf8(DrugInformationText(drugs_, xDNI_, CardLineBytes(kGenericNameLine))));
+  ShowViewer(kDrugInformationHeading, Cp1256ToUtf8(DrugInformationText(drugs_, xDNI_, card_.line[kGenericNameLine])));
 }
 
 }  // namespace qv

@@ -25,14 +25,14 @@ void MainWindow::ConnectListings() {
   connect(controls_.pharmacology, &ClickLabel::clicked, this, &MainWindow::OnPharmacology);
 }
 
-// Both read the card back from its captions: the trade name LLL(3) and the
+// Both take the card as the core composed it: its trade name line LLL(3) and
 // international name line LLL(4).
 void MainWindow::OnAlternative(AlternativeKind kind) {
-  ShowList(ListAlternatives(drugs_, kind, CardLineBytes(kTradeNameLine), CardLineBytes(kGenericNameLine)));
+  ShowList(ListAlternatives(drugs_, kind, card_.line[kTradeNameLine], card_.line[kGenericNameLine]));
 }
 
 void MainWindow::OnSimilar(int index) {
-  ShowList(ListSimilar(drugs_, index, CardLineBytes(kTradeNameLine), CardLineBytes(kGenericNameLine)));
+  ShowList(ListSimilar(drugs_, index, card_.line[kTradeNameLine], card_.line[kGenericNameLine]));
 }
 
 void MainWindow::OnPharmacology() {

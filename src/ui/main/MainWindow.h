@@ -14,10 +14,14 @@
 //   MainWindow.cpp          start-up, the timer and banner, dragging, the keys
 //   SearchBoxes.cpp         the seventeen search boxes and the search mode
 //   ResultSelection.cpp     picking a name in the result list
+//   ResultListModel.cpp     the result list's rows, as the core lists them
 //   CardView.cpp            the drug card and the drug information
 //   PricePanel.cpp          the price range panel
+//   PriceComparison.cpp     opening the price comparison on the result list
 //   Listings.cpp            alternatives, similar products, the classification
 //   MenuActions.cpp         skins, the language switch and the menu screens
+//   DrugTableLoad.cpp       reading the drug database on a worker thread
+//   Dialogs.cpp             the message boxes and modal windows it opens
 //   MainServices.h          what the window needs from outside: clock, clipboard,
 //                           browser, dialogs, settings file
 
@@ -64,7 +68,7 @@ class MainWindow : public QWidget {
   void ShowCentred();
 
   void DrugShow(int xDNI);
-  void SkinSet(const QString& Skinname);
+  void SkinSet(const QString& skinName);
   void ClearBoxes();
   void ControlFontSize();
 
@@ -112,7 +116,6 @@ class MainWindow : public QWidget {
   bool OnBoxFocused(Box box);
   void OnListSelectionChanged();
   // Card.
-  std::string CardLineBytes(int index) const;
   void OnCardLineClicked(int index);
   void ShowDrugInformation();
   // Skins and language.

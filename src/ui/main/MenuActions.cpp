@@ -31,8 +31,8 @@ void MainWindow::ConnectMenu() {
           [this] { services_.dialogs.ShowContactWindow(this, services_.opener); });
 }
 
-void MainWindow::SkinSet(const QString& Skinname) {
-  const auto skin = FindSkin(Skinname.toStdString());
+void MainWindow::SkinSet(const QString& skinName) {
+  const auto skin = FindSkin(skinName.toStdString());
   if (!skin) return;
   for (auto [index, line] : controls_.cardLines) {
     SetBackground(*line, ToColor(skin->cardBack));

@@ -20,13 +20,14 @@ class ResultListModel : public QAbstractListModel {
   void SetList(ResultList list);
   void Clear();
   const ResultList& List() const { return list_; }
-  // The name of a row as the data files hold it (code page 1256).
-  std::string_view NameBytes(int row) const;
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
  private:
+  // The name of a row as the data files hold it (code page 1256).
+  std::string_view NameBytes(int row) const;
+
   const DrugTable& table_;
   ResultList list_;
 };

@@ -5,7 +5,6 @@
 
 #include "MainWindow.h"
 #include "ResultListModel.h"
-#include "core/text/Text.h"
 #include "ui/widgets/ListBox.h"
 
 namespace qv {
@@ -19,7 +18,7 @@ void MainWindow::ConnectResultList() {
 void MainWindow::OnListSelectionChanged() {
   const auto selected = controls_.list->selectionModel()->selectedIndexes();
   if (selected.isEmpty()) return;
-  xDNI_ = FindDrugByTradeName(drugs_, Trim(listModel_->NameBytes(selected.first().row())));
+  xDNI_ = SlotOfPickedEntry(drugs_, listModel_->List(), selected.first().row());
   DrugShow(xDNI_);
 }
 

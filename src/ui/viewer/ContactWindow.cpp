@@ -6,11 +6,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "TeamPicture.h"
 #include "core/Maker.h"
 #include "core/presentation/InfoTexts.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/ControlTable.h"
+#include "ui/widgets/Pictures.h"
 #include "ui/widgets/QtText.h"
 #include "util/ScreenCentre.h"
 #include "util/UrlOpener.h"

@@ -10,11 +10,11 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
-#include "ViewerFrame.h"
 #include "core/Maker.h"
 #include "core/presentation/InfoTexts.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/ControlTable.h"
+#include "ui/widgets/Pictures.h"
 #include "ui/widgets/QtText.h"
 #include "util/ScreenCentre.h"
 #include "util/WindowBand.h"
@@ -78,8 +78,7 @@ TextViewer::TextViewer(QWidget* parent, const QString& heading, const QString& t
   connect(&RequireControl<ClickLabel>(*this, "Label2"), &ClickLabel::clicked, this, &QDialog::accept);
   text_ = MakeText(text);
 
-  const QRect headingAndText = Pixels({kText.left, 570, kText.width, kText.top + kText.height - 570});
-  picture_ = ViewerFramePicture(size(), headingAndText);
+  picture_ = ViewerFramePicture();
   SetFormTopMost(*this, 0);
   CentreOnScreen(*this, parent);
 }

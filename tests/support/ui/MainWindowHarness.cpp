@@ -6,6 +6,7 @@
 #include <QListView>
 #include <QTest>
 
+#include "core/data/DataFiles.h"
 #include "ui/widgets/ClickLabel.h"
 
 namespace qv::test {
@@ -16,7 +17,9 @@ MainWindowHarness::~MainWindowHarness() = default;
 
 QString MainWindowHarness::DataFolder() const { return dataFolder_; }
 
-QString MainWindowHarness::SettingsPath() const { return dir_.filePath(QStringLiteral("settings/QV1408.Naf")); }
+QString MainWindowHarness::SettingsPath() const {
+  return dir_.filePath(QStringLiteral("settings/") + QLatin1String(kSettingsFileName));
+}
 
 bool MainWindowHarness::Start() {
   dataFolder_ = StandardDataFolder();
@@ -53,6 +56,17 @@ QStringList MainWindowHarness::ListedNames() const {
   QStringList names;
   for (int row = 0; row < model->rowCount(); ++row) names.append(model->data(model->index(row, 0)).toString());
   return names;
+}
+
+void MainWindowHarness::ClickAndType(const QString& box, const QString& text) {
+  QLineEdit& edit = Box(box);
+  QTest::mouseClick(&edit, Qt::LeftButton);
+  QTest::keyClicks(&edit, text);
+}
+
+void MainWindowHarness::ClickListRow(int row) {
+  auto& list = Find<QListView>(QStringLiteral("List1"));
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model()->index(row, 0)).center());
 }
 
 }  // namespace qv::test

@@ -63,6 +63,12 @@ class MainWindowHarness {
   // The names the result list shows, top to bottom.
   QStringList ListedNames() const;
 
+  // What a user does: clicks search box `box` (which may empty it, as
+  // entering a lead box does) and types `text` into it, key by key.
+  void ClickAndType(const QString& box, const QString& text);
+  // Clicks row `row` of the result list.
+  void ClickListRow(int row);
+
   FakeClock clock;
   FakeClipboard clipboard;
   FakeUrlOpener opener;
