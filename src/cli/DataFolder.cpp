@@ -98,7 +98,9 @@ DataFolderChoice ChosenDataFolder(const Invocation& call, DataFolderPlaces& plac
     if (folder.isEmpty()) throw CliError{QStringLiteral("--db-dir needs the name of a folder")};
     return ChooseDataFolder(places, ToPath(folder));
   }
-  return ChooseDataFolder(places);
+  DataFolderChoice choice = ChooseDataFolder(places);
+  if (!choice.note.empty()) WriteError(QString::fromStdString(choice.note));
+  return choice;
 }
 
 void RefuseDbDir(const Invocation& call, const QString& why) {

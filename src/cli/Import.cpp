@@ -78,7 +78,9 @@ class ImportCommand : public Command {
 
     if (call.IsSet(kSample.name)) MarkAsSampleData(drugs.table);
 
-    if (auto error = SaveDataFiles(ToPath(outDir), drugs.table, classes.table)) {
+    std::vector<std::filesystem::path> inputs{ToPath(drugsPath)};
+    if (!classesPath.isEmpty()) inputs.push_back(ToPath(classesPath));
+    if (auto error = SaveDataFiles(ToPath(outDir), drugs.table, classes.table, RealFileSystem(), inputs)) {
       throw CliError{QString::fromStdString(error->Message())};
     }
     return kExitOk;
