@@ -393,6 +393,26 @@ TEST_F(ReleaseInstallTest, LinksAreMovedNeverFollowedIntoWhatTheyPointTo) {
   EXPECT_TRUE(HoldsRelease(outside / "shared", a_));
 }
 
+// A release folder made read-only (mode 555) is dropped all the same: the
+// install gives itself the write permission removing it needs. (As root the
+// permissions do not bind, and the test shows only that nothing else breaks.)
+TEST_F(ReleaseInstallTest, AReadOnlyReleaseIsDroppedWhenItsTurnComes) {
+  EXPECT_FALSE(InstallRelease(a_, dbi_).error);
+  std::filesystem::permissions(dbi_, std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                         std::filesystem::perms::others_write,
+                               std::filesystem::perm_options::remove);
+  const auto b = InstallRelease(b_, dbi_);
+  EXPECT_FALSE(b.error);
+  EXPECT_TRUE(b.notes.empty());
+  const auto c = InstallRelease(c_, dbi_);  // drops A, read-only
+  EXPECT_FALSE(c.error) << c.error.value_or("");
+  EXPECT_TRUE(c.notes.empty()) << c.notes.at(0);
+  EXPECT_TRUE(HoldsRelease(dbi_, c_));
+  EXPECT_TRUE(HoldsRelease(folders_.previous, b_));
+  EXPECT_TRUE(NoTemporaryFolder());
+  EXPECT_FALSE(Exists(folders_.journal));
+}
+
 TEST_F(ReleaseInstallTest, ReadOnlyParentFolderIsRefusedWithItsReason) {
   if (const auto why = PermissionsDoNotBind(); !why.empty()) GTEST_SKIP() << why;
   PlaceRelease(dbi_, a_);

@@ -70,6 +70,7 @@ struct Parsed {
 Parsed Parse(std::string_view text) {
   Parsed parsed;
   text.remove_prefix(std::min(text.size(), kHeader.size()));
+  text.remove_prefix(std::min(text.size(), text.find('\n') + 1));  // the stamp: who wrote it, when
   while (!text.empty()) {
     const auto space = text.find_first_of(" \n");
     if (space == std::string_view::npos) break;
