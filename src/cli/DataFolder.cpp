@@ -109,7 +109,11 @@ void RefuseDbDir(const Invocation& call, const QString& why) {
 
 DrugTable LoadDrugTableFrom(const std::filesystem::path& folder) {
   std::error_code ec;
-  if (!std::filesystem::is_directory(folder, ec)) throw CliError{QStringLiteral("%1: no such folder").arg(FromPath(folder))};
+  if (!std::filesystem::is_directory(folder, ec)) {
+    const bool something = std::filesystem::exists(folder, ec);
+    throw CliError{QStringLiteral("%1: %2").arg(FromPath(folder), something ? QStringLiteral("is not a folder")
+                                                                            : QStringLiteral("no such folder"))};
+  }
   const std::filesystem::path path = folder / kDrugFileName;
   DrugTable table(0);
   if (auto error = LoadDrugDatabase(path, table)) throw CliError{QString::fromStdString(error->Message())};

@@ -106,28 +106,32 @@ QString Readable(const ReleaseDiff& diff, const Sides& sides) {
          QStringLiteral("Summary: %1\n").arg(QString::fromStdString(DiffSummary(diff)));
 }
 
-std::string Csv(const ReleaseDiff& diff, const Sides& sides) {
-  CsvWriter csv;
-  csv.AddRow({"change", "old_slot", "new_slot", "trade_name", "field", "old", "new", "percent"});
+// Written row by row as it is made: the whole table is never held.
+void WriteCsv(const ReleaseDiff& diff, const Sides& sides) {
+  const auto row = [](const std::vector<std::string>& fields) {
+    CsvWriter csv;
+    csv.AddRow(fields);
+    WriteOut(csv.Bytes());
+  };
+  row({"change", "old_slot", "new_slot", "trade_name", "field", "old", "new", "percent"});
   const std::string price(Info(Field::Price).name);
   for (int slot : diff.added) {
-    csv.AddRow({"added", "", Slot(slot), sides.Name(0, slot), price, "", FormatSingle(sides.after.Price(slot)), ""});
+    row({"added", "", Slot(slot), sides.Name(0, slot), price, "", FormatSingle(sides.after.Price(slot)), ""});
   }
   for (int slot : diff.removed) {
-    csv.AddRow({"removed", Slot(slot), "", sides.Name(slot, 0), price, FormatSingle(sides.before.Price(slot)), "", ""});
+    row({"removed", Slot(slot), "", sides.Name(slot, 0), price, FormatSingle(sides.before.Price(slot)), "", ""});
   }
   for (const auto& change : diff.priceChanges) {
-    csv.AddRow({"price", Slot(change.oldSlot), Slot(change.newSlot), sides.Name(change.oldSlot, change.newSlot), price,
-                FormatSingle(change.oldPrice), FormatSingle(change.newPrice), Percent(change, PercentForm::Plain)});
+    row({"price", Slot(change.oldSlot), Slot(change.newSlot), sides.Name(change.oldSlot, change.newSlot), price,
+         FormatSingle(change.oldPrice), FormatSingle(change.newPrice), Percent(change, PercentForm::Plain)});
   }
   for (const auto& changes : diff.otherChanges) {
     for (Field field : changes.fields) {
-      csv.AddRow({"other", Slot(changes.oldSlot), Slot(changes.newSlot), sides.Name(changes.oldSlot, changes.newSlot),
-                  std::string(Info(field).name), FieldText(sides.before, changes.oldSlot, Info(field)),
-                  FieldText(sides.after, changes.newSlot, Info(field)), ""});
+      row({"other", Slot(changes.oldSlot), Slot(changes.newSlot), sides.Name(changes.oldSlot, changes.newSlot),
+           std::string(Info(field).name), FieldText(sides.before, changes.oldSlot, Info(field)),
+           FieldText(sides.after, changes.newSlot, Info(field)), ""});
     }
   }
-  return csv.Bytes();
 }
 
 // JSON objects are written with their keys in the order given (QJsonObject
@@ -165,30 +169,37 @@ JsonMembers Entry(const Sides& sides, int oldSlot, int newSlot) {
           {"tradeName", JsonText(QString::fromStdString(sides.Name(oldSlot, newSlot)))}};
 }
 
-std::string Json(const ReleaseDiff& diff, const Sides& sides) {
-  std::vector<std::string> added;
-  for (int slot : diff.added) {
+// Written entry by entry as it is made: the whole answer is never held.
+void WriteJson(const ReleaseDiff& diff, const Sides& sides) {
+  const auto array = [](const char* key, bool first, const auto& items, const auto& entryOf) {
+    WriteOut(std::string(first ? "{\"" : ",\"") + key + "\":[");
+    bool firstItem = true;
+    for (const auto& item : items) {
+      if (!firstItem) WriteOut(",");
+      firstItem = false;
+      WriteOut(JsonObject(entryOf(item)));
+    }
+    WriteOut("]");
+  };
+  array("added", true, diff.added, [&](int slot) {
     JsonMembers entry = Entry(sides, 0, slot);
     entry.emplace_back("price", JsonPrice(sides.after.Price(slot)));
-    added.push_back(JsonObject(entry));
-  }
-  std::vector<std::string> removed;
-  for (int slot : diff.removed) {
+    return entry;
+  });
+  array("removed", false, diff.removed, [&](int slot) {
     JsonMembers entry = Entry(sides, slot, 0);
     entry.emplace_back("price", JsonPrice(sides.before.Price(slot)));
-    removed.push_back(JsonObject(entry));
-  }
-  std::vector<std::string> prices;
-  for (const auto& change : diff.priceChanges) {
+    return entry;
+  });
+  array("priceChanges", false, diff.priceChanges, [&](const PriceChange& change) {
     JsonMembers entry = Entry(sides, change.oldSlot, change.newSlot);
     entry.emplace_back("oldPrice", JsonPrice(change.oldPrice));
     entry.emplace_back("newPrice", JsonPrice(change.newPrice));
     const auto percent = PriceChangePercent(change);
     entry.emplace_back("changePercent", percent ? JsonText(std::round(*percent * 100) / 100) : "null");
-    prices.push_back(JsonObject(entry));
-  }
-  std::vector<std::string> others;
-  for (const auto& changes : diff.otherChanges) {
+    return entry;
+  });
+  array("otherChanges", false, diff.otherChanges, [&](const FieldChanges& changes) {
     std::vector<std::string> fields;
     for (Field field : changes.fields) {
       fields.push_back(JsonObject(
@@ -198,13 +209,9 @@ std::string Json(const ReleaseDiff& diff, const Sides& sides) {
     }
     JsonMembers entry = Entry(sides, changes.oldSlot, changes.newSlot);
     entry.emplace_back("changes", JsonArray(fields));
-    others.push_back(JsonObject(entry));
-  }
-  return JsonObject({{"added", JsonArray(added)},
-                     {"removed", JsonArray(removed)},
-                     {"priceChanges", JsonArray(prices)},
-                     {"otherChanges", JsonArray(others)}}) +
-         '\n';
+    return entry;
+  });
+  WriteOut("}\n");
 }
 
 class DiffCommand : public Command {
@@ -231,9 +238,9 @@ class DiffCommand : public Command {
     const ReleaseDiff diff = DiffReleases(before, after);
     const Sides sides{before, after};
     if (call.IsSet(kCsv.name)) {
-      WriteOut(Csv(diff, sides));
+      WriteCsv(diff, sides);
     } else if (call.IsSet(kDiffJson.name)) {
-      WriteOut(Json(diff, sides));
+      WriteJson(diff, sides);
     } else {
       WriteOut(Readable(diff, sides).toUtf8().toStdString());
     }

@@ -104,10 +104,14 @@ int Dispatch(const QStringList& arguments, const QMap<QString, QString>* batchOp
     if (parser.isSet(kDbDirOption.name)) Fail(QStringLiteral("--db-dir is given to batch itself, not on a line"));
   }
 
+  QStringList seen;
   for (const QString& option : parser.optionNames()) {
     if (!CommandTakes(*command, option)) {
       Fail(QStringLiteral("%1 has no option --%2\nUsage: %3").arg(name, option, UsageLine(*command)));
     }
+    // The last value would silently win: a repeated option is a mistake to point out.
+    if (seen.contains(option)) Fail(QStringLiteral("--%1 is given more than once; give it once").arg(option));
+    seen.append(option);
   }
   if (const QString problem = CheckArgumentCount(*command, positional.size()); !problem.isEmpty()) Fail(problem);
   if (printsJson) *printsJson = parser.isSet(kJsonOption.name);

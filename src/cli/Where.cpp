@@ -40,7 +40,8 @@ class WhereCommand : public Command {
       : Command(QStringLiteral("where"), QStringLiteral("Prints the data folder the commands read, and why that one."),
                 {}, {}, QStringLiteral("qorvanta-cli where"),
                 QStringLiteral("The first line is the folder alone; then the reason and every place looked in, in\n"
-                               "order. Exits with 2 when no place holds QVB.Dll.")) {}
+                               "order. Exits with 2 when no place holds QVB.Dll, or the folder given with --db-dir\n"
+                               "holds none.")) {}
 
   int Execute(const Invocation& call) const override {
     DataFolderPlaces places;
@@ -52,6 +53,10 @@ class WhereCommand : public Command {
     text += QStringLiteral("  installed           ") + Holding(places.installed) + QLatin1Char('\n');
     WriteOut(text.toUtf8().toStdString());
     if (choice.source == DataFolderSource::NoneFound) throw CliError{QStringLiteral("no data folder holds QVB.Dll")};
+    std::error_code ec;
+    if (choice.source == DataFolderSource::DbDirOption && !std::filesystem::exists(choice.folder / kDrugFileName, ec)) {
+      throw CliError{QStringLiteral("%1 holds no QVB.Dll").arg(FromPath(choice.folder))};
+    }
     return kExitOk;
   }
 };
