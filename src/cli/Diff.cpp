@@ -172,7 +172,9 @@ JsonMembers Entry(const Sides& sides, int oldSlot, int newSlot) {
 // Written entry by entry as it is made: the whole answer is never held.
 void WriteJson(const ReleaseDiff& diff, const Sides& sides) {
   const auto array = [](const char* key, bool first, const auto& items, const auto& entryOf) {
-    WriteOut(std::string(first ? "{\"" : ",\"") + key + "\":[");
+    WriteOut(first ? "{\"" : ",\"");
+    WriteOut(key);
+    WriteOut("\":[");
     bool firstItem = true;
     for (const auto& item : items) {
       if (!firstItem) WriteOut(",");

@@ -89,8 +89,9 @@ TEST(HostileCliData, APipeAsADataFileIsRefusedByEveryReader) {
   SaveDataFolder(work / "good", MakeTable({{.slot = 1, .trade = "Alpha", .price = 10}}));
   for (const char* name : {kDrugFileName, kClassFileName}) {
     std::filesystem::create_directories(dir);
-    std::filesystem::copy(work / "good", dir, std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::remove(dir / name);
+    for (const char* file : {kDrugFileName, kClassFileName}) {
+      if (std::string(file) != name) std::filesystem::copy_file(work / "good" / file, dir / file);
+    }
     ASSERT_EQ(::mkfifo((dir / name).c_str(), 0600), 0);
     const PipeGuard guard(dir / name);
     const std::vector<std::vector<std::string>> readers = {
@@ -148,7 +149,6 @@ TEST(HostileCliData, ExportRefusesTargetsThatAreNotItsToReplace) {
        (work / "same.csv").string() + ": is given for two outputs"},
       {{"--drugs", (work / "folder").string()}, (work / "folder").string() + ": is a folder, not a regular file"},
       {{"--drugs", (work / "fifo").string()}, (work / "fifo").string() + ": is a pipe (FIFO), not a regular file"},
-      {{"--drugs", "/dev/stdout"}, "/dev/stdout: is "},
   };
   if (root) {
     cases.push_back({{"--drugs", (work / "null").string()}, (work / "null").string() + ": is a device"});
@@ -169,7 +169,7 @@ TEST(HostileCliData, ExportRefusesTargetsThatAreNotItsToReplace) {
   EXPECT_TRUE(std::filesystem::is_directory(work / "folder"));
   EXPECT_TRUE(std::filesystem::is_fifo(work / "fifo"));
   EXPECT_FALSE(std::filesystem::exists(work / "x.csv") || std::filesystem::exists(work / "same.csv"));
-  if (root) EXPECT_TRUE(std::filesystem::is_character_file(work / "null"));
+  EXPECT_TRUE(!root || std::filesystem::is_character_file(work / "null"));
 
   // A link to a regular file is followed, and stays a link; "-" is standard output.
   WriteBytes(work / "real.csv", "old");

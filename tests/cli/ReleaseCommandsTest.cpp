@@ -9,6 +9,7 @@
 
 #include "core/data/DataFiles.h"
 #include "core/data/DrugDatabase.h"
+#include "core/data/SampleData.h"
 #include "core/release/Release.h"
 #include "core/release/ReleaseInstall.h"
 #include "support/Fixture.h"
@@ -168,6 +169,31 @@ TEST_F(ReleaseCommandsTest, AKilledInstallIsFinishedByTheNextCommand) {
   for (const auto& entry : fs::directory_iterator(dbi_.parent_path())) names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"DBI", "DBI.lock", "DBI.previous"}));
+}
+
+// Export writes the version record too, so importing what it wrote gives
+// both files back byte for byte: a sample stays marked as invented data.
+TEST(ExportImportTest, TheSampleComesBackByteForByteStillMarked) {
+  const fs::path sample = QORVANTA_BUILT_SAMPLE_DIR;  // the sample as shipped, marked
+  ASSERT_TRUE(IsSampleData(LoadDrugs(sample)));
+  TempDir work;
+  CliResult result = RunCliInProcess({"export", "--db-dir", sample.string(), "--drugs",
+                                      (work / "d.csv").string(), "--classes", (work / "c.csv").string()});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  result = RunCliInProcess({"import", "--drugs", (work / "d.csv").string(), "--classes", (work / "c.csv").string(),
+                            "--out", (work / "again").string()});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_TRUE(ReadBytes(work / "again" / kDrugFileName) == ReadBytes(sample / kDrugFileName));
+  EXPECT_TRUE(ReadBytes(work / "again" / kClassFileName) == ReadBytes(sample / kClassFileName));
+  EXPECT_TRUE(IsSampleData(LoadDrugs(work / "again")));
+
+  // --version stamps its number into the version record the CSV brings, and keeps the rest.
+  result = RunCliInProcess({"import", "--drugs", (work / "d.csv").string(), "--version", "1410", "--out",
+                            (work / "other").string()});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  const DrugTable other = LoadDrugs(work / "other");
+  EXPECT_EQ(other.Concentration(kVersionSlot), 1410.0f);
+  EXPECT_TRUE(IsSampleData(other));
 }
 
 TEST_F(ReleaseCommandsTest, ABrokenReleaseIsRefusedAndNothingChanges) {
