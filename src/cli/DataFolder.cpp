@@ -111,8 +111,8 @@ DrugTable LoadDrugTableFrom(const std::filesystem::path& folder) {
   std::error_code ec;
   if (!std::filesystem::is_directory(folder, ec)) {
     const bool something = std::filesystem::exists(folder, ec);
-    throw CliError{QStringLiteral("%1: %2").arg(FromPath(folder), something ? QStringLiteral("is not a folder")
-                                                                            : QStringLiteral("no such folder"))};
+    throw CliError{QStringLiteral("%1: %2").arg(
+        FromPath(folder), something ? QStringLiteral("is not a folder") : QStringLiteral("no such folder"))};
   }
   const std::filesystem::path path = folder / kDrugFileName;
   DrugTable table(0);

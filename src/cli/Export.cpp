@@ -50,8 +50,8 @@ class ExportCommand : public Command {
     const std::filesystem::path read[] = {folder / kDrugFileName, folder / kClassFileName};
     if (auto error = RefuseUnfitTargets(files, read)) throw CliError{QString::fromStdString(error->Message())};
     // "-" is standard output, written as a stream after the files.
-    const auto toStdout = std::stable_partition(files.begin(), files.end(),
-                                                [](const FileToWrite& file) { return file.target != "-"; });
+    const auto toStdout =
+        std::stable_partition(files.begin(), files.end(), [](const FileToWrite& file) { return file.target != "-"; });
     // Both files or neither: a failure on the second leaves the first as it was.
     if (auto error = WriteFilesAtomically(std::span(files.begin(), toStdout))) {
       throw CliError{QString::fromStdString(error->Message())};

@@ -45,21 +45,20 @@ void ReportRefusals(const QString& path, std::vector<Refusal> refusals) {
 class ImportCommand : public Command {
  public:
   ImportCommand()
-      : Command(QStringLiteral("import"),
-                QStringLiteral("Writes QVB.Dll and QorLists.5F100 from CSV files."), {},
-                {kDrugsIn, kClassesIn, kOut, kVersion, kSample},
-                QStringLiteral("qorvanta-cli import --drugs drugs.csv --classes classes.csv --out Files/DBI"),
-                QStringLiteral(
-                    "The first row of a CSV names its columns, in any order. Drug columns are named after the\n"
-                    "record fields (TradeName, GenericName, ..., Reserved3); class columns are ListText1 to\n"
-                    "ListText6, ListText5 holding the class. A missing column is blank or 0. Rows without a\n"
-                    "Slot take the next free slot from 1. Price is the price shown; the file stores it with\n"
-                    "the slot's price offset. Slot 12000 holds the version record: a row with Slot 12000 (as\n"
-                    "export writes it) is restored as it is, --version then stamping only its version. Rows\n"
-                    "count from the header as row 1. When any row is refused, every refusal is listed and\n"
-                    "nothing is written.\n"
-                    "With --sample the version record marks the database as sample data; the program and\n"
-                    "qorvanta-cli then say on every run that it is not for clinical use.")) {}
+      : Command(
+            QStringLiteral("import"), QStringLiteral("Writes QVB.Dll and QorLists.5F100 from CSV files."), {},
+            {kDrugsIn, kClassesIn, kOut, kVersion, kSample},
+            QStringLiteral("qorvanta-cli import --drugs drugs.csv --classes classes.csv --out Files/DBI"),
+            QStringLiteral("The first row of a CSV names its columns, in any order. Drug columns are named after the\n"
+                           "record fields (TradeName, GenericName, ..., Reserved3); class columns are ListText1 to\n"
+                           "ListText6, ListText5 holding the class. A missing column is blank or 0. Rows without a\n"
+                           "Slot take the next free slot from 1. Price is the price shown; the file stores it with\n"
+                           "the slot's price offset. Slot 12000 holds the version record: a row with Slot 12000 (as\n"
+                           "export writes it) is restored as it is, --version then stamping only its version. Rows\n"
+                           "count from the header as row 1. When any row is refused, every refusal is listed and\n"
+                           "nothing is written.\n"
+                           "With --sample the version record marks the database as sample data; the program and\n"
+                           "qorvanta-cli then say on every run that it is not for clinical use.")) {}
 
   int Execute(const Invocation& call) const override {
     const QString drugsPath = RequiredOption(call, kDrugsIn, Name());

@@ -40,22 +40,22 @@ void PrintNotes(const ReleaseOutcome& outcome) {
 class InstallDbCommand : public Command {
  public:
   InstallDbCommand()
-      : Command(QStringLiteral("install-db"),
-                QStringLiteral("Installs a new release of QVB.Dll and QorLists.5F100 into the per-user data folder."),
-                {{QStringLiteral("SOURCE"), QStringLiteral("a folder holding QVB.Dll and QorLists.5F100")}}, {},
-                QStringLiteral("qorvanta-cli install-db ~/Downloads/release"),
-                QStringLiteral(
-                    "Both files are checked before anything is touched: each must be a readable file, QVB.Dll\n"
-                    "exactly 26724000 bytes (12000 records) with version record 1411 and at least one drug,\n"
-                    "QorLists.5F100 at most 2000 records. They are copied into a new folder beside the\n"
-                    "per-user data folder, flushed to disk and swapped in by renaming; the release in use\n"
-                    "there before is kept as DBI.previous, which 'qorvanta-cli rollback-db' puts back. One\n"
-                    "install or rollback runs at a time (DBI.lock). Prints what was installed and how it\n"
-                    "differs from the release in use before. The release in use already is not installed\n"
-                    "again (exit 0). A refused or failed install exits with 2 and changes nothing; what a\n"
-                    "killed install left is finished or undone by the next command that reads the folder.\n"
-                    "Administrator rights are not needed; the program reads the per-user data folder first.\n"
-                    "--db-dir does not apply.")) {}
+      : Command(
+            QStringLiteral("install-db"),
+            QStringLiteral("Installs a new release of QVB.Dll and QorLists.5F100 into the per-user data folder."),
+            {{QStringLiteral("SOURCE"), QStringLiteral("a folder holding QVB.Dll and QorLists.5F100")}}, {},
+            QStringLiteral("qorvanta-cli install-db ~/Downloads/release"),
+            QStringLiteral("Both files are checked before anything is touched: each must be a readable file, QVB.Dll\n"
+                           "exactly 26724000 bytes (12000 records) with version record 1411 and at least one drug,\n"
+                           "QorLists.5F100 at most 2000 records. They are copied into a new folder beside the\n"
+                           "per-user data folder, flushed to disk and swapped in by renaming; the release in use\n"
+                           "there before is kept as DBI.previous, which 'qorvanta-cli rollback-db' puts back. One\n"
+                           "install or rollback runs at a time (DBI.lock). Prints what was installed and how it\n"
+                           "differs from the release in use before. The release in use already is not installed\n"
+                           "again (exit 0). A refused or failed install exits with 2 and changes nothing; what a\n"
+                           "killed install left is finished or undone by the next command that reads the folder.\n"
+                           "Administrator rights are not needed; the program reads the per-user data folder first.\n"
+                           "--db-dir does not apply.")) {}
 
   int Execute(const Invocation& call) const override {
     const std::filesystem::path target = PerUserFolder(call, Name());
@@ -82,7 +82,10 @@ class InstallDbCommand : public Command {
     if (outcome.error) throw CliError{QStringLiteral("nothing installed: ") + QString::fromStdString(*outcome.error)};
     PrintNotes(outcome);
     if (outcome.unchanged) {
-      WriteOut(QStringLiteral("%1 holds this release already: nothing changed.\n").arg(FromPath(target)).toUtf8().toStdString());
+      WriteOut(QStringLiteral("%1 holds this release already: nothing changed.\n")
+                   .arg(FromPath(target))
+                   .toUtf8()
+                   .toStdString());
       return kExitOk;
     }
     QString text = QStringLiteral("Installed into %1: %2.\n%3\n").arg(FromPath(target), Contents(release.drugs), change);

@@ -152,7 +152,8 @@ TEST(HostileCliData, ExportRefusesTargetsThatAreNotItsToReplace) {
   };
   if (root) {
     cases.push_back({{"--drugs", (work / "null").string()}, (work / "null").string() + ": is a device"});
-    cases.push_back({{"--drugs", (work / "link-to-device").string()}, (work / "link-to-device").string() + ": is a device"});
+    cases.push_back(
+        {{"--drugs", (work / "link-to-device").string()}, (work / "link-to-device").string() + ": is a device"});
   } else {
     std::cout << "[ SKIPPED  ] device nodes: making one needs root\n";
   }

@@ -166,7 +166,8 @@ TEST_F(ReleaseCommandsTest, AKilledInstallIsFinishedByTheNextCommand) {
   EXPECT_EQ(ReadBytes(dbi_ / kDrugFileName), ReadBytes(second / kDrugFileName));
   EXPECT_EQ(ReadBytes(previous_ / kDrugFileName), ReadBytes(SampleDataFolder() / kDrugFileName));
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(dbi_.parent_path())) names.push_back(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(dbi_.parent_path()))
+    names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"DBI", "DBI.lock", "DBI.previous"}));
 }
@@ -177,8 +178,8 @@ TEST(ExportImportTest, TheSampleComesBackByteForByteStillMarked) {
   const fs::path sample = QORVANTA_BUILT_SAMPLE_DIR;  // the sample as shipped, marked
   ASSERT_TRUE(IsSampleData(LoadDrugs(sample)));
   TempDir work;
-  CliResult result = RunCliInProcess({"export", "--db-dir", sample.string(), "--drugs",
-                                      (work / "d.csv").string(), "--classes", (work / "c.csv").string()});
+  CliResult result = RunCliInProcess({"export", "--db-dir", sample.string(), "--drugs", (work / "d.csv").string(),
+                                      "--classes", (work / "c.csv").string()});
   ASSERT_EQ(result.exitCode, 0) << result.err;
   result = RunCliInProcess({"import", "--drugs", (work / "d.csv").string(), "--classes", (work / "c.csv").string(),
                             "--out", (work / "again").string()});
@@ -188,8 +189,8 @@ TEST(ExportImportTest, TheSampleComesBackByteForByteStillMarked) {
   EXPECT_TRUE(IsSampleData(LoadDrugs(work / "again")));
 
   // --version stamps its number into the version record the CSV brings, and keeps the rest.
-  result = RunCliInProcess({"import", "--drugs", (work / "d.csv").string(), "--version", "1410", "--out",
-                            (work / "other").string()});
+  result = RunCliInProcess(
+      {"import", "--drugs", (work / "d.csv").string(), "--version", "1410", "--out", (work / "other").string()});
   ASSERT_EQ(result.exitCode, 0) << result.err;
   const DrugTable other = LoadDrugs(work / "other");
   EXPECT_EQ(other.Concentration(kVersionSlot), 1410.0f);

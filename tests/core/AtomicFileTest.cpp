@@ -253,8 +253,7 @@ TEST(WriteFilesAtomically, UnfitTargetsAreRefusedAndLinksFollowed) {
        },
        "is a device"},
 #ifndef _WIN32
-      {"a pipe", "",
-       [](const std::filesystem::path& dir) { ASSERT_EQ(::mkfifo((dir / "b").c_str(), 0600), 0); },
+      {"a pipe", "", [](const std::filesystem::path& dir) { ASSERT_EQ(::mkfifo((dir / "b").c_str(), 0600), 0); },
        "is a pipe (FIFO), not a regular file to replace"},
 #endif
       {"a folder", "", [](const std::filesystem::path& dir) { std::filesystem::create_directories(dir / "b" / "x"); },

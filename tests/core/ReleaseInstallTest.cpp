@@ -205,8 +205,8 @@ TEST_F(ReleaseInstallTest, AKillAtAnyStepIsPutRightByTheNextReader) {
         } catch (const Killed&) {
         }
         if (!fs.failed) break;
-        const std::string what = std::string(c.what) + (canExchange ? ", exchange" : ", renames") + ", killed at step " +
-                                 std::to_string(killAt);
+        const std::string what = std::string(c.what) + (canExchange ? ", exchange" : ", renames") +
+                                 ", killed at step " + std::to_string(killAt);
 
         const DataFolderChoice choice = ChooseDataFolder({dbi, fresh / "bundled", {}});
         EXPECT_EQ(choice.note, "") << what;
@@ -398,9 +398,10 @@ TEST_F(ReleaseInstallTest, LinksAreMovedNeverFollowedIntoWhatTheyPointTo) {
 // permissions do not bind, and the test shows only that nothing else breaks.)
 TEST_F(ReleaseInstallTest, AReadOnlyReleaseIsDroppedWhenItsTurnComes) {
   EXPECT_FALSE(InstallRelease(a_, dbi_).error);
-  std::filesystem::permissions(dbi_, std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
-                                         std::filesystem::perms::others_write,
-                               std::filesystem::perm_options::remove);
+  std::filesystem::permissions(
+      dbi_,
+      std::filesystem::perms::owner_write | std::filesystem::perms::group_write | std::filesystem::perms::others_write,
+      std::filesystem::perm_options::remove);
   const auto b = InstallRelease(b_, dbi_);
   EXPECT_FALSE(b.error);
   EXPECT_TRUE(b.notes.empty());

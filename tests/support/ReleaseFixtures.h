@@ -55,7 +55,7 @@ class FailingFileSystem : public ReleaseFileSystem {
  public:
   int failAt = 0;  // 0: never
   bool failFromThenOn = false;
-  bool canExchange = true;  // false: a system that cannot exchange two names, so renames are journalled
+  bool canExchange = true;   // false: a system that cannot exchange two names, so renames are journalled
   bool killInstead = false;  // the `failAt`-th step throws Killed: the process ends there, nothing undone
   int calls = 0;
   bool failed = false;

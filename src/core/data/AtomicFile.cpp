@@ -28,17 +28,12 @@ std::optional<std::string> UnfitKind(const fs::path& path) {
   std::error_code ec;
   switch (fs::status(path, ec).type()) {
     case fs::file_type::not_found:
-    case fs::file_type::regular:
-      return std::nullopt;
-    case fs::file_type::directory:
-      return "is a folder";
-    case fs::file_type::fifo:
-      return "is a pipe (FIFO)";
-    case fs::file_type::socket:
-      return "is a socket";
+    case fs::file_type::regular: return std::nullopt;
+    case fs::file_type::directory: return "is a folder";
+    case fs::file_type::fifo: return "is a pipe (FIFO)";
+    case fs::file_type::socket: return "is a socket";
     case fs::file_type::block:
-    case fs::file_type::character:
-      return "is a device";
+    case fs::file_type::character: return "is a device";
     default:
       return ec && ec != std::errc::no_such_file_or_directory ? "cannot be examined: " + ec.message()
                                                               : "is not a regular file";
@@ -69,7 +64,8 @@ std::optional<FileError> RefuseUnfitTargets(std::span<const FileToWrite> files,
     }
     for (const auto& read : readFiles) {
       if (SameFile(target, read)) {
-        return FileError{PathText(target), "is the file " + PathText(read) + " that is being read; nothing was written"};
+        return FileError{PathText(target),
+                         "is the file " + PathText(read) + " that is being read; nothing was written"};
       }
     }
     for (std::size_t j = 0; j < i; ++j) {
@@ -211,7 +207,8 @@ class Commit {
   FileError JournalError() const { return FileErrorOf(PathText(journal_->Path()), "cannot be written", JournalCode()); }
   // A name found taken is someone else's: the journal says so, so that it is never removed.
   std::error_code Listed(const std::filesystem::path& path, std::error_code made) {
-    if (made == std::errc::file_exists && !Journal([&](WriteJournal& j) { return j.NotOurs(path); })) return JournalCode();
+    if (made == std::errc::file_exists && !Journal([&](WriteJournal& j) { return j.NotOurs(path); }))
+      return JournalCode();
     return made;
   }
 

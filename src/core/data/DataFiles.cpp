@@ -6,9 +6,9 @@
 #include <string>
 #include <system_error>
 
+#include "../release/ReleaseInstall.h"
 #include "ClassTable.h"
 #include "DrugDatabase.h"
-#include "../release/ReleaseInstall.h"
 
 namespace qv {
 namespace {

@@ -47,8 +47,10 @@ FileHandle OpenRegularFileForReading(const std::filesystem::path& path, std::str
   struct stat status {};
   if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
     const int error = errno;
-    if (S_ISDIR(status.st_mode)) reason = "is a folder, not a file";
-    else if (status.st_mode != 0) reason = "is not a regular file";
+    if (S_ISDIR(status.st_mode))
+      reason = "is a folder, not a file";
+    else if (status.st_mode != 0)
+      reason = "is not a regular file";
     ::close(fd);
     errno = error;
     return {nullptr, &std::fclose};

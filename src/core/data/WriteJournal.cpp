@@ -174,7 +174,8 @@ std::optional<WriteJournal> WriteJournal::Start(const fs::path& folder, FileErro
     FileHandle file = CreateNewFile(path);
     if (!file && errno == EEXIST) continue;  // another write started meanwhile: wait for it
     if (!file || !LockJournal(file.get(), false)) {
-      error = FileErrorOf(PathText(path), "cannot be written", std::error_code(errno ? errno : EIO, std::generic_category()));
+      error = FileErrorOf(PathText(path), "cannot be written",
+                          std::error_code(errno ? errno : EIO, std::generic_category()));
       std::error_code ignored;
       if (file) fs::remove(path, ignored);
       return std::nullopt;
@@ -186,7 +187,8 @@ std::optional<WriteJournal> WriteJournal::Start(const fs::path& folder, FileErro
     WriteJournal journal(path, std::move(file));
     if (std::fwrite(head.data(), 1, head.size(), journal.file_.get()) != head.size() ||
         !FlushToDisk(journal.file_.get())) {
-      error = FileErrorOf(PathText(path), "cannot be written", std::error_code(errno ? errno : EIO, std::generic_category()));
+      error = FileErrorOf(PathText(path), "cannot be written",
+                          std::error_code(errno ? errno : EIO, std::generic_category()));
       journal.Close();
       return std::nullopt;
     }

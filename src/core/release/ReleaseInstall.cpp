@@ -135,7 +135,8 @@ bool HoldsSameRelease(const fs::path& folder, const Release& release) {
 }
 
 std::optional<std::string> RenameStep(ReleaseFileSystem& fs, const fs::path& from, const fs::path& to) {
-  if (auto reason = fs.Rename(from, to)) return "cannot rename " + from.string() + " to " + to.string() + ": " + *reason;
+  if (auto reason = fs.Rename(from, to))
+    return "cannot rename " + from.string() + " to " + to.string() + ": " + *reason;
   return std::nullopt;
 }
 
@@ -221,7 +222,8 @@ std::optional<std::string> PutRightInstall(const ReleaseFolders& f, ReleaseFileS
   if (HasStamp(f.current)) {
     // Swapped: an exchange left the replaced release as <F>.new.
     if (SomethingAt(f.staging)) {
-      if (SomethingAt(f.previous)) return f.previous.string() + ": in the way of the release an install replaced; move it away first";
+      if (SomethingAt(f.previous))
+        return f.previous.string() + ": in the way of the release an install replaced; move it away first";
       if (auto error = RenameStep(fs, f.staging, f.previous)) return error;
     }
     if (auto error = RemoveStep(fs, f.current / kStagingStampName)) return error;
@@ -232,10 +234,10 @@ std::optional<std::string> PutRightInstall(const ReleaseFolders& f, ReleaseFileS
 // A rollback by renames (where names cannot be exchanged): <F> was parked as <F>.swap.
 std::optional<std::string> PutRightRollback(const ReleaseFolders& f, ReleaseFileSystem& fs) {
   if (!SomethingAt(f.swapping)) return std::nullopt;
-  if (!SomethingAt(f.current)) return RenameStep(fs, f.swapping, f.current);  // undone
+  if (!SomethingAt(f.current)) return RenameStep(fs, f.swapping, f.current);    // undone
   if (!SomethingAt(f.previous)) return RenameStep(fs, f.swapping, f.previous);  // finished
-  return f.swapping.string() + ": left by a rollback, but both " + f.current.string() + " and " +
-         f.previous.string() + " exist; move one of the three away first";
+  return f.swapping.string() + ": left by a rollback, but both " + f.current.string() + " and " + f.previous.string() +
+         " exist; move one of the three away first";
 }
 
 // What a killed install or rollback left, put right under the lock: the
@@ -276,7 +278,8 @@ std::optional<std::string> Prepare(const ReleaseFolders& folders, ReleaseFileSys
   if (auto error = PutRight(folders, fs)) return error;
   for (const fs::path& path : {folders.staging, folders.dropped, folders.swapping}) {
     if (SomethingAt(path)) {
-      return path.string() + ": not made by this program (no stamp or journal of it); it is left as it is: move it away first";
+      return path.string() +
+             ": not made by this program (no stamp or journal of it); it is left as it is: move it away first";
     }
   }
   return std::nullopt;
@@ -314,8 +317,9 @@ std::optional<std::string> WriteJournal(const ReleaseFolders& folders, const cha
 void Finish(const ReleaseFolders& folders, ReleaseFileSystem& fs, ReleaseOutcome& outcome) {
   for (const fs::path& path : {folders.current / kStagingStampName, folders.dropped, folders.journal}) {
     if (auto error = RemoveStep(fs, path)) {
-      outcome.notes.push_back(*error + "; the next install, rollback or reader of the folder tries again (if it "
-                                       "keeps failing, remove it yourself)");
+      outcome.notes.push_back(*error +
+                              "; the next install, rollback or reader of the folder tries again (if it "
+                              "keeps failing, remove it yourself)");
       return;
     }
   }
