@@ -11,7 +11,7 @@
 #include "CsvFile.h"
 #include "core/data/DrugTable.h"
 
-namespace qv::cli {
+namespace qv::csv {
 
 inline constexpr int kLastDrugSlot = 11999;  // slot 12000 holds the version record
 
@@ -37,4 +37,4 @@ std::string FieldText(const DrugTable& table, int slot, const FieldInfo& field);
 // the same file byte for byte.
 CsvWriter DrugTableToCsv(const DrugTable& table);
 
-}  // namespace qv::cli
+}  // namespace qv::csv
