@@ -3,13 +3,18 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <stdexcept>
 #include <string_view>
 #include <unordered_set>
 
 #include "FullDatabase.h"
 #include "Suites.h"
 #include "Targets.h"
+#include "core/data/ClassTable.h"
+#include "core/data/DataFiles.h"
 #include "core/release/ReleaseDiff.h"
 
 namespace qv::bench {
@@ -69,6 +74,27 @@ void MatchNamesPass(benchmark::State& state) {
 }
 
 }  // namespace
+
+const std::filesystem::path& NextReleaseFolder() {
+  // Removed when the run ends.
+  struct Folder {
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("qorvanta-bench-next-" + std::to_string(getpid()));
+    Folder() {
+      // Every information sheet edited too: over 10,000 products with other changes, long texts all.
+      DrugTable table(kFileSlots);
+      std::copy_n(NextRelease().Record(1).data(), std::size_t{kRecordSize} * kFileSlots, table.MutableRecord(1));
+      for (int slot = 2; slot < kVersionSlot; ++slot) table.MutableRecord(slot)[Info(Field::InfoText).offset] = '#';
+      if (auto error = SaveDataFiles(path, table, ClassTable())) throw std::runtime_error(error->Message());
+    }
+    ~Folder() {
+      std::error_code ignored;
+      std::filesystem::remove_all(path, ignored);
+    }
+  };
+  static const Folder folder;
+  return folder.path;
+}
 
 void RegisterDiffBenchmarks() {
   // The diff keys on five texts and compares twenty fields a product where the floor reads one text.

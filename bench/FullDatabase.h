@@ -19,4 +19,9 @@ const DrugTable& FullTable(int slotCount = kFileSlots);
 // list file, written once per run into a temporary folder.
 const std::filesystem::path& FullDatabaseFolder();
 
+// A folder holding the next release of the full database (DiffBench.cpp
+// says how it differs) with every information sheet edited too, written
+// once per run into a temporary folder.
+const std::filesystem::path& NextReleaseFolder();
+
 }  // namespace qv::bench

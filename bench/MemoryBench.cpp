@@ -21,6 +21,7 @@ namespace {
 
 constexpr const char* kCli = "Memory/qorvanta-cli card 1664 (full database)";
 constexpr const char* kWindow = "Memory/qorvanta window after start-up";
+constexpr const char* kDiffJson = "Memory/qorvanta-cli diff --json (two full databases)";
 
 constexpr const char* kTime = "/usr/bin/time";
 
@@ -67,6 +68,10 @@ void RegisterProgram(const char* name, const std::string& program, std::vector<s
 
 void RegisterMemoryBenchmarks() {
   RegisterProgram(kCli, "qorvanta-cli", {"card", "1664", "--db-dir", FullDatabaseFolder().string()}, {}, 80);
+  // The two tables (26.7 MB each) plus 20 MB: the answer, over 10,000 changed
+  // products, is written as it is made and never held whole.
+  RegisterProgram(kDiffJson, "qorvanta-cli",
+                  {"diff", "--json", FullDatabaseFolder().string(), NextReleaseFolder().string()}, {}, 75);
   const std::string screenshot = (std::filesystem::temp_directory_path() / "qorvanta-bench-window.png").string();
   RegisterProgram(kWindow, "qorvanta", {"--db-dir", FullDatabaseFolder().string(), "--screenshot", screenshot},
                   {"QT_QPA_PLATFORM=offscreen"}, 65);

@@ -96,7 +96,9 @@ DataFolderChoice ChosenDataFolder(const Invocation& call, DataFolderPlaces& plac
     if (folder.empty()) throw CliError{"--db-dir needs the name of a folder"};
     return ChooseDataFolder(places, ToPath(folder));
   }
-  return ChooseDataFolder(places);
+  DataFolderChoice choice = ChooseDataFolder(places);
+  if (!choice.note.empty()) WriteError(choice.note);
+  return choice;
 }
 
 void RefuseDbDir(const Invocation& call, const std::string& why) {
@@ -105,7 +107,9 @@ void RefuseDbDir(const Invocation& call, const std::string& why) {
 
 DrugTable LoadDrugTableFrom(const std::filesystem::path& folder) {
   std::error_code ec;
-  if (!std::filesystem::is_directory(folder, ec)) throw CliError{FromPath(folder) + ": no such folder"};
+  if (!std::filesystem::is_directory(folder, ec)) {
+    throw CliError{FromPath(folder) + (std::filesystem::exists(folder, ec) ? ": is not a folder" : ": no such folder")};
+  }
   const std::filesystem::path path = folder / kDrugFileName;
   DrugTable table(0);
   if (auto error = LoadDrugDatabase(path, table)) throw CliError{error->Message()};

@@ -102,28 +102,32 @@ std::string Readable(const ReleaseDiff& diff, const Sides& sides) {
          Table("Other changes", others) + "Summary: " + DiffSummary(diff) + "\n";
 }
 
-std::string Csv(const ReleaseDiff& diff, const Sides& sides) {
-  csv::CsvWriter csv;
-  csv.AddRow({"change", "old_slot", "new_slot", "trade_name", "field", "old", "new", "percent"});
+// Written row by row as it is made: the whole table is never held.
+void WriteCsv(const ReleaseDiff& diff, const Sides& sides) {
+  const auto row = [](const std::vector<std::string>& fields) {
+    csv::CsvWriter csv;
+    csv.AddRow(fields);
+    WriteOut(csv.Bytes());
+  };
+  row({"change", "old_slot", "new_slot", "trade_name", "field", "old", "new", "percent"});
   const std::string price(Info(Field::Price).name);
   for (int slot : diff.added) {
-    csv.AddRow({"added", "", Slot(slot), sides.Name(0, slot), price, "", FormatSingle(sides.after.Price(slot)), ""});
+    row({"added", "", Slot(slot), sides.Name(0, slot), price, "", FormatSingle(sides.after.Price(slot)), ""});
   }
   for (int slot : diff.removed) {
-    csv.AddRow({"removed", Slot(slot), "", sides.Name(slot, 0), price, FormatSingle(sides.before.Price(slot)), "", ""});
+    row({"removed", Slot(slot), "", sides.Name(slot, 0), price, FormatSingle(sides.before.Price(slot)), "", ""});
   }
   for (const auto& change : diff.priceChanges) {
-    csv.AddRow({"price", Slot(change.oldSlot), Slot(change.newSlot), sides.Name(change.oldSlot, change.newSlot), price,
-                FormatSingle(change.oldPrice), FormatSingle(change.newPrice), Percent(change, PercentForm::Plain)});
+    row({"price", Slot(change.oldSlot), Slot(change.newSlot), sides.Name(change.oldSlot, change.newSlot), price,
+         FormatSingle(change.oldPrice), FormatSingle(change.newPrice), Percent(change, PercentForm::Plain)});
   }
   for (const auto& changes : diff.otherChanges) {
     for (Field field : changes.fields) {
-      csv.AddRow({"other", Slot(changes.oldSlot), Slot(changes.newSlot), sides.Name(changes.oldSlot, changes.newSlot),
-                  std::string(Info(field).name), csv::FieldText(sides.before, changes.oldSlot, Info(field)),
-                  csv::FieldText(sides.after, changes.newSlot, Info(field)), ""});
+      row({"other", Slot(changes.oldSlot), Slot(changes.newSlot), sides.Name(changes.oldSlot, changes.newSlot),
+           std::string(Info(field).name), csv::FieldText(sides.before, changes.oldSlot, Info(field)),
+           csv::FieldText(sides.after, changes.newSlot, Info(field)), ""});
     }
   }
-  return csv.Bytes();
 }
 
 // A price as a JSON number, as the program shows it; null when it is not a finite number.
@@ -136,30 +140,39 @@ Json Entry(const Sides& sides, int oldSlot, int newSlot) {
       {"oldSlot", JsonSlot(oldSlot)}, {"newSlot", JsonSlot(newSlot)}, {"tradeName", sides.Name(oldSlot, newSlot)}};
 }
 
-std::string JsonAnswer(const ReleaseDiff& diff, const Sides& sides) {
-  Json added = Json::array();
-  for (int slot : diff.added) {
+// Written entry by entry as it is made: the whole answer is never held.
+void WriteJson(const ReleaseDiff& diff, const Sides& sides) {
+  const auto array = [](const char* key, bool first, const auto& items, const auto& entryOf) {
+    WriteOut(first ? "{\"" : ",\"");
+    WriteOut(key);
+    WriteOut("\":[");
+    bool firstItem = true;
+    for (const auto& item : items) {
+      if (!firstItem) WriteOut(",");
+      firstItem = false;
+      WriteOut(JsonText(entryOf(item)));
+    }
+    WriteOut("]");
+  };
+  array("added", true, diff.added, [&](int slot) {
     Json entry = Entry(sides, 0, slot);
     entry["price"] = JsonPrice(sides.after.Price(slot));
-    added.push_back(std::move(entry));
-  }
-  Json removed = Json::array();
-  for (int slot : diff.removed) {
+    return entry;
+  });
+  array("removed", false, diff.removed, [&](int slot) {
     Json entry = Entry(sides, slot, 0);
     entry["price"] = JsonPrice(sides.before.Price(slot));
-    removed.push_back(std::move(entry));
-  }
-  Json prices = Json::array();
-  for (const auto& change : diff.priceChanges) {
+    return entry;
+  });
+  array("priceChanges", false, diff.priceChanges, [&](const PriceChange& change) {
     Json entry = Entry(sides, change.oldSlot, change.newSlot);
     entry["oldPrice"] = JsonPrice(change.oldPrice);
     entry["newPrice"] = JsonPrice(change.newPrice);
     const auto percent = PriceChangePercent(change);
     entry["changePercent"] = percent ? Json(std::round(*percent * 100) / 100) : Json();
-    prices.push_back(std::move(entry));
-  }
-  Json others = Json::array();
-  for (const auto& changes : diff.otherChanges) {
+    return entry;
+  });
+  array("otherChanges", false, diff.otherChanges, [&](const FieldChanges& changes) {
     Json fields = Json::array();
     for (Field field : changes.fields) {
       fields.push_back(Json{{"field", std::string(Info(field).name)},
@@ -168,10 +181,9 @@ std::string JsonAnswer(const ReleaseDiff& diff, const Sides& sides) {
     }
     Json entry = Entry(sides, changes.oldSlot, changes.newSlot);
     entry["changes"] = std::move(fields);
-    others.push_back(std::move(entry));
-  }
-  return JsonText(Json{{"added", added}, {"removed", removed}, {"priceChanges", prices}, {"otherChanges", others}}) +
-         '\n';
+    return entry;
+  });
+  WriteOut("}\n");
 }
 
 class DiffCommand : public Command {
@@ -197,9 +209,9 @@ class DiffCommand : public Command {
     const ReleaseDiff diff = DiffReleases(before, after);
     const Sides sides{before, after};
     if (call.IsSet(kCsv.name)) {
-      WriteOut(Csv(diff, sides));
+      WriteCsv(diff, sides);
     } else if (call.IsSet(kDiffJson.name)) {
-      WriteOut(JsonAnswer(diff, sides));
+      WriteJson(diff, sides);
     } else {
       WriteOut(Readable(diff, sides));
     }

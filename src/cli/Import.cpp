@@ -2,6 +2,8 @@
 // import: builds both data files from CSV, or writes nothing at all.
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "Arguments.h"
 #include "ClassCsv.h"
@@ -23,8 +25,9 @@ const Option kOut{"out", "DIR", "folder to write QVB.Dll and QorLists.5F100 into
 const Option kVersion{"version", "N", "database version stored in slot 12000 (default 1411)"};
 const Option kSample{"sample", "", "mark the database as invented sample data, not for clinical use"};
 
-float VersionOption(const Invocation& call) {
-  if (!call.IsSet(kVersion.name)) return kDatabaseVersion;
+// None when not given: the CSV's version record is kept, else 1411 is stamped.
+std::optional<float> VersionOption(const Invocation& call) {
+  if (!call.IsSet(kVersion.name)) return std::nullopt;
   float version = 0;
   const std::string text = call.Value(kVersion.name);
   if (text.empty()) throw CliError{"--version needs a number"};
@@ -58,15 +61,17 @@ class ImportCommand : public Command {
                             "record fields (TradeName, GenericName, ..., Reserved3); class columns are ListText1 to\n"
                             "ListText6, ListText5 holding the class. A missing column is blank or 0. Rows without a\n"
                             "Slot take the next free slot from 1. Price is the price shown; the file stores it with\n"
-                            "the slot's price offset. Slot 12000 holds the version record. Rows count from the header\n"
-                            "as row 1. When any row is refused, every refusal is listed and nothing is written.\n"
+                            "the slot's price offset. Slot 12000 holds the version record: a row with Slot 12000 (as\n"
+                            "export writes it) is restored as it is, --version then stamping only its version. Rows\n"
+                            "count from the header as row 1. When any row is refused, every refusal is listed and\n"
+                            "nothing is written.\n"
                             "With --sample the version record marks the database as sample data; the program and\n"
                             "qorvanta-cli then say on every run that it is not for clinical use.")) {}
 
   int Execute(const Invocation& call) const override {
     const std::string drugsPath = RequiredOption(call, kDrugsIn, Name());
     const std::string outDir = RequiredOption(call, kOut, Name());
-    const float version = VersionOption(call);
+    const std::optional<float> version = VersionOption(call);
 
     csv::DrugImport drugs = csv::DrugTableFromCsv(ReadCsv(drugsPath), version);
     csv::ClassImport classes;
@@ -84,7 +89,9 @@ class ImportCommand : public Command {
 
     if (call.IsSet(kSample.name)) MarkAsSampleData(drugs.table);
 
-    if (auto error = SaveDataFiles(ToPath(outDir), drugs.table, classes.table)) {
+    std::vector<std::filesystem::path> inputs{ToPath(drugsPath)};
+    if (!classesPath.empty()) inputs.push_back(ToPath(classesPath));
+    if (auto error = SaveDataFiles(ToPath(outDir), drugs.table, classes.table, RealFileSystem(), inputs)) {
       throw CliError{error->Message()};
     }
     return kExitOk;

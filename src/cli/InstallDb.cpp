@@ -48,9 +48,11 @@ class InstallDbCommand : public Command {
                             "per-user data folder, flushed to disk and swapped in by renaming; the release in use\n"
                             "there before is kept as DBI.previous, which 'qorvanta-cli rollback-db' puts back. One\n"
                             "install or rollback runs at a time (DBI.lock). Prints what was installed and how it\n"
-                            "differs from the release in use before. A refused or failed install exits with 2 and\n"
-                            "changes nothing. Administrator rights are not needed; the program reads the per-user\n"
-                            "data folder first. --db-dir does not apply.")) {}
+                            "differs from the release in use before. The release in use already is not installed\n"
+                            "again (exit 0). A refused or failed install exits with 2 and changes nothing; what a\n"
+                            "killed install left is finished or undone by the next command that reads the folder.\n"
+                            "Administrator rights are not needed; the program reads the per-user data folder first.\n"
+                            "--db-dir does not apply.")) {}
 
   int Execute(const Invocation& call) const override {
     const std::filesystem::path target = PerUserFolder(call, Name());
@@ -74,6 +76,10 @@ class InstallDbCommand : public Command {
     const ReleaseOutcome outcome = InstallRelease(release, target);
     if (outcome.error) throw CliError{"nothing installed: " + *outcome.error};
     PrintNotes(outcome);
+    if (outcome.unchanged) {
+      WriteOut(FromPath(target) + " holds this release already: nothing changed.\n");
+      return kExitOk;
+    }
     std::string text = "Installed into " + FromPath(target) + ": " + Contents(release.drugs) + ".\n" + change + "\n";
     if (replacing) {
       text += "The release it replaced is kept as " + FromPath(ReleaseFolders(target).previous) +
@@ -90,14 +96,24 @@ class RollbackDbCommand : public Command {
       : Command("rollback-db", "Puts the release before the last install-db back into the per-user data folder.", {},
                 {}, "qorvanta-cli rollback-db",
                 "Swaps DBI.previous and DBI, all or nothing: the release rolled back from is kept as\n"
-                "DBI.previous, so a second rollback-db undoes the first. Says so and exits with 2\n"
-                "when there is nothing to roll back. --db-dir does not apply.") {}
+                "DBI.previous, so a second rollback-db undoes the first. After the first install it\n"
+                "sets DBI aside as DBI.previous, so the release read before (the bundled one) is read\n"
+                "again. Says so and exits with 2 when there is nothing to roll back. --db-dir does\n"
+                "not apply.") {}
 
   int Execute(const Invocation& call) const override {
     const std::filesystem::path target = PerUserFolder(call, Name());
     const ReleaseOutcome outcome = RollBackRelease(target);
     if (outcome.error) throw CliError{*outcome.error};
     PrintNotes(outcome);
+    std::error_code ec;
+    if (!std::filesystem::exists(target / kDrugFileName, ec)) {
+      DataFolderPlaces places;
+      WriteOut("Rolled back " + FromPath(target) + " to the release in use before the first install: " +
+               FromPath(ChosenDataFolder(call, places).folder) + " is read again.\nThe release rolled back from is kept as " +
+               FromPath(ReleaseFolders(target).previous) + "; 'qorvanta-cli rollback-db' puts it back.\n");
+      return kExitOk;
+    }
     DrugTable now;
     const auto error = LoadDrugDatabase(target / kDrugFileName, now);
     const std::string contents = error ? error->Message() : Contents(now);

@@ -35,7 +35,8 @@ class WhereCommand : public Command {
   WhereCommand()
       : Command("where", "Prints the data folder the commands read, and why that one.", {}, {}, "qorvanta-cli where",
                 "The first line is the folder alone; then the reason and every place looked in, in\n"
-                "order. Exits with 2 when no place holds QVB.Dll.") {}
+                "order. Exits with 2 when no place holds QVB.Dll, or the folder given with --db-dir\n"
+                "holds none.") {}
 
   int Execute(const Invocation& call) const override {
     DataFolderPlaces places;
@@ -46,6 +47,10 @@ class WhereCommand : public Command {
     text += "  installed           " + Holding(places.installed) + '\n';
     WriteOut(text);
     if (choice.source == DataFolderSource::NoneFound) throw CliError{"no data folder holds QVB.Dll"};
+    std::error_code ec;
+    if (choice.source == DataFolderSource::DbDirOption && !std::filesystem::exists(choice.folder / kDrugFileName, ec)) {
+      throw CliError{FromPath(choice.folder) + " holds no QVB.Dll"};
+    }
     return kExitOk;
   }
 };

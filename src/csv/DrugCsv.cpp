@@ -2,6 +2,7 @@
 #include "DrugCsv.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "CsvRows.h"
@@ -77,30 +78,44 @@ std::string FieldText(const DrugTable& table, int slot, const FieldInfo& field) 
   return {};
 }
 
-DrugImport DrugTableFromCsv(const CsvTable& csv, float version, int slotCount) {
+DrugImport DrugTableFromCsv(const CsvTable& csv, std::optional<float> version, int slotCount) {
   DrugImport result{DrugTable(slotCount), {}};
   const int lastSlot = std::min(kLastDrugSlot, result.table.SlotCount());
   const ColumnMap columns = MapColumns(csv.header, ColumnNames());
   for (const auto& problem : columns.problems) result.refusals.push_back({1, problem});
 
+  // The version record's row (Slot 12000, as export writes it) goes to its own slot.
+  const int slotColumn = columns.index[kSlotIndex];
+  CsvTable drugRows{csv.header, {}};
+  CsvTable versionRows{csv.header, {}};
+  for (const auto& row : csv.rows) {
+    std::optional<int> slot;
+    const bool versionRow = result.table.HasSlot(kVersionSlot) && slotColumn >= 0 &&
+                            slotColumn < static_cast<int>(row.fields.size()) &&
+                            !ParseSlot(row.fields[slotColumn], kVersionSlot, slot) && slot == kVersionSlot;
+    (versionRow ? versionRows : drugRows).rows.push_back(row);
+  }
+
   const DrugTable blank(0);
   const PendingRecord blankRecord{std::string(blank.Record(0)), 0};
-  const auto placed = ImportRows(csv, blankRecord, columns.index[kSlotIndex], lastSlot, result.refusals,
-                                 [&](const CsvRow& row, PendingRecord& record, const RefuseField& refuse) {
-                                   for (const auto& field : kDrugFields) {
-                                     const int column = columns.index[static_cast<int>(field.field)];
-                                     if (column < 0) continue;
-                                     if (auto problem = ParseField(field, row.fields[column], record)) {
-                                       refuse(field.name, *problem);
-                                     }
-                                   }
-                                 });
+  const auto parse = [&](const CsvRow& row, PendingRecord& record, const RefuseField& refuse) {
+    for (const auto& field : kDrugFields) {
+      const int column = columns.index[static_cast<int>(field.field)];
+      if (column < 0) continue;
+      if (auto problem = ParseField(field, row.fields[column], record)) refuse(field.name, *problem);
+    }
+  };
+  auto placed = ImportRows(drugRows, blankRecord, slotColumn, lastSlot, result.refusals, parse);
+  const auto versionPlaced = ImportRows(versionRows, blankRecord, slotColumn, kVersionSlot, result.refusals, parse);
+  placed.insert(placed.end(), versionPlaced.begin(), versionPlaced.end());
   for (const auto& [record, slot] : placed) {
     char* target = result.table.MutableRecord(slot);
     record.bytes.copy(target, kRecordSize);
     WriteNumberField(target, Field::Price, StoredPrice(record.price, slot));
   }
-  if (result.table.HasSlot(kVersionSlot)) StampVersion(result.table.MutableRecord(kVersionSlot), version);
+  if (result.table.HasSlot(kVersionSlot) && (version || versionPlaced.empty())) {
+    StampVersion(result.table.MutableRecord(kVersionSlot), version.value_or(kDatabaseVersion));
+  }
   // The table holds its prices restored, as a loaded one does, so that it can be exported as it is.
   result.table.Restore();
   return result;
@@ -113,7 +128,7 @@ CsvWriter DrugTableToCsv(const DrugTable& table) {
   csv.AddRow(header);
 
   const DrugTable blank(0);
-  for (int slot = 1; slot <= kLastDrugSlot && slot <= table.SlotCount(); ++slot) {
+  for (int slot = 1; slot <= kVersionSlot && slot <= table.SlotCount(); ++slot) {
     if (table.Record(slot) == blank.Record(0)) continue;
     std::vector<std::string> row = {std::to_string(slot)};
     for (const auto& field : kDrugFields) row.push_back(FieldText(table, slot, field));

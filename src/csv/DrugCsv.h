@@ -4,6 +4,7 @@
 // kDrugFields, and an optional Slot column. Texts are UTF-8; Price is the
 // price the program shows (the file stores it with the slot's price offset).
 
+#include <optional>
 #include <vector>
 
 #include "CsvFields.h"
@@ -19,16 +20,21 @@ struct DrugImport {
   std::vector<Refusal> refusals;  // the table is to be written only when this is empty
 };
 
-// The table of a CSV file: its rows in their slots, every other slot empty,
-// and the version record holding `version`. A table of fewer slots than the
-// file's 12000 (slotCount) takes rows up to its last slot and has no version record.
-DrugImport DrugTableFromCsv(const CsvTable& csv, float version, int slotCount = kFileSlots);
+// The table of a CSV file: its rows in their slots, every other slot empty.
+// A row with Slot 12000 is the version record, restored as it is (the sample
+// mark included); `version`, when given, is stamped there, as it is in a
+// version record of blanks when the CSV has none (1411 when not given). A
+// table of fewer slots than the file's 12000 (slotCount) takes rows up to
+// its last slot and has no version record.
+DrugImport DrugTableFromCsv(const CsvTable& csv, std::optional<float> version, int slotCount = kFileSlots);
 
 // One field of a slot as the CSV holds it: texts in UTF-8 without trailing
 // blanks, numbers in the shortest form that reads back the same, Price restored.
 std::string FieldText(const DrugTable& table, int slot, const FieldInfo& field);
 
-// The CSV of a table: every slot 1..11999 whose record differs from the empty record.
+// The CSV of a table: every slot 1..11999 whose record differs from the empty
+// record, then the version record (slot 12000), so that importing it gives
+// the same file byte for byte.
 CsvWriter DrugTableToCsv(const DrugTable& table);
 
 }  // namespace qv::csv

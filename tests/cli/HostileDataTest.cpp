@@ -6,9 +6,23 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <iostream>
+#include <thread>
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+#endif
+
+#include "core/data/AtomicFile.h"
+#include "core/data/ClassTable.h"
 #include "core/data/DataFiles.h"
+#include "core/data/DrugDatabase.h"
 #include "support/Fixture.h"
 #include "support/TempDir.h"
 #include "support/cli/CliRunner.h"
@@ -34,6 +48,203 @@ TEST(HostileCliData, DatabaseThatIsAFolderOrFailsOnRead) {
     EXPECT_EQ(result.exitCode, 2) << dir;
     EXPECT_EQ(result.out, "");
     EXPECT_NE(result.err.find((dir / kDrugFileName).string() + ": " + reason), std::string::npos) << result.err;
+  }
+}
+
+#ifndef _WIN32
+// Opens the other end of a pipe a few seconds on, so that a reader that
+// waits on it (a regression) fails the test instead of hanging it.
+class PipeGuard {
+ public:
+  explicit PipeGuard(std::filesystem::path fifo)
+      : fifo_(std::move(fifo)), thread_([this] {
+          const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+          while (!done_ && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+          }
+          while (!done_) {
+            const int fd = ::open(fifo_.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) ::close(fd);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+          }
+        }) {}
+  ~PipeGuard() {
+    done_ = true;
+    thread_.join();
+  }
+  PipeGuard(const PipeGuard&) = delete;
+  PipeGuard& operator=(const PipeGuard&) = delete;
+
+ private:
+  std::filesystem::path fifo_;
+  std::atomic<bool> done_{false};
+  std::thread thread_;
+};
+
+// A pipe named as a data file: every reader refuses it at once, with the
+// message install-db gives, and never waits on it.
+TEST(HostileCliData, APipeAsADataFileIsRefusedByEveryReader) {
+  TempDir work;
+  const std::filesystem::path dir = work / "pipe";
+  SaveDataFolder(work / "good", MakeTable({{.slot = 1, .trade = "Alpha", .price = 10}}));
+  for (const char* name : {kDrugFileName, kClassFileName}) {
+    std::filesystem::create_directories(dir);
+    for (const char* file : {kDrugFileName, kClassFileName}) {
+      if (std::string(file) != name) std::filesystem::copy_file(work / "good" / file, dir / file);
+    }
+    ASSERT_EQ(::mkfifo((dir / name).c_str(), 0600), 0);
+    const PipeGuard guard(dir / name);
+    const std::vector<std::vector<std::string>> readers = {
+        {"card", "1", "--db-dir", dir.string()},
+        {"classes", "--db-dir", dir.string()},
+        {"diff", (work / "good").string(), dir.string()},
+        {"export", "--db-dir", dir.string(), "--drugs", (work / "out.csv").string(), "--classes",
+         (work / "classes.csv").string()},
+    };
+    for (const auto& arguments : readers) {
+      if (arguments[0] == "diff" && std::string(name) == kClassFileName) continue;  // diff reads the drugs only
+      if (arguments[0] == "card" && std::string(name) == kClassFileName) continue;
+      if (arguments[0] == "classes" && std::string(name) == kDrugFileName) continue;
+      const auto started = std::chrono::steady_clock::now();
+      const CliResult result = RunCli(arguments);
+      EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(4)) << arguments[0] << " waited";
+      EXPECT_EQ(result.exitCode, 2) << arguments[0];
+      EXPECT_NE(result.err.find((dir / name).string() + ": is not a regular file"), std::string::npos)
+          << arguments[0] << ": " << result.err;
+    }
+    const auto started = std::chrono::steady_clock::now();
+    const CliResult batch = RunCliWithInput({"batch", "--db-dir", dir.string()}, "card 1\nclasses\n");
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(4)) << "batch waited";
+    EXPECT_NE(batch.out.find("is not a regular file"), std::string::npos) << batch.out;
+    std::filesystem::remove_all(dir);
+  }
+}
+
+// Every place export could be told to write that is not a regular file it
+// may replace: refused with exit 2, naming the path, nothing written.
+TEST(HostileCliData, ExportRefusesTargetsThatAreNotItsToReplace) {
+  TempDir work;
+  const std::filesystem::path db = work / "db";
+  SaveDataFolder(db, MakeTable({{.slot = 1, .trade = "Alpha", .price = 10}}));
+  const std::string drugFile = ReadBytes(db / kDrugFileName);
+  std::filesystem::create_directories(work / "folder");
+  ASSERT_EQ(::mkfifo((work / "fifo").c_str(), 0600), 0);
+  std::filesystem::create_symlink(db / kDrugFileName, work / "link-to-data");
+  const bool root = ::geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(::mknod((work / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+    std::filesystem::create_symlink(work / "null", work / "link-to-device");
+  }
+  struct Case {
+    std::vector<std::string> outputs;
+    std::string message;
+  };
+  std::vector<Case> cases = {
+      {{"--drugs", (db / kDrugFileName).string()},
+       (db / kDrugFileName).string() + ": is the file " + (db / kDrugFileName).string() + " that is being read"},
+      {{"--drugs", (work / "link-to-data").string()}, (work / "link-to-data").string() + ": is the file"},
+      {{"--drugs", (work / "x.csv").string(), "--classes", (db / kClassFileName).string()},
+       (db / kClassFileName).string() + ": is the file"},
+      {{"--drugs", (work / "same.csv").string(), "--classes", (work / "same.csv").string()},
+       (work / "same.csv").string() + ": is given for two outputs"},
+      {{"--drugs", (work / "folder").string()}, (work / "folder").string() + ": is a folder, not a regular file"},
+      {{"--drugs", (work / "fifo").string()}, (work / "fifo").string() + ": is a pipe (FIFO), not a regular file"},
+  };
+  if (root) {
+    cases.push_back({{"--drugs", (work / "null").string()}, (work / "null").string() + ": is a device"});
+    cases.push_back(
+        {{"--drugs", (work / "link-to-device").string()}, (work / "link-to-device").string() + ": is a device"});
+  } else {
+    std::cout << "[ SKIPPED  ] device nodes: making one needs root\n";
+  }
+  const PipeGuard guard(work / "fifo");
+  for (const Case& c : cases) {
+    std::vector<std::string> arguments = {"export", "--db-dir", db.string()};
+    arguments.insert(arguments.end(), c.outputs.begin(), c.outputs.end());
+    const CliResult result = RunCli(arguments);
+    EXPECT_EQ(result.exitCode, 2) << c.message;
+    EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("nothing was written"), std::string::npos) << result.err;
+  }
+  EXPECT_EQ(ReadBytes(db / kDrugFileName), drugFile);
+  EXPECT_TRUE(std::filesystem::is_directory(work / "folder"));
+  EXPECT_TRUE(std::filesystem::is_fifo(work / "fifo"));
+  EXPECT_FALSE(std::filesystem::exists(work / "x.csv") || std::filesystem::exists(work / "same.csv"));
+  EXPECT_TRUE(!root || std::filesystem::is_character_file(work / "null"));
+
+  // A link to a regular file is followed, and stays a link; "-" is standard output.
+  WriteBytes(work / "real.csv", "old");
+  std::filesystem::create_symlink(work / "real.csv", work / "link.csv");
+  CliResult result = RunCli({"export", "--db-dir", db.string(), "--drugs", (work / "link.csv").string()});
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_TRUE(std::filesystem::is_symlink(work / "link.csv"));
+  EXPECT_NE(ReadBytes(work / "real.csv").find("Alpha"), std::string::npos);
+  result = RunCli({"export", "--db-dir", db.string(), "--drugs", "-"});
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.out, ReadBytes(work / "real.csv"));
+  result = RunCli({"export", "--db-dir", db.string(), "--drugs", "-", "--classes", "-"});
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_NE(result.err.find("-: is given for two outputs"), std::string::npos) << result.err;
+}
+#endif
+
+// An import killed between its two renames leaves the new QVB.Dll beside
+// the old class list; the next command that reads the folder finishes it
+// first, so the mixed pair is never read and no temporary file is left.
+TEST(HostileCliData, AnImportKilledBetweenItsRenamesIsFinishedByTheNextReader) {
+  struct Killed {};
+  struct KillAtSecondRename : FileSystemOps {
+    int renames = 0;
+    std::error_code Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+      if (++renames == 2) throw Killed{};
+      return FileSystemOps::Rename(from, to);
+    }
+  };
+  TempDir work;
+  const std::filesystem::path db = work / "db";
+  ClassTable oldClasses, newClasses;
+  oldClasses.SetListText(1, kClassListText, "Old class");
+  newClasses.SetListText(1, kClassListText, "New class");
+  SaveDataFolder(db, MakeTable({{.slot = 1, .trade = "Old", .price = 10}}), oldClasses);
+  const DrugTable newDrugs = MakeTable({{.slot = 1, .trade = "New", .price = 10}});
+  KillAtSecondRename killing;
+  try {
+    (void)SaveDataFiles(db, newDrugs, newClasses, killing);
+  } catch (const Killed&) {
+  }
+  ASSERT_EQ(killing.renames, 2);
+  const CliResult result = RunCliInProcess({"classes", "--db-dir", db.string()});
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_NE(result.out.find("New class"), std::string::npos) << result.out;
+  EXPECT_EQ(ReadBytes(db / kDrugFileName), DrugDatabaseBytes(newDrugs));
+  std::size_t files = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(db)) ++files;
+  EXPECT_EQ(files, 2u) << "temporary files left";
+}
+
+// Where a folder is wanted and a file given, or the folder holds no
+// database, or an option is given twice: exit 2 and a message that says so.
+TEST(HostileCliData, FoldersThatAreNoneAndRepeatedOptions) {
+  TempDir work;
+  WriteBytes(work / "file", "x");
+  std::filesystem::create_directories(work / "empty");
+  SaveDataFolder(work / "db", MakeTable({{.slot = 1, .trade = "Alpha", .price = 10}}));
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"where", "--db-dir", (work / "empty").string()},
+       "qorvanta-cli: " + (work / "empty").string() + " holds no QVB.Dll\n"},
+      {{"diff", (work / "file").string(), (work / "db").string()},
+       "qorvanta-cli: " + (work / "file").string() + ": is not a folder\n"},
+      {{"card", "1", "--db-dir", (work / "db").string(), "--db-dir", (work / "empty").string()},
+       "qorvanta-cli: --db-dir is given more than once; give it once\n"},
+  };
+  for (const Case& c : cases) {
+    const CliResult result = RunCliInProcess(c.arguments);
+    EXPECT_EQ(result.exitCode, 2) << c.arguments[0];
+    EXPECT_EQ(result.err, c.err);
   }
 }
 

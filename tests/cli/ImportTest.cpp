@@ -163,8 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "row 2: TradeName: character U+4E2D \"\xe4\xb8\xad\" is not in code page 1256"},
         Refused{"InvalidUtf8", "TradeName\r\nAsp\xffirin\r\n", "row 2: TradeName: is not valid UTF-8"},
         Refused{"SlotZero", "Slot,TradeName\r\n0,A\r\n", "row 2: Slot: slot 0 is outside 1 to 11999"},
-        Refused{"SlotOfVersionRecord", "Slot,TradeName\r\n12000,A\r\n",
-                "row 2: Slot: slot 12000 is outside 1 to 11999"},
+        Refused{"SlotPastTheVersionRecord", "Slot,TradeName\r\n12001,A\r\n",
+                "row 2: Slot: slot 12001 is outside 1 to 11999"},
         Refused{"SlotNotANumber", "Slot,TradeName\r\nfive,A\r\n", "row 2: Slot: \"five\" is not a whole number"},
         Refused{"DuplicateSlot", "Slot,TradeName\r\n5,A\r\n6,B\r\n5,C\r\n",
                 "row 4: slot 5 is already the slot of row 2"},
@@ -248,8 +248,9 @@ TEST_F(ImportTest, NeedsItsFilesNamed) {
   }
 }
 
-// The class list cannot replace a folder that stands in its place: the drug
-// database, which could be replaced, must be left as it was too.
+// The class list cannot replace a folder that stands in its place: refused
+// before anything is written, so the drug database, which could be
+// replaced, is left as it was too.
 TEST_F(ImportTest, FailedSecondFileLeavesTheFirstAsItWas) {
   ASSERT_EQ(Import("TradeName\r\nOld\r\n").exitCode, 0);
   const std::string before = ReadBytes(Out() / kDrugFileName);
@@ -258,8 +259,8 @@ TEST_F(ImportTest, FailedSecondFileLeavesTheFirstAsItWas) {
 
   const CliResult result = Import("TradeName\r\nNew\r\n");
   EXPECT_EQ(result.exitCode, 2);
-  EXPECT_EQ(result.err.find("qorvanta-cli: " + (Out() / kClassFileName).string() + ": cannot be replaced: "), 0u)
-      << result.err;
+  EXPECT_EQ(result.err, "qorvanta-cli: " + (Out() / kClassFileName).string() +
+                            ": is a folder, not a regular file to replace; nothing was written\n");
   EXPECT_EQ(ReadBytes(Out() / kDrugFileName), before);
   std::vector<std::string> left;
   for (const auto& entry : std::filesystem::directory_iterator(Out())) left.push_back(entry.path().filename().string());

@@ -9,8 +9,11 @@
 
 #include "core/data/DataFiles.h"
 #include "core/data/DrugDatabase.h"
+#include "core/data/SampleData.h"
 #include "core/release/Release.h"
+#include "core/release/ReleaseInstall.h"
 #include "support/Fixture.h"
+#include "support/ReleaseFixtures.h"
 #include "support/TempDir.h"
 #include "support/cli/CliRunner.h"
 
@@ -95,6 +98,103 @@ TEST_F(ReleaseCommandsTest, InstallWhereRollBackFromAFreshInstall) {
                             previous_.string() + ".\n");
   EXPECT_EQ(ReadBytes(dbi_ / kDrugFileName), ReadBytes(SampleDataFolder() / kDrugFileName));
   EXPECT_EQ(ReadBytes(previous_ / kDrugFileName), ReadBytes(second / kDrugFileName));
+}
+
+// The release in use installed again changes nothing, so DBI.previous keeps
+// the real earlier release; after the first install, rollback-db goes back
+// to the bundled release beside the program, and forward again.
+TEST_F(ReleaseCommandsTest, ReleasesAreNeverLost) {
+  const fs::path bundled = work_ / "bin" / "Files" / "DBI";
+  fs::create_directories(bundled);
+  fs::copy(SampleDataFolder(), bundled);
+  const fs::path second = SecondRelease(work_ / "second");
+
+  ASSERT_EQ(Cli({"install-db", second.string()}).exitCode, 0);
+  CliResult result = Cli({"install-db", second.string()});
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.out, dbi_.string() + " holds this release already: nothing changed.\n");
+  EXPECT_FALSE(fs::exists(previous_));
+
+  result = Cli({"rollback-db"});
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.out, "Rolled back " + dbi_.string() + " to the release in use before the first install: " +
+                            bundled.string() + " is read again.\nThe release rolled back from is kept as " +
+                            previous_.string() + "; 'qorvanta-cli rollback-db' puts it back.\n");
+  EXPECT_EQ(Lines(Cli({"where"}).out).at(0), bundled.string());
+  EXPECT_EQ(ReadBytes(previous_ / kDrugFileName), ReadBytes(second / kDrugFileName));
+
+  ASSERT_EQ(Cli({"rollback-db"}).exitCode, 0);
+  EXPECT_EQ(Lines(Cli({"where"}).out).at(0), dbi_.string());
+  EXPECT_EQ(ReadBytes(dbi_ / kDrugFileName), ReadBytes(second / kDrugFileName));
+
+  ASSERT_EQ(Cli({"install-db", SampleDataFolder().string()}).exitCode, 0);
+  ASSERT_EQ(Cli({"install-db", SampleDataFolder().string()}).exitCode, 0);  // the same again
+  EXPECT_EQ(ReadBytes(previous_ / kDrugFileName), ReadBytes(second / kDrugFileName));
+  ASSERT_EQ(Cli({"rollback-db"}).exitCode, 0);
+  EXPECT_EQ(ReadBytes(dbi_ / kDrugFileName), ReadBytes(second / kDrugFileName));
+}
+
+// An install killed between its renames where names cannot be exchanged in
+// one step (the window "strace -e inject=rename:signal=KILL:when=3" showed):
+// the next command finishes it and reads the new release, never the bundled one.
+TEST_F(ReleaseCommandsTest, AKilledInstallIsFinishedByTheNextCommand) {
+  const fs::path bundled = work_ / "bin" / "Files" / "DBI";
+  fs::create_directories(bundled);
+  fs::copy(SampleDataFolder(), bundled);
+  const fs::path second = SecondRelease(work_ / "second");
+  Release sample, release;
+  ASSERT_FALSE(ReadRelease(SampleDataFolder(), sample));
+  ASSERT_FALSE(ReadRelease(second, release));
+  for (int killAt = 1;; ++killAt) {  // the step that leaves no DBI
+    fs::remove_all(dbi_.parent_path());
+    ASSERT_FALSE(InstallRelease(sample, dbi_).error);
+    FailingFileSystem fs;
+    fs.failAt = killAt;
+    fs.killInstead = true;
+    fs.canExchange = false;
+    try {
+      InstallRelease(release, dbi_, fs);
+    } catch (const Killed&) {
+    }
+    ASSERT_TRUE(fs.failed);
+    if (!fs::exists(dbi_)) break;
+  }
+  const CliResult where = Cli({"where"});
+  EXPECT_EQ(where.exitCode, 0) << where.err;
+  EXPECT_EQ(Lines(where.out).at(0), dbi_.string());
+  EXPECT_EQ(where.err, "");
+  EXPECT_EQ(ReadBytes(dbi_ / kDrugFileName), ReadBytes(second / kDrugFileName));
+  EXPECT_EQ(ReadBytes(previous_ / kDrugFileName), ReadBytes(SampleDataFolder() / kDrugFileName));
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dbi_.parent_path()))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"DBI", "DBI.lock", "DBI.previous"}));
+}
+
+// Export writes the version record too, so importing what it wrote gives
+// both files back byte for byte: a sample stays marked as invented data.
+TEST(ExportImportTest, TheSampleComesBackByteForByteStillMarked) {
+  const fs::path sample = QORVANTA_BUILT_SAMPLE_DIR;  // the sample as shipped, marked
+  ASSERT_TRUE(IsSampleData(LoadDrugs(sample)));
+  TempDir work;
+  CliResult result = RunCliInProcess({"export", "--db-dir", sample.string(), "--drugs", (work / "d.csv").string(),
+                                      "--classes", (work / "c.csv").string()});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  result = RunCliInProcess({"import", "--drugs", (work / "d.csv").string(), "--classes", (work / "c.csv").string(),
+                            "--out", (work / "again").string()});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_TRUE(ReadBytes(work / "again" / kDrugFileName) == ReadBytes(sample / kDrugFileName));
+  EXPECT_TRUE(ReadBytes(work / "again" / kClassFileName) == ReadBytes(sample / kClassFileName));
+  EXPECT_TRUE(IsSampleData(LoadDrugs(work / "again")));
+
+  // --version stamps its number into the version record the CSV brings, and keeps the rest.
+  result = RunCliInProcess(
+      {"import", "--drugs", (work / "d.csv").string(), "--version", "1410", "--out", (work / "other").string()});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  const DrugTable other = LoadDrugs(work / "other");
+  EXPECT_EQ(other.Concentration(kVersionSlot), 1410.0f);
+  EXPECT_TRUE(IsSampleData(other));
 }
 
 TEST_F(ReleaseCommandsTest, ABrokenReleaseIsRefusedAndNothingChanges) {

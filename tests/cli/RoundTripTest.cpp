@@ -78,11 +78,12 @@ TEST(RoundTripTest, ExportWritesTheRowsImportReads) {
       RunCliInProcess({"export", "--drugs", (work / "d.csv").string(), "--db-dir", (work / "db").string()});
   ASSERT_EQ(result.exitCode, 0) << result.err;
   const std::vector<std::string> lines = Lines(ReadBytes(work / "d.csv"));
-  ASSERT_EQ(lines.size(), 3u) << "header, the record (with a line break in its info) and nothing else";
+  ASSERT_EQ(lines.size(), 4u) << "header, the record (with a line break in its info), the version record";
   EXPECT_TRUE(lines[0].starts_with("\"Slot\",\"TradeName\",\"GenericName\",")) << lines[0];
   EXPECT_TRUE(lines[1].starts_with("\"25\",\"  Amoxil\",\"\",\"\",\"\",\"\",\"\",\"12.3\",")) << lines[1];
   EXPECT_TRUE(lines[1].ends_with("\"one\r")) << lines[1];
   EXPECT_TRUE(lines[2].starts_with("two\",")) << lines[2];
+  EXPECT_TRUE(lines[3].starts_with("\"12000\",")) << lines[3];
 }
 
 TEST(RoundTripTest, ExportRefusesAFolderWithoutADatabaseAndWritesNothing) {

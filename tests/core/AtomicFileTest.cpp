@@ -6,9 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 #include <map>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+#endif
+
 #include "core/data/AtomicFile.h"
+#include "core/data/WriteJournal.h"
 #include "support/TempDir.h"
 
 using namespace qv;
@@ -144,4 +152,165 @@ TEST(WriteFilesAtomically, CreatesTheFolderOrNamesIt) {
   ASSERT_TRUE(error);
   EXPECT_EQ(error->path, (dir / "file" / "below").string());
   EXPECT_EQ(ReadBytes(dir / "file"), "x");
+}
+
+namespace {
+
+// Stands for the process killed at the `step`-th step (0 first): the step
+// throws, nothing after it runs, nothing is undone.
+struct Killed {};
+class KillingStep : public FileSystemOps {
+ public:
+  explicit KillingStep(int step) : step_(step) {}
+  std::error_code WriteNewFile(const std::filesystem::path& path, std::string_view bytes) override {
+    Step();
+    return FileSystemOps::WriteNewFile(path, bytes);
+  }
+  std::error_code KeepCopy(const std::filesystem::path& path, const std::filesystem::path& copy) override {
+    Step();
+    return FileSystemOps::KeepCopy(path, copy);
+  }
+  std::error_code Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+    Step();
+    return FileSystemOps::Rename(from, to);
+  }
+  bool killed = false;
+
+ private:
+  void Step() {
+    if (count_++ == step_) {
+      killed = true;
+      throw Killed{};
+    }
+  }
+  int step_;
+  int count_ = 0;
+};
+
+}  // namespace
+
+// Killed between any two steps: the next reader of the folder finds the old
+// files or the new ones, never a mix, and nothing of ours beside them; the
+// next write works.
+TEST(WriteFilesAtomically, AKillAtAnyStepIsFinishedOrUndoneByTheNextReader) {
+  const Folder written{{"a", "new a, longer than before"}, {"b", "new b"}};
+  for (const auto& start : kStarts) {
+    for (int step = 0;; ++step) {
+      SCOPED_TRACE(testing::Message() << start.what << ", killed at step " << step);
+      TempDir dir;
+      Fill(dir.Path(), start.files);
+      KillingStep fs(step);
+      try {
+        (void)WriteBoth(dir.Path(), fs);
+      } catch (const Killed&) {
+      }
+      if (!fs.killed) break;
+      ASSERT_FALSE(FinishInterruptedWrite(dir.Path()));
+      const Folder after = Contents(dir.Path());
+      EXPECT_TRUE(after == start.files || after == written);
+      FileSystemOps real;
+      ASSERT_FALSE(WriteBoth(dir.Path(), real));
+      EXPECT_EQ(Contents(dir.Path()), written);
+    }
+  }
+}
+
+// Targets that are not a regular file this program may replace: refused
+// before anything is written, naming the path; a link to a regular file is
+// followed and stays a link.
+TEST(WriteFilesAtomically, UnfitTargetsAreRefusedAndLinksFollowed) {
+  struct Case {
+    const char* what;
+    std::string skip;  // why the case cannot run here, or empty
+    void (*setUp)(const std::filesystem::path& dir);
+    const char* reason;  // empty: written through
+  };
+  const auto deviceSkip = [] {
+#ifdef _WIN32
+    return std::string("Windows has no device nodes");
+#else
+    return ::geteuid() == 0 ? std::string() : std::string("making a device node needs root");
+#endif
+  };
+  const Case cases[] = {
+      {"a device node", deviceSkip(),
+       [](const std::filesystem::path& dir) {
+#ifndef _WIN32
+         ASSERT_EQ(::mknod((dir / "a").c_str(), S_IFCHR | 0600, makedev(1, 3)), 0);  // as /dev/null
+#else
+         (void)dir;
+#endif
+       },
+       "is a device, not a regular file to replace; nothing was written"},
+      {"a link to a device", deviceSkip(),
+       [](const std::filesystem::path& dir) {
+#ifndef _WIN32
+         ASSERT_EQ(::mknod((dir / "device").c_str(), S_IFCHR | 0600, makedev(1, 3)), 0);
+         std::filesystem::create_symlink(dir / "device", dir / "a");
+#else
+         (void)dir;
+#endif
+       },
+       "is a device"},
+#ifndef _WIN32
+      {"a pipe", "", [](const std::filesystem::path& dir) { ASSERT_EQ(::mkfifo((dir / "b").c_str(), 0600), 0); },
+       "is a pipe (FIFO), not a regular file to replace"},
+#endif
+      {"a folder", "", [](const std::filesystem::path& dir) { std::filesystem::create_directories(dir / "b" / "x"); },
+       "is a folder, not a regular file to replace"},
+      {"the same file twice through a link", "",
+       [](const std::filesystem::path& dir) {
+         WriteBytes(dir / "elsewhere", "old");
+         std::filesystem::create_symlink(dir / "elsewhere", dir / "a");
+         std::filesystem::create_symlink(dir / "elsewhere", dir / "b");
+       },
+       "is given for two outputs; nothing was written"},
+      {"a link to a regular file", "",
+       [](const std::filesystem::path& dir) {
+         std::filesystem::create_directories(dir / "real");
+         WriteBytes(dir / "real" / "a", "old a");
+         std::filesystem::create_symlink(dir / "real" / "a", dir / "a");
+       },
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (!c.skip.empty()) {
+      std::cout << "[ SKIPPED  ] " << c.what << ": " << c.skip << "\n";
+      continue;
+    }
+    TempDir dir;
+    c.setUp(dir.Path());
+    const auto status = [&](const char* name) { return std::filesystem::symlink_status(dir / name).type(); };
+    const auto before = std::make_pair(status("a"), status("b"));
+    FileSystemOps fs;
+    const auto error = WriteBoth(dir.Path(), fs);
+    if (*c.reason) {
+      ASSERT_TRUE(error);
+      EXPECT_EQ(error->path.find(dir.Path().string()), 0u) << error->Message();
+      EXPECT_NE(error->reason.find(c.reason), std::string::npos) << error->Message();
+      EXPECT_EQ(std::make_pair(status("a"), status("b")), before);
+    } else {
+      ASSERT_FALSE(error) << error->Message();
+      EXPECT_TRUE(std::filesystem::is_symlink(dir / "a"));
+      EXPECT_EQ(ReadBytes(dir / "real" / "a"), "new a, longer than before");
+      EXPECT_EQ(Contents(dir / "real").size(), 1u);
+    }
+  }
+}
+
+TEST(RefuseUnfitTargets, TheFileBeingReadIsNeverWrittenOver) {
+  TempDir dir;
+  WriteBytes(dir / "data", "the data being read");
+  std::filesystem::create_symlink(dir / "data", dir / "link");
+  const std::filesystem::path read[] = {dir / "data"};
+  for (const auto& target : {dir / "data", dir / "link", dir / "." / "data"}) {
+    const FileToWrite files[] = {{target, "csv"}};
+    const auto error = RefuseUnfitTargets(files, read);
+    ASSERT_TRUE(error) << target;
+    EXPECT_EQ(error->Message(), target.string() + ": is the file " + (dir / "data").string() +
+                                    " that is being read; nothing was written");
+  }
+  const FileToWrite other[] = {{dir / "other", "csv"}};
+  EXPECT_FALSE(RefuseUnfitTargets(other, read));
 }

@@ -7,7 +7,15 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
 #include <vector>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 #include "core/classes/Classes.h"
 #include "core/data/ClassTable.h"
@@ -103,3 +111,37 @@ TEST(HostileFiles, FilesWithoutReadPermission) {
   ExpectError(LoadClassList(locked, classes), locked, "Permission denied");
   EXPECT_EQ(LoadSettings(locked).Get(1), "");
 }
+
+#ifndef _WIN32
+// A pipe or a device named as a data file is refused before it is opened for
+// reading, so no reader waits on it. Should a reader wait all the same, the
+// guard opens the pipe's other end after a few seconds: the test then fails
+// instead of hanging.
+TEST(HostileFiles, PipesAndDevicesAreRefusedWithoutWaiting) {
+  TempDir dir;
+  const auto fifo = dir / "QVB.Dll";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::atomic<bool> done{false};
+  std::thread guard([&] {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    while (!done) {
+      const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+      if (fd >= 0) ::close(fd);
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  });
+  const auto started = std::chrono::steady_clock::now();
+  for (const std::filesystem::path& path : {fifo, std::filesystem::path("/dev/zero")}) {
+    DrugTable drugs(0);
+    ExpectError(LoadDrugDatabase(path, drugs), path, "is not a regular file");
+    ClassTable classes;
+    ExpectError(LoadClassList(path, classes), path, "is not a regular file");
+    EXPECT_EQ(LoadSettings(path).Get(1), "");
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(4)) << "a reader waited on the pipe";
+  done = true;
+  guard.join();
+}
+#endif

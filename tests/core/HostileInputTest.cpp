@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/search/BoxSearch.h"
 #include "core/text/Text.h"
 #include "support/Fixture.h"
@@ -88,6 +90,25 @@ TEST_F(HostileInput, PriceThatBeginsWithANumberCountsAsIt) {
   EXPECT_EQ(SearchPriceRange(table, "\xFF", "12.3\xE2\x9C\x93").Size(), 2);  // from 0 to 12.3
   // Signs alone are 0; 32767 nines are more than any double: infinity.
   EXPECT_EQ(SearchPriceRange(table, std::string(kLongest, '-'), std::string(kLongest, '9')).Size(), 2);
+}
+
+// A number is read whole however long it is: the longest leading part that
+// reads as one, leading zeros and all.
+TEST_F(HostileInput, ATypedNumberOfAnyLengthIsReadWhole) {
+  for (const std::size_t zeros : {std::size_t{398}, std::size_t{400}, std::size_t{5000}, kLongest - 4}) {
+    const std::string price = std::string(zeros, '0') + "12.3";
+    EXPECT_DOUBLE_EQ(NumberValue(price), 12.3) << zeros << " zeros";
+    BoxTexts texts;
+    texts[Box::Text3] = price;
+    EXPECT_EQ(SearchBox(table, Box::Text3, texts, SearchMode::AnyLetter).Size(), 2) << zeros << " zeros";
+  }
+  EXPECT_DOUBLE_EQ(NumberValue("0." + std::string(1000, '0') + "1e1002"), 10.0);
+  EXPECT_DOUBLE_EQ(NumberValue(std::string(500, ' ') + "1" + std::string(1000, '0') + "e-1000"), 1.0);
+  EXPECT_EQ(NumberValue("1" + std::string(400, '0')), HUGE_VAL);
+  EXPECT_EQ(NumberValue("0." + std::string(400, '0') + "1"), 0.0);
+  // More significant digits than are kept: rounded as if every one were read.
+  EXPECT_EQ(NumberValue("0.1000000000000000055511151231257827021181583404541015625" + std::string(900, '0') + "1"),
+            0.1);
 }
 
 TEST_F(HostileInput, TypedTextCountsAndRefuses) {

@@ -42,10 +42,13 @@ TEST_F(ReleaseInstallTest, InstallsKeepingOneGenerationAndRollsBackBothWays) {
   EXPECT_FALSE(InstallRelease(a_, dbi_).error);
   EXPECT_TRUE(HoldsRelease(dbi_, a_));
   EXPECT_FALSE(Exists(folders_.previous));
-  const auto nothing = RollBackRelease(dbi_);
-  ASSERT_TRUE(nothing.error);
-  EXPECT_EQ(*nothing.error, "nothing to roll back: " + folders_.previous.string() + " holds no earlier release");
+  // Back to the release read before the first install: the per-user copy is set aside, not deleted.
+  EXPECT_FALSE(RollBackRelease(dbi_).error);
+  EXPECT_FALSE(Exists(dbi_));
+  EXPECT_TRUE(HoldsRelease(folders_.previous, a_));
+  EXPECT_FALSE(RollBackRelease(dbi_).error);
   EXPECT_TRUE(HoldsRelease(dbi_, a_));
+  EXPECT_FALSE(Exists(folders_.previous));
 
   EXPECT_FALSE(InstallRelease(b_, dbi_).error);
   EXPECT_FALSE(InstallRelease(c_, dbi_).error);
@@ -62,111 +65,205 @@ TEST_F(ReleaseInstallTest, InstallsKeepingOneGenerationAndRollsBackBothWays) {
   EXPECT_TRUE(NoTemporaryFolder());
 }
 
+TEST_F(ReleaseInstallTest, InstallingTheReleaseInUseChangesNothing) {
+  EXPECT_FALSE(InstallRelease(a_, dbi_).error);
+  EXPECT_FALSE(InstallRelease(b_, dbi_).error);
+  const ReleaseOutcome again = InstallRelease(b_, dbi_);
+  EXPECT_FALSE(again.error);
+  EXPECT_TRUE(again.unchanged);
+  EXPECT_TRUE(HoldsRelease(dbi_, b_));
+  EXPECT_TRUE(HoldsRelease(folders_.previous, a_));  // the real earlier release, not a copy of B
+  EXPECT_FALSE(RollBackRelease(dbi_).error);
+  EXPECT_TRUE(HoldsRelease(dbi_, a_));
+}
+
 TEST_F(ReleaseInstallTest, AFailureAtAnyStepOfAnInstallChangesNothing) {
-  for (int failAt = 1;; ++failAt) {
-    const TwoGenerations scene(a_, c_);
-    const auto& [dir, dbi, folders] = scene;
-    FailingFileSystem fs;
-    fs.failAt = failAt;
-    const ReleaseOutcome outcome = InstallRelease(b_, dbi, fs);
-    if (!fs.failed) {  // every step has been failed once
-      EXPECT_GT(failAt, 8);
-      break;
+  for (const bool canExchange : {true, false}) {
+    for (int failAt = 1;; ++failAt) {
+      const TwoGenerations scene(a_, c_);
+      const auto& [dir, dbi, folders] = scene;
+      FailingFileSystem fs;
+      fs.failAt = failAt;
+      fs.canExchange = canExchange;
+      const ReleaseOutcome outcome = InstallRelease(b_, dbi, fs);
+      if (!fs.failed) {  // every step has been failed once
+        EXPECT_GT(failAt, 8);
+        break;
+      }
+      const std::string step = (canExchange ? "exchange, step " : "renames, step ") + std::to_string(failAt);
+      if (outcome.error) {
+        EXPECT_NE(outcome.error->find("No space left on device"), std::string::npos) << *outcome.error;
+        EXPECT_TRUE(HoldsRelease(dbi, a_)) << step;
+        EXPECT_TRUE(HoldsRelease(folders.previous, c_)) << step;
+      } else {  // only tidying up, after the swap, may fail; the next reader finishes it
+        ASSERT_EQ(outcome.notes.size(), 1u) << step;
+        EXPECT_NE(outcome.notes[0].find("tries again (if it keeps failing, remove it yourself)"), std::string::npos);
+        EXPECT_EQ(FinishInterruptedRelease(dbi).folder, dbi) << step;
+        EXPECT_TRUE(HoldsRelease(dbi, b_)) << step;
+        EXPECT_TRUE(HoldsRelease(folders.previous, a_)) << step;
+      }
+      EXPECT_FALSE(Exists(folders.staging) || Exists(folders.dropped) || Exists(folders.journal)) << step;
     }
-    if (outcome.error) {
-      EXPECT_NE(outcome.error->find("No space left on device"), std::string::npos) << *outcome.error;
-      EXPECT_TRUE(HoldsRelease(dbi, a_)) << "step " << failAt;
-      EXPECT_TRUE(HoldsRelease(folders.previous, c_)) << "step " << failAt;
-    } else {  // only removing the dropped generation, after the swap, may fail
-      EXPECT_TRUE(HoldsRelease(dbi, b_)) << "step " << failAt;
-      EXPECT_TRUE(HoldsRelease(folders.previous, a_)) << "step " << failAt;
-      ASSERT_EQ(outcome.notes.size(), 1u);
-      EXPECT_NE(outcome.notes[0].find("the next install removes it"), std::string::npos);
-      continue;
-    }
-    EXPECT_FALSE(Exists(folders.staging) || Exists(folders.dropped)) << "step " << failAt;
   }
 }
 
 TEST_F(ReleaseInstallTest, AFailureAtAnyStepOfARollbackChangesNothing) {
-  for (int failAt = 1;; ++failAt) {
-    const TwoGenerations scene(b_, a_);
-    const auto& [dir, dbi, folders] = scene;
-    FailingFileSystem fs;
-    fs.failAt = failAt;
-    const ReleaseOutcome outcome = RollBackRelease(dbi, fs);
-    if (!fs.failed) {
-      EXPECT_FALSE(outcome.error);
-      EXPECT_TRUE(HoldsRelease(dbi, a_));
-      EXPECT_TRUE(HoldsRelease(folders.previous, b_));
-      EXPECT_GT(failAt, 4);
-      break;
+  for (const bool canExchange : {true, false}) {
+    for (int failAt = 1;; ++failAt) {
+      const TwoGenerations scene(b_, a_);
+      const auto& [dir, dbi, folders] = scene;
+      FailingFileSystem fs;
+      fs.failAt = failAt;
+      fs.canExchange = canExchange;
+      const ReleaseOutcome outcome = RollBackRelease(dbi, fs);
+      if (!fs.failed) {
+        EXPECT_FALSE(outcome.error);
+        EXPECT_TRUE(HoldsRelease(dbi, a_));
+        EXPECT_TRUE(HoldsRelease(folders.previous, b_));
+        EXPECT_GT(failAt, 4);
+        break;
+      }
+      if (!outcome.error) {  // only removing the journal, after the swap, may fail
+        ASSERT_EQ(outcome.notes.size(), 1u) << "step " << failAt;
+        FinishInterruptedRelease(dbi);
+        EXPECT_TRUE(HoldsRelease(dbi, a_)) << "step " << failAt;
+        EXPECT_TRUE(HoldsRelease(folders.previous, b_)) << "step " << failAt;
+      } else {
+        EXPECT_TRUE(HoldsRelease(dbi, b_)) << "step " << failAt;
+        EXPECT_TRUE(HoldsRelease(folders.previous, a_)) << "step " << failAt;
+      }
+      EXPECT_FALSE(Exists(folders.swapping) || Exists(folders.journal)) << "step " << failAt;
     }
-    ASSERT_TRUE(outcome.error) << "step " << failAt;
-    EXPECT_TRUE(HoldsRelease(dbi, b_)) << "step " << failAt;
-    EXPECT_TRUE(HoldsRelease(folders.previous, a_)) << "step " << failAt;
-    EXPECT_FALSE(Exists(folders.swapping)) << "step " << failAt;
   }
 }
 
 // A disk that fails for good: even the undoing fails. The release in use
-// before stays whole somewhere, and the next install with a working disk
-// tidies up and succeeds.
+// before stays whole somewhere; the next reader puts it right, and the next
+// install with a working disk succeeds.
 TEST_F(ReleaseInstallTest, WhenUndoingFailsTooTheNextInstallRecovers) {
-  for (int failAt = 1;; ++failAt) {
-    const TwoGenerations scene(a_, c_);
-    const auto& [dir, dbi, folders] = scene;
-    FailingFileSystem fs;
-    fs.failAt = failAt;
-    fs.failFromThenOn = true;
-    InstallRelease(b_, dbi, fs);
-    if (!fs.failed) break;
-    EXPECT_TRUE(!Exists(dbi) || HoldsRelease(dbi, a_) || HoldsRelease(dbi, b_)) << "step " << failAt;
-    EXPECT_TRUE(HoldsRelease(dbi, a_) || HoldsRelease(folders.previous, a_)) << "step " << failAt;
+  for (const bool canExchange : {true, false}) {
+    for (int failAt = 1;; ++failAt) {
+      const TwoGenerations scene(a_, c_);
+      const auto& [dir, dbi, folders] = scene;
+      FailingFileSystem fs;
+      fs.failAt = failAt;
+      fs.failFromThenOn = true;
+      fs.canExchange = canExchange;
+      InstallRelease(b_, dbi, fs);
+      if (!fs.failed) break;
+      EXPECT_EQ(FinishInterruptedRelease(dbi).note, "") << "step " << failAt;
+      EXPECT_TRUE(HoldsRelease(dbi, a_) || HoldsRelease(dbi, b_)) << "step " << failAt;
+      EXPECT_TRUE(HoldsRelease(dbi, a_) || HoldsRelease(folders.previous, a_)) << "step " << failAt;
 
-    const ReleaseOutcome again = InstallRelease(b_, dbi);
-    EXPECT_FALSE(again.error) << "step " << failAt << ": " << again.error.value_or("");
-    EXPECT_TRUE(HoldsRelease(dbi, b_)) << "step " << failAt;
-    EXPECT_TRUE(HoldsRelease(folders.previous, a_) || HoldsRelease(folders.previous, b_)) << "step " << failAt;
-    EXPECT_FALSE(Exists(folders.staging) || Exists(folders.dropped)) << "step " << failAt;
+      const ReleaseOutcome again = InstallRelease(b_, dbi);
+      EXPECT_FALSE(again.error) << "step " << failAt << ": " << again.error.value_or("");
+      EXPECT_TRUE(HoldsRelease(dbi, b_)) << "step " << failAt;
+      EXPECT_TRUE(HoldsRelease(folders.previous, a_) || HoldsRelease(folders.previous, c_)) << "step " << failAt;
+      EXPECT_FALSE(Exists(folders.staging) || Exists(folders.dropped) || Exists(folders.journal)) << "step " << failAt;
+    }
   }
 }
 
-// What a killed install or rollback leaves, and what the next one makes of it.
-TEST_F(ReleaseInstallTest, LeftoversOfAKilledProcessArePutRight) {
+// The process killed at every step of an install or a rollback, with and
+// without a system that exchanges two names in one step: the next reader
+// (the data folder rule every command and the window use) finds the old or
+// the new release whole in DBI, never another folder, and the next
+// operation leaves nothing behind.
+TEST_F(ReleaseInstallTest, AKillAtAnyStepIsPutRightByTheNextReader) {
   struct Case {
     const char* what;
-    const char *current, *previous, *staging, *dropped, *swapping;  // release names; null: nothing there
-    bool rollBack;  // else install C
-    const char *expectCurrent, *expectPrevious;
+    const char *current, *previous;  // before; null: nothing there
+    bool rollBack;                   // else install B
+    const char *afterCurrent, *afterPrevious;
   };
   const Case cases[] = {
-      {"install killed while copying", "A", "P", "B", nullptr, nullptr, false, "C", "A"},
-      {"install killed after dropping the previous generation", "A", nullptr, "B", "P", nullptr, true, "P", "A"},
-      {"install killed between the two renames", nullptr, "A", "B", "P", nullptr, true, "A", nullptr},
-      {"rollback killed after parking the release in use", nullptr, "P", nullptr, nullptr, "A", false, "C", "A"},
-      {"rollback killed before the last rename", "P", nullptr, nullptr, nullptr, "A", true, "A", "P"},
+      {"install over a release", "A", "C", false, "B", "A"},
+      {"first install", nullptr, nullptr, false, "B", nullptr},
+      {"rollback", "B", "A", true, "A", "B"},
+      {"rollback to the release read before the first install", "A", nullptr, true, nullptr, "A"},
+      {"rollback from that", nullptr, "A", true, "A", nullptr},
+  };
+  const auto holds = [](const std::filesystem::path& folder, const char* name) {
+    return name ? HoldsRelease(folder, SmallRelease(name)) : !Exists(folder);
   };
   for (const Case& c : cases) {
-    TempDir fresh;
-    const std::filesystem::path dbi = fresh / "DBI";
-    const ReleaseFolders folders(dbi);
-    const std::pair<const char*, std::filesystem::path> places[] = {
-        {c.current, dbi}, {c.previous, folders.previous}, {c.staging, folders.staging},
-        {c.dropped, folders.dropped}, {c.swapping, folders.swapping}};
-    for (const auto& [name, path] : places) {
-      if (name) PlaceRelease(path, SmallRelease(name));
+    for (const bool canExchange : {true, false}) {
+      for (int killAt = 1;; ++killAt) {
+        TempDir fresh;
+        const std::filesystem::path dbi = fresh / "Files" / "DBI";
+        const ReleaseFolders folders(dbi);
+        std::filesystem::create_directories(dbi.parent_path());
+        if (c.current) PlaceRelease(dbi, SmallRelease(c.current));
+        if (c.previous) PlaceRelease(folders.previous, SmallRelease(c.previous));
+        PlaceRelease(fresh / "bundled", SmallRelease("bundled"));
+        FailingFileSystem fs;
+        fs.failAt = killAt;
+        fs.killInstead = true;
+        fs.canExchange = canExchange;
+        try {
+          c.rollBack ? RollBackRelease(dbi, fs) : InstallRelease(b_, dbi, fs);
+        } catch (const Killed&) {
+        }
+        if (!fs.failed) break;
+        const std::string what = std::string(c.what) + (canExchange ? ", exchange" : ", renames") +
+                                 ", killed at step " + std::to_string(killAt);
+
+        const DataFolderChoice choice = ChooseDataFolder({dbi, fresh / "bundled", {}});
+        EXPECT_EQ(choice.note, "") << what;
+        const bool before = holds(dbi, c.current) && holds(folders.previous, c.previous);
+        const bool after = holds(dbi, c.afterCurrent) && holds(folders.previous, c.afterPrevious);
+        EXPECT_TRUE(before || after) << what;
+        EXPECT_EQ(choice.folder, Exists(dbi) ? dbi : fresh / "bundled") << what;
+        EXPECT_FALSE(Exists(folders.dropped) || Exists(folders.swapping) || Exists(folders.journal)) << what;
+
+        const ReleaseOutcome next = InstallRelease(c_, dbi);
+        EXPECT_FALSE(next.error) << what << ": " << next.error.value_or("");
+        EXPECT_TRUE(HoldsRelease(dbi, c_)) << what;
+        EXPECT_FALSE(Exists(folders.staging) || Exists(folders.dropped) || Exists(folders.swapping) ||
+                     Exists(folders.journal))
+            << what;
+      }
     }
-    const ReleaseOutcome outcome = c.rollBack ? RollBackRelease(dbi) : InstallRelease(c_, dbi);
-    EXPECT_FALSE(outcome.error) << c.what << ": " << outcome.error.value_or("");
-    EXPECT_TRUE(HoldsRelease(dbi, SmallRelease(c.expectCurrent))) << c.what;
-    if (c.expectPrevious) {
-      EXPECT_TRUE(HoldsRelease(folders.previous, SmallRelease(c.expectPrevious))) << c.what;
-    } else {
-      EXPECT_FALSE(Exists(folders.previous)) << c.what;
-    }
-    EXPECT_FALSE(Exists(folders.staging) || Exists(folders.dropped) || Exists(folders.swapping)) << c.what;
   }
+}
+
+// Killed between the renames where names cannot be exchanged, while another
+// process holds the lock (or the folder cannot be written): a reader reads
+// the release the journal names as in use and says so, never another place.
+TEST_F(ReleaseInstallTest, AReaderThatCannotPutItRightReadsTheReleaseTheJournalNames) {
+  PlaceRelease(dbi_, a_);
+  PlaceRelease(root_ / "bundled", SmallRelease("bundled"));
+  EXPECT_FALSE(InstallRelease(c_, dbi_).error);
+  int killAt = 1;
+  for (;; ++killAt) {  // the step that leaves no DBI
+    FailingFileSystem fs;
+    fs.failAt = killAt;
+    fs.killInstead = true;
+    fs.canExchange = false;
+    try {
+      InstallRelease(b_, dbi_, fs);
+    } catch (const Killed&) {
+    }
+    ASSERT_TRUE(fs.failed);
+    if (!Exists(dbi_)) break;
+    FinishInterruptedRelease(dbi_);
+    ASSERT_TRUE(HoldsRelease(dbi_, c_) || HoldsRelease(dbi_, b_));
+    if (HoldsRelease(dbi_, b_)) {
+      ASSERT_FALSE(RollBackRelease(dbi_).error);
+    }
+  }
+  std::string reason;
+  auto held = RealReleaseFileSystem().Lock(folders_.lock, reason);
+  ASSERT_TRUE(held) << reason;
+  const DataFolderChoice choice = ChooseDataFolder({dbi_, root_ / "bundled", {}});
+  EXPECT_EQ(choice.folder, folders_.previous);
+  EXPECT_EQ(choice.source, DataFolderSource::PerUser);
+  EXPECT_NE(choice.note.find("did not finish"), std::string::npos) << choice.note;
+  EXPECT_TRUE(HoldsRelease(folders_.previous, c_));
+  held.reset();
+  EXPECT_EQ(ChooseDataFolder({dbi_, root_ / "bundled", {}}).folder, dbi_);
+  EXPECT_TRUE(HoldsRelease(dbi_, b_));
+  EXPECT_TRUE(HoldsRelease(folders_.previous, c_));
 }
 
 TEST_F(ReleaseInstallTest, TwoInstallsAtOnceDoNotMix) {
@@ -215,6 +312,34 @@ TEST_F(ReleaseInstallTest, HostileFoldersAreRefusedAndLeftAlone) {
          WriteBytes(f.previous, "mine");
        },
        "DBI.previous: is not a folder; move it away first"},
+      {"a folder of the user's named like the staging folder",
+       [](const ReleaseFolders& f, const std::filesystem::path&) {
+         PlaceRelease(f.current, SmallRelease("A"));
+         std::filesystem::create_directories(f.staging);
+         WriteBytes(f.staging / "notes.txt", "mine");
+       },
+       "DBI.new: not made by this program (no stamp or journal of it); it is left as it is: move it away first"},
+      {"a folder of the user's named like the dropped generation",
+       [](const ReleaseFolders& f, const std::filesystem::path&) {
+         PlaceRelease(f.current, SmallRelease("A"));
+         PlaceRelease(f.previous, SmallRelease("P"));
+         std::filesystem::create_directories(f.dropped);
+         WriteBytes(f.dropped / "notes.txt", "mine");
+       },
+       "DBI.old: not made by this program"},
+      {"a folder of the user's named like a parked release",
+       [](const ReleaseFolders& f, const std::filesystem::path&) {
+         PlaceRelease(f.current, SmallRelease("A"));
+         std::filesystem::create_directories(f.swapping);
+         WriteBytes(f.swapping / "notes.txt", "mine");
+       },
+       "DBI.swap: not made by this program"},
+      {"a file of the user's named like the journal",
+       [](const ReleaseFolders& f, const std::filesystem::path&) {
+         PlaceRelease(f.current, SmallRelease("A"));
+         WriteBytes(f.journal, "my journal");
+       },
+       "DBI.journal: is not a journal of this program; move it away first"},
       {"a link in the lock file's place",
        [](const ReleaseFolders& f, const std::filesystem::path& outside) {
          PlaceRelease(f.current, SmallRelease("A"));
@@ -245,7 +370,7 @@ TEST_F(ReleaseInstallTest, HostileFoldersAreRefusedAndLeftAlone) {
     auto expected = filesBefore;
     expected.erase(folders.lock.string());
     EXPECT_EQ(filesAfter, expected) << c.what;
-    EXPECT_FALSE(Exists(folders.staging)) << c.what;
+    EXPECT_FALSE(Exists(folders.staging) && !Exists(folders.staging / "notes.txt")) << c.what;
   }
 }
 
@@ -266,6 +391,27 @@ TEST_F(ReleaseInstallTest, LinksAreMovedNeverFollowedIntoWhatTheyPointTo) {
   EXPECT_FALSE(InstallRelease(c_, dbi_).error);
   EXPECT_TRUE(HoldsRelease(folders_.previous, b_));
   EXPECT_TRUE(HoldsRelease(outside / "shared", a_));
+}
+
+// A release folder made read-only (mode 555) is dropped all the same: the
+// install gives itself the write permission removing it needs. (As root the
+// permissions do not bind, and the test shows only that nothing else breaks.)
+TEST_F(ReleaseInstallTest, AReadOnlyReleaseIsDroppedWhenItsTurnComes) {
+  EXPECT_FALSE(InstallRelease(a_, dbi_).error);
+  std::filesystem::permissions(
+      dbi_,
+      std::filesystem::perms::owner_write | std::filesystem::perms::group_write | std::filesystem::perms::others_write,
+      std::filesystem::perm_options::remove);
+  const auto b = InstallRelease(b_, dbi_);
+  EXPECT_FALSE(b.error);
+  EXPECT_TRUE(b.notes.empty());
+  const auto c = InstallRelease(c_, dbi_);  // drops A, read-only
+  EXPECT_FALSE(c.error) << c.error.value_or("");
+  EXPECT_TRUE(c.notes.empty()) << c.notes.at(0);
+  EXPECT_TRUE(HoldsRelease(dbi_, c_));
+  EXPECT_TRUE(HoldsRelease(folders_.previous, b_));
+  EXPECT_TRUE(NoTemporaryFolder());
+  EXPECT_FALSE(Exists(folders_.journal));
 }
 
 TEST_F(ReleaseInstallTest, ReadOnlyParentFolderIsRefusedWithItsReason) {

@@ -45,6 +45,9 @@ inline bool Exists(const std::filesystem::path& path) {
   return std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found;
 }
 
+// Thrown by a FailingFileSystem told to kill: stands for the process killed at that step.
+struct Killed {};
+
 // Counts every operation and fails the `failAt`-th (1 = the first), or with
 // `failFromThenOn` every one from it on, as a full disk would: "No space left
 // on device", a file cut half-way. Files are not flushed, to keep tests quick.
@@ -52,6 +55,8 @@ class FailingFileSystem : public ReleaseFileSystem {
  public:
   int failAt = 0;  // 0: never
   bool failFromThenOn = false;
+  bool canExchange = true;   // false: a system that cannot exchange two names, so renames are journalled
+  bool killInstead = false;  // the `failAt`-th step throws Killed: the process ends there, nothing undone
   int calls = 0;
   bool failed = false;
 
@@ -78,6 +83,13 @@ class FailingFileSystem : public ReleaseFileSystem {
     if (Fail()) return kFull;
     return ReleaseFileSystem::Rename(from, to);
   }
+  std::optional<std::string> Exchange(const std::filesystem::path& a, const std::filesystem::path& b,
+                                      bool& unsupported) override {
+    unsupported = !canExchange;
+    if (unsupported) return std::nullopt;
+    if (Fail()) return kFull;
+    return ReleaseFileSystem::Exchange(a, b, unsupported);
+  }
   std::optional<std::string> RemoveAll(const std::filesystem::path& path) override {
     if (Fail()) return kFull;
     return ReleaseFileSystem::RemoveAll(path);
@@ -96,6 +108,7 @@ class FailingFileSystem : public ReleaseFileSystem {
     ++calls;
     const bool fail = failAt > 0 && (calls == failAt || (failFromThenOn && calls > failAt));
     failed = failed || fail;
+    if (fail && killInstead) throw Killed{};
     return fail;
   }
 };

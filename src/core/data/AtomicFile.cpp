@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "NativeFile.h"
+#include "WriteJournal.h"
 
 #ifdef _WIN32
 #include <process.h>
@@ -20,7 +21,61 @@ namespace {
 
 std::error_code LastError(int fallback) { return {errno ? errno : fallback, std::generic_category()}; }
 
+namespace fs = std::filesystem;
+
+// What a target is, in words, when it is not a regular file or nothing yet.
+std::optional<std::string> UnfitKind(const fs::path& path) {
+  std::error_code ec;
+  switch (fs::status(path, ec).type()) {
+    case fs::file_type::not_found:
+    case fs::file_type::regular: return std::nullopt;
+    case fs::file_type::directory: return "is a folder";
+    case fs::file_type::fifo: return "is a pipe (FIFO)";
+    case fs::file_type::socket: return "is a socket";
+    case fs::file_type::block:
+    case fs::file_type::character: return "is a device";
+    default:
+      return ec && ec != std::errc::no_such_file_or_directory ? "cannot be examined: " + ec.message()
+                                                              : "is not a regular file";
+  }
+}
+
+// The file a target names, links followed (a dangling link names where it points).
+fs::path Resolved(const fs::path& path) {
+  std::error_code ec;
+  fs::path resolved = fs::weakly_canonical(fs::absolute(path, ec), ec);
+  return ec ? path : resolved;
+}
+
+bool SameFile(const fs::path& a, const fs::path& b) {
+  std::error_code ec;
+  if (fs::equivalent(a, b, ec) && !ec) return true;
+  return Resolved(a) == Resolved(b);
+}
+
 }  // namespace
+
+std::optional<FileError> RefuseUnfitTargets(std::span<const FileToWrite> files,
+                                            std::span<const std::filesystem::path> readFiles) {
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const auto& target = files[i].target;
+    if (auto kind = UnfitKind(target)) {
+      return FileError{PathText(target), *kind + ", not a regular file to replace; nothing was written"};
+    }
+    for (const auto& read : readFiles) {
+      if (SameFile(target, read)) {
+        return FileError{PathText(target),
+                         "is the file " + PathText(read) + " that is being read; nothing was written"};
+      }
+    }
+    for (std::size_t j = 0; j < i; ++j) {
+      if (SameFile(target, files[j].target)) {
+        return FileError{PathText(target), "is given for two outputs; nothing was written"};
+      }
+    }
+  }
+  return std::nullopt;
+}
 
 std::error_code FileSystemOps::WriteNewFile(const std::filesystem::path& path, std::string_view bytes) {
   errno = 0;
@@ -96,8 +151,19 @@ class Commit {
       if (!folder.empty()) std::filesystem::create_directories(folder, error);
       if (error) return FileErrorOf(PathText(folder), "cannot be created", error);
     }
+    // One file is replaced by one rename; several need a journal.
+    if (files_.size() > 1) {
+      FileError error;
+      const auto folder = files_[0].target.parent_path();
+      journal_ = WriteJournal::Start(folder.empty() ? std::filesystem::path(".") : folder, error);
+      if (!journal_) return error;
+    }
     for (std::size_t i = 0; i < files_.size(); ++i) {
-      const auto write = [&](const std::filesystem::path& temp) { return fs_.WriteNewFile(temp, files_[i].bytes); };
+      if (!Journal([&](WriteJournal& j) { return j.Target(files_[i].target); })) return Undo(JournalError());
+      const auto write = [&](const std::filesystem::path& temp) {
+        if (!Journal([&](WriteJournal& j) { return j.Temporary(temp); })) return JournalCode();
+        return Listed(temp, fs_.WriteNewFile(temp, files_[i].bytes));
+      };
       if (auto error = CreateBeside(files_[i].target, ".new-", fs_, temps_[i], write)) {
         return Undo(FileErrorOf(PathText(files_[i].target), "cannot be written", error));
       }
@@ -109,11 +175,16 @@ class Commit {
       std::error_code error;
       const auto status = std::filesystem::symlink_status(target, error);
       if (!std::filesystem::exists(status) || std::filesystem::is_directory(status)) continue;
-      const auto keep = [&](const std::filesystem::path& copy) { return fs_.KeepCopy(target, copy); };
+      const auto keep = [&](const std::filesystem::path& copy) {
+        if (!Journal([&](WriteJournal& j) { return j.Kept(copy); })) return JournalCode();
+        return Listed(copy, fs_.KeepCopy(target, copy));
+      };
       if (auto failure = CreateBeside(target, ".old-", fs_, kept_[i], keep)) {
         return Undo(FileErrorOf(PathText(target), "cannot be replaced", failure));
       }
     }
+    if (!Journal([](WriteJournal& j) { return j.Renaming(); })) return Undo(JournalError());
+    renaming_ = true;
     for (; renamed_ < files_.size(); ++renamed_) {
       if (auto error = fs_.Rename(temps_[renamed_], files_[renamed_].target)) {
         return Undo(FileErrorOf(PathText(files_[renamed_].target), "cannot be replaced", error));
@@ -122,12 +193,29 @@ class Commit {
     for (const auto& kept : kept_) {
       if (!kept.empty()) fs_.Remove(kept);
     }
+    if (journal_) journal_->Close();
     return std::nullopt;
   }
 
  private:
+  // Runs one journal step when there is a journal; false when it failed.
+  template <typename Step>
+  bool Journal(Step step) {
+    return !journal_ || step(*journal_);
+  }
+  static std::error_code JournalCode() { return {errno ? errno : EIO, std::generic_category()}; }
+  FileError JournalError() const { return FileErrorOf(PathText(journal_->Path()), "cannot be written", JournalCode()); }
+  // A name found taken is someone else's: the journal says so, so that it is never removed.
+  std::error_code Listed(const std::filesystem::path& path, std::error_code made) {
+    if (made == std::errc::file_exists && !Journal([&](WriteJournal& j) { return j.NotOurs(path); }))
+      return JournalCode();
+    return made;
+  }
+
   // Puts back every target already renamed and removes what we made.
   FileError Undo(FileError error) {
+    // From here a reader finishing a killed write puts the old files back.
+    if (renaming_) (void)Journal([](WriteJournal& j) { return j.Undoing(); });
     for (std::size_t i = renamed_; i-- > 0;) {
       if (kept_[i].empty()) {
         fs_.Remove(files_[i].target);  // there was no file before
@@ -146,6 +234,7 @@ class Commit {
     for (const auto& kept : kept_) {
       if (!kept.empty()) fs_.Remove(kept);
     }
+    if (journal_) journal_->Close();
     return error;
   }
 
@@ -154,12 +243,21 @@ class Commit {
   std::vector<std::filesystem::path> temps_;  // empty: not made
   std::vector<std::filesystem::path> kept_;   // empty: none kept
   std::size_t renamed_ = 0;
+  bool renaming_ = false;
+  std::optional<WriteJournal> journal_;
 };
 
 }  // namespace
 
 std::optional<FileError> WriteFilesAtomically(std::span<const FileToWrite> files, FileSystemOps& fs) {
-  return Commit(files, fs).Run();
+  if (auto error = RefuseUnfitTargets(files)) return error;
+  // A link stays a link: the file it points to is the one replaced.
+  std::vector<FileToWrite> resolved(files.begin(), files.end());
+  for (auto& file : resolved) {
+    std::error_code ec;
+    if (std::filesystem::is_symlink(file.target, ec)) file.target = Resolved(file.target);
+  }
+  return Commit(resolved, fs).Run();
 }
 
 std::optional<FileError> WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,

@@ -36,9 +36,19 @@ struct FileToWrite {
   std::string_view bytes;
 };
 
+// Refuses targets that are not a regular file this program may replace: a
+// device, a pipe (FIFO), a socket or a folder, followed through links; a
+// target given twice (the same file by two names too); a target that is, or
+// through links resolves to, one of `readFiles` (the files the command
+// reads). The error names the path and what it is.
+[[nodiscard]] std::optional<FileError> RefuseUnfitTargets(std::span<const FileToWrite> files,
+                                                          std::span<const std::filesystem::path> readFiles = {});
+
 // Writes every file as the new content of its target, creating folders when
-// missing, or writes none of them. Returns the error, naming the file it
-// concerns, when it failed; every old file is then as it was.
+// missing, or writes none of them. Unfit targets are refused first (see
+// RefuseUnfitTargets); a link to a regular file stays a link, and the file it
+// points to is replaced. Returns the error, naming the file it concerns, when
+// it failed; every old file is then as it was.
 [[nodiscard]] std::optional<FileError> WriteFilesAtomically(std::span<const FileToWrite> files,
                                                             FileSystemOps& fs = RealFileSystem());
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <system_error>
 
+#include "../release/ReleaseInstall.h"
 #include "ClassTable.h"
 #include "DrugDatabase.h"
 
@@ -40,11 +41,14 @@ DataFolderPlaces StandardDataFolderPlaces(const std::filesystem::path& programFo
 }
 
 DataFolderChoice ChooseDataFolder(const DataFolderPlaces& places, const std::optional<std::filesystem::path>& dbDir) {
-  if (dbDir) return {*dbDir, DataFolderSource::DbDirOption};
-  if (HoldsDrugFile(places.perUser)) return {places.perUser, DataFolderSource::PerUser};
-  if (HoldsDrugFile(places.beside)) return {places.beside, DataFolderSource::BesideProgram};
-  if (HoldsDrugFile(places.installed)) return {places.installed, DataFolderSource::Installed};
-  return {places.beside, DataFolderSource::NoneFound};
+  if (dbDir) return {*dbDir, DataFolderSource::DbDirOption, {}};
+  if (!places.perUser.empty()) {
+    const ReleaseInUse inUse = FinishInterruptedRelease(places.perUser);
+    if (HoldsDrugFile(inUse.folder)) return {inUse.folder, DataFolderSource::PerUser, inUse.note};
+  }
+  if (HoldsDrugFile(places.beside)) return {places.beside, DataFolderSource::BesideProgram, {}};
+  if (HoldsDrugFile(places.installed)) return {places.installed, DataFolderSource::Installed, {}};
+  return {places.beside, DataFolderSource::NoneFound, {}};
 }
 
 std::filesystem::path DataFolderOfProgram(const std::filesystem::path& programFolder,
@@ -63,10 +67,12 @@ std::string DataFolderOrderText() {
 }
 
 std::optional<FileError> SaveDataFiles(const std::filesystem::path& folder, const DrugTable& drugs,
-                                       const ClassTable& classes, FileSystemOps& fs) {
+                                       const ClassTable& classes, FileSystemOps& fs,
+                                       std::span<const std::filesystem::path> readFiles) {
   const std::string drugBytes = DrugDatabaseBytes(drugs);
   const std::array<FileToWrite, 2> files = {
       {{folder / kDrugFileName, drugBytes}, {folder / kClassFileName, ClassListBytes(classes)}}};
+  if (auto error = RefuseUnfitTargets(files, readFiles)) return error;
   return WriteFilesAtomically(files, fs);
 }
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "AtomicFile.h"
@@ -41,11 +42,14 @@ enum class DataFolderSource { DbDirOption, PerUser, BesideProgram, Installed, No
 struct DataFolderChoice {
   std::filesystem::path folder;
   DataFolderSource source = DataFolderSource::NoneFound;
+  std::string note;  // set when the per-user folder's install or rollback did not finish (see ReleaseInstall.h)
 };
 
 // The one rule for the data folder: --db-dir when given; else the first
 // place whose folder holds QVB.Dll; else (none does) the folder beside the
-// program, the place to name in a message.
+// program, the place to name in a message. An install or rollback of the
+// per-user folder that did not finish is finished or undone first, so the
+// per-user release is never passed over for another place.
 DataFolderChoice ChooseDataFolder(const DataFolderPlaces& places,
                                   const std::optional<std::filesystem::path>& dbDir = std::nullopt);
 
@@ -55,9 +59,13 @@ std::filesystem::path DataFolderOfProgram(const std::filesystem::path& programFo
                                           const std::optional<std::filesystem::path>& dbDir = std::nullopt);
 
 // Writes both data files into `folder`, creating it when missing: both are
-// replaced, or, on any failure, neither (see WriteFilesAtomically).
+// replaced, or, on any failure, neither (see WriteFilesAtomically), refusing
+// a data file that is one of `readFiles` (the files they are made from). A
+// write killed between its renames is finished by the next reader of the
+// folder (FinishInterruptedWrite), so a mixed pair is never read.
 [[nodiscard]] std::optional<FileError> SaveDataFiles(const std::filesystem::path& folder, const DrugTable& drugs,
-                                                     const ClassTable& classes, FileSystemOps& fs = RealFileSystem());
+                                                     const ClassTable& classes, FileSystemOps& fs = RealFileSystem(),
+                                                     std::span<const std::filesystem::path> readFiles = {});
 
 // The order of the places in words, for the programs' help.
 std::string DataFolderOrderText();

@@ -9,6 +9,7 @@
 
 #include "AtomicFile.h"
 #include "NativeFile.h"
+#include "WriteJournal.h"
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <fcntl.h>
@@ -26,11 +27,15 @@ constexpr std::size_t kPartSize = std::size_t{128} * kRecordSize;
 std::optional<FileError> ReadFilePrefix(const std::filesystem::path& path, char* into, std::size_t limit,
                                         std::size_t& bytesRead, const std::function<void(std::size_t)>& onPart) {
   bytesRead = 0;
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) return FileError{PathText(path), "is a folder, not a file"};
+  // A write of both data files killed half-way is finished first: a mixed pair is never read.
+  if (auto interrupted = FinishInterruptedWrite(path.parent_path().empty() ? "." : path.parent_path())) {
+    return interrupted;
+  }
   errno = 0;
-  const FileHandle file = OpenFile(path, "rb");
+  std::string notRegular;
+  const FileHandle file = OpenRegularFileForReading(path, notRegular);
   if (!file) {
+    if (!notRegular.empty()) return FileError{PathText(path), notRegular};
     const int err = errno;
     if (err == 0) return FileError{PathText(path), "cannot be opened"};
     return FileErrorOf(PathText(path), "", std::error_code(err, std::generic_category()));

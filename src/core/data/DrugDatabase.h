@@ -34,6 +34,9 @@ std::string DrugDatabaseBytes(const DrugTable& table);
 [[nodiscard]] std::optional<FileError> SaveDrugDatabase(const std::filesystem::path& path, const DrugTable& table);
 
 // Reads at most `limit` bytes of a file; used by the loaders of the data files.
+// Only a regular file is opened (a pipe, a device or a folder is refused
+// before anything waits on it), and a write of several files into its folder
+// that was interrupted is finished first (FinishInterruptedWrite).
 // `onPart`, when given, is called with the count read so far after each part.
 [[nodiscard]] std::optional<FileError> ReadFilePrefix(const std::filesystem::path& path, char* into, std::size_t limit,
                                                       std::size_t& bytesRead,

@@ -26,6 +26,42 @@ FileHandle OpenFile(const std::filesystem::path& path, const char* mode) {
 #endif
 }
 
+FileHandle OpenRegularFileForReading(const std::filesystem::path& path, std::string& reason) {
+  reason.clear();
+#ifdef _WIN32
+  std::error_code ec;
+  const auto type = std::filesystem::status(path, ec).type();
+  if (type == std::filesystem::file_type::directory) {
+    reason = "is a folder, not a file";
+    return {nullptr, &std::fclose};
+  }
+  if (!ec && type != std::filesystem::file_type::regular) {
+    reason = "is not a regular file";
+    return {nullptr, &std::fclose};
+  }
+  return OpenFile(path, "rb");
+#else
+  // O_NONBLOCK: opening a pipe without a writer would wait for ever.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return {nullptr, &std::fclose};
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    const int error = errno;
+    if (S_ISDIR(status.st_mode))
+      reason = "is a folder, not a file";
+    else if (status.st_mode != 0)
+      reason = "is not a regular file";
+    ::close(fd);
+    errno = error;
+    return {nullptr, &std::fclose};
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  std::FILE* file = ::fdopen(fd, "rb");
+  if (!file) ::close(fd);
+  return {file, &std::fclose};
+#endif
+}
+
 FileHandle CreateNewFile(const std::filesystem::path& path) {
 #ifdef _WIN32
   const int fd = ::_wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);

@@ -21,6 +21,12 @@ using FileHandle = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 // Like fopen with `mode` ("rb", ...); null when it cannot be opened, errno saying why.
 FileHandle OpenFile(const std::filesystem::path& path, const char* mode);
 
+// Like OpenFile(path, "rb"), but only a regular file (links followed) is
+// opened: a folder, a pipe, a socket or a device is refused before anything
+// waits on it (opened without blocking, then looked at), with `reason` "is a
+// folder, not a file" or "is not a regular file"; otherwise null with errno.
+FileHandle OpenRegularFileForReading(const std::filesystem::path& path, std::string& reason);
+
 // A new file for writing in binary mode, refused when `path` exists already
 // (errno EEXIST); null when it cannot be made, errno saying why.
 FileHandle CreateNewFile(const std::filesystem::path& path);

@@ -11,6 +11,7 @@
 #else
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -89,8 +90,39 @@ std::optional<std::string> ReleaseFileSystem::Rename(const std::filesystem::path
 #endif
 }
 
+std::optional<std::string> ReleaseFileSystem::Exchange(const std::filesystem::path& a, const std::filesystem::path& b,
+                                                       bool& unsupported) {
+  unsupported = false;
+#if defined(__linux__) && defined(SYS_renameat2)
+  constexpr unsigned kRenameExchange = 2;  // RENAME_EXCHANGE, which older C libraries do not name
+  if (::syscall(SYS_renameat2, AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), kRenameExchange) == 0) return std::nullopt;
+  if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return SystemReason(errno);
+#else
+  (void)a;
+  (void)b;
+#endif
+  unsupported = true;
+  return std::nullopt;
+}
+
 std::optional<std::string> ReleaseFileSystem::RemoveAll(const std::filesystem::path& path) {
   std::error_code ec;
+  std::filesystem::remove_all(path, ec);
+  if (ec != std::errc::permission_denied) return Reason(ec);
+  // A folder without write permission keeps its entries: its owner may give it back and try again.
+  std::error_code ignored;
+  const auto writable = [&](const std::filesystem::path& folder) {
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                 ignored);
+  };
+  if (std::filesystem::symlink_status(path, ignored).type() == std::filesystem::file_type::directory) {
+    writable(path);
+    for (std::filesystem::recursive_directory_iterator it(path, ignored), end; !ignored && it != end;
+         it.increment(ignored)) {
+      if (it->is_directory(ignored) && !it->is_symlink(ignored)) writable(it->path());
+    }
+  }
+  ec.clear();
   std::filesystem::remove_all(path, ec);
   return Reason(ec);
 }

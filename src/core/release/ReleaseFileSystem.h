@@ -33,7 +33,14 @@ class ReleaseFileSystem {
   virtual std::optional<std::string> SyncFolder(const std::filesystem::path& path);
   // Renames a file, folder or link; fails when anything is at `to`.
   virtual std::optional<std::string> Rename(const std::filesystem::path& from, const std::filesystem::path& to);
-  // Removes a file, a folder with everything in it, or a link (never what it points to).
+  // Swaps the names `a` and `b` in one step, so that both always exist
+  // (renameat2 with RENAME_EXCHANGE). Sets `unsupported`, and does nothing,
+  // where the system or the file system has no such step.
+  virtual std::optional<std::string> Exchange(const std::filesystem::path& a, const std::filesystem::path& b,
+                                              bool& unsupported);
+  // Removes a file, a folder with everything in it, or a link (never what it
+  // points to). A folder of its own made read-only (mode 555) is made
+  // writable first, as removing it needs.
   virtual std::optional<std::string> RemoveAll(const std::filesystem::path& path);
   // Takes the lock file `path`, creating it when missing, without waiting:
   // null, with the reason, when another process holds it.

@@ -1,15 +1,28 @@
 // SPDX-License-Identifier: MIT
 #include "ReleaseInstall.h"
 
+#include <chrono>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 #include <utility>
 
 #include "../data/DataFiles.h"
 
+#ifdef _WIN32
+#include <process.h>
+#define getpid _getpid
+#else
+#include <unistd.h>
+#endif
+
 namespace qv {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::string_view kJournalHeader = "qorvanta release journal\n";
+constexpr std::string_view kJournalEnd = "end\n";
 
 fs::path Sibling(const fs::path& folder, const char* suffix) {
   fs::path path = folder;
@@ -25,6 +38,64 @@ fs::path WithoutTrailingSeparator(const fs::path& folder) {
 bool SomethingAt(const fs::path& path) {
   std::error_code ec;
   return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
+}
+
+// The start of a small regular file (never a link, a pipe or a device).
+std::optional<std::string> SmallFileText(const fs::path& path) {
+  std::error_code ec;
+  if (fs::symlink_status(path, ec).type() != fs::file_type::regular) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  std::string text(4096, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  return text;
+}
+
+// A folder (not a link) holding this program's stamp; a stamp cut short by a
+// kill while it was written still counts.
+bool HasStamp(const fs::path& folder) {
+  std::error_code ec;
+  if (fs::symlink_status(folder, ec).type() != fs::file_type::directory) return false;
+  const auto text = SmallFileText(folder / kStagingStampName);
+  return text && std::string_view("qorvanta ").starts_with(text->substr(0, 9));
+}
+
+std::string StampText(const char* operation) {
+  const auto seconds =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  return std::string("qorvanta ") + operation + ", process " + std::to_string(::getpid()) + ", time " +
+         std::to_string(seconds) + " s since 1970\n";
+}
+
+// The journal of an install or rollback: the operation, the release in use
+// while it runs, and the end line, written before any rename.
+struct Journal {
+  std::string operation;  // "install" or "rollback"; empty: cut short before it was whole
+  std::string inUse;      // the sibling's suffix (".previous", ".swap")
+};
+
+std::string JournalText(const char* operation, const char* inUse) {
+  return std::string(kJournalHeader) + StampText(operation) + "operation: " + operation + "\nin use: " + inUse + "\n" +
+         std::string(kJournalEnd);
+}
+
+// Nothing: the file is not a journal of this program.
+std::optional<Journal> ReadJournal(const fs::path& path) {
+  const auto text = SmallFileText(path);
+  if (!text) return std::nullopt;
+  const std::string_view view(*text);
+  if (!kJournalHeader.starts_with(view.substr(0, kJournalHeader.size()))) return std::nullopt;
+  Journal journal;
+  if (!view.ends_with(kJournalEnd)) return journal;  // cut short: no rename was made after it
+  const auto value = [&](std::string_view key) {
+    const auto at = view.find(key);
+    if (at == std::string_view::npos) return std::string();
+    const auto start = at + key.size();
+    return std::string(view.substr(start, view.find('\n', start) - start));
+  };
+  journal.operation = value("\noperation: ");
+  journal.inUse = value("\nin use: ");
+  return journal;
 }
 
 // The data folder may be a folder, a link to one, or not there yet; a file in its place is not ours to move.
@@ -43,32 +114,68 @@ std::optional<std::string> Droppable(const fs::path& path) {
   if (type != fs::file_type::directory) return path.string() + ": is not a folder; move it away first";
   for (fs::directory_iterator it(path, ec), end; !ec && it != end; it.increment(ec)) {
     const auto name = it->path().filename();
-    const bool dataFile = (name == kDrugFileName || name == kClassFileName) && it->is_regular_file(ec) &&
-                          !it->is_symlink(ec);
+    const bool dataFile = (name == kDrugFileName || name == kClassFileName || name == kStagingStampName) &&
+                          it->is_regular_file(ec) && !it->is_symlink(ec);
     if (!dataFile) return path.string() + ": holds " + name.string() + ", which is not a data file; move it away first";
   }
   if (ec) return path.string() + ": " + ec.message();
   return std::nullopt;
 }
 
-// Renames done so far, so that a failure can undo them, last first.
+// True when `folder` holds exactly the two files of `release`, byte for byte.
+bool HoldsSameRelease(const fs::path& folder, const Release& release) {
+  const auto same = [](const fs::path& path, const std::string& bytes) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec) || fs::file_size(path, ec) != bytes.size() || ec) return false;
+    std::ifstream in(path, std::ios::binary);
+    const std::string held{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return held == bytes;
+  };
+  return same(folder / kDrugFileName, release.drugBytes) && same(folder / kClassFileName, release.classBytes);
+}
+
+std::optional<std::string> RenameStep(ReleaseFileSystem& fs, const fs::path& from, const fs::path& to) {
+  if (auto reason = fs.Rename(from, to))
+    return "cannot rename " + from.string() + " to " + to.string() + ": " + *reason;
+  return std::nullopt;
+}
+
+std::optional<std::string> RemoveStep(ReleaseFileSystem& fs, const fs::path& path) {
+  if (!SomethingAt(path)) return std::nullopt;
+  if (auto reason = fs.RemoveAll(path)) return "cannot remove " + path.string() + ": " + *reason;
+  return std::nullopt;
+}
+
+// Renames and exchanges done so far, so that a failure can undo them, last first.
 class Renames {
  public:
   explicit Renames(ReleaseFileSystem& fs) : fs_(fs) {}
 
   std::optional<std::string> Rename(const fs::path& from, const fs::path& to) {
-    if (auto reason = fs_.Rename(from, to)) {
-      return "cannot rename " + from.string() + " to " + to.string() + ": " + *reason;
+    if (auto error = RenameStep(fs_, from, to)) return error;
+    done_.push_back({from, to, false});
+    return std::nullopt;
+  }
+
+  // Exchanges two names; `unsupported` when the system cannot, nothing done then.
+  std::optional<std::string> Exchange(const fs::path& a, const fs::path& b, bool& unsupported) {
+    if (auto reason = fs_.Exchange(a, b, unsupported)) {
+      return "cannot exchange " + a.string() + " and " + b.string() + ": " + *reason;
     }
-    done_.emplace_back(from, to);
+    if (!unsupported) done_.push_back({a, b, true});
     return std::nullopt;
   }
 
   std::optional<std::string> Undo() {
     while (!done_.empty()) {
-      const auto [from, to] = done_.back();
-      if (auto reason = fs_.Rename(to, from)) {
-        return "cannot rename " + to.string() + " back to " + from.string() + ": " + *reason;
+      const Step step = done_.back();
+      if (step.exchange) {
+        bool unsupported = false;
+        if (auto reason = fs_.Exchange(step.from, step.to, unsupported)) {
+          return "cannot exchange " + step.from.string() + " and " + step.to.string() + " back: " + *reason;
+        }
+      } else if (auto reason = fs_.Rename(step.to, step.from)) {
+        return "cannot rename " + step.to.string() + " back to " + step.from.string() + ": " + *reason;
       }
       done_.pop_back();
     }
@@ -76,43 +183,91 @@ class Renames {
   }
 
  private:
+  struct Step {
+    fs::path from, to;
+    bool exchange;
+  };
   ReleaseFileSystem& fs_;
-  std::vector<std::pair<fs::path, fs::path>> done_;
+  std::vector<Step> done_;
 };
 
-// A step failed: undo the renames, drop the staging folder, say why.
+// A step failed: undo the renames, drop what this operation made, say why.
+// When undoing fails too, everything stays as it is, journal included, for
+// the next reader or operation to put right.
 ReleaseOutcome Failed(std::string error, Renames& renames, const ReleaseFolders& folders, ReleaseFileSystem& fs) {
-  if (auto undo = renames.Undo()) error += "; undoing the steps before it failed too: " + *undo;
-  fs.RemoveAll(folders.staging);
+  if (auto undo = renames.Undo()) {
+    return {error + "; undoing the steps before it failed too: " + *undo +
+                "; the next install, rollback or reader of the folder finishes or undoes it",
+            {}};
+  }
+  if (HasStamp(folders.staging)) fs.RemoveAll(folders.staging);
+  fs.RemoveAll(folders.journal);
   return {std::move(error), {}};
 }
 
-// What a killed install or rollback left: the staging folder goes; a
-// generation in flight goes back to the place it came from when that is empty.
-std::optional<std::string> Tidy(const ReleaseFolders& folders, ReleaseFileSystem& fs) {
-  auto remove = [&](const fs::path& path) -> std::optional<std::string> {
-    if (!SomethingAt(path)) return std::nullopt;
-    if (auto reason = fs.RemoveAll(path)) return "cannot remove " + path.string() + ": " + *reason;
-    return std::nullopt;
-  };
-  auto putBack = [&](const fs::path& from, const fs::path& to) -> std::optional<std::string> {
-    if (auto reason = fs.Rename(from, to)) return "cannot rename " + from.string() + " to " + to.string() + ": " + *reason;
-    return std::nullopt;
-  };
-  if (auto error = remove(folders.staging)) return error;
-  if (SomethingAt(folders.dropped)) {
-    auto error = SomethingAt(folders.previous) ? remove(folders.dropped) : putBack(folders.dropped, folders.previous);
-    if (error) return error;
+// An install the journal names: where the stamp is says how far it came.
+std::optional<std::string> PutRightInstall(const ReleaseFolders& f, ReleaseFileSystem& fs) {
+  if (HasStamp(f.staging)) {
+    if (!SomethingAt(f.current)) {
+      // Between the renames: the new release, whole and flushed, moves in.
+      if (auto error = RenameStep(fs, f.staging, f.current)) return error;
+    } else {
+      // Not swapped yet: undone.
+      if (auto error = RemoveStep(fs, f.staging)) return error;
+      if (SomethingAt(f.dropped) && !SomethingAt(f.previous)) {
+        if (auto error = RenameStep(fs, f.dropped, f.previous)) return error;
+      }
+    }
   }
-  if (SomethingAt(folders.swapping)) {
-    if (!SomethingAt(folders.current)) return putBack(folders.swapping, folders.current);
-    if (!SomethingAt(folders.previous)) return putBack(folders.swapping, folders.previous);
-    return folders.swapping.string() + ": left by a rollback that did not finish; move it away first";
+  if (HasStamp(f.current)) {
+    // Swapped: an exchange left the replaced release as <F>.new.
+    if (SomethingAt(f.staging)) {
+      if (SomethingAt(f.previous))
+        return f.previous.string() + ": in the way of the release an install replaced; move it away first";
+      if (auto error = RenameStep(fs, f.staging, f.previous)) return error;
+    }
+    if (auto error = RemoveStep(fs, f.current / kStagingStampName)) return error;
   }
   return std::nullopt;
 }
 
-// Takes the lock and checks what is in place; on success `lock` holds the lock.
+// A rollback by renames (where names cannot be exchanged): <F> was parked as <F>.swap.
+std::optional<std::string> PutRightRollback(const ReleaseFolders& f, ReleaseFileSystem& fs) {
+  if (!SomethingAt(f.swapping)) return std::nullopt;
+  if (!SomethingAt(f.current)) return RenameStep(fs, f.swapping, f.current);    // undone
+  if (!SomethingAt(f.previous)) return RenameStep(fs, f.swapping, f.previous);  // finished
+  return f.swapping.string() + ": left by a rollback, but both " + f.current.string() + " and " + f.previous.string() +
+         " exist; move one of the three away first";
+}
+
+// What a killed install or rollback left, put right under the lock: the
+// journal's operation finished or undone, the generation it dropped removed,
+// a stamped staging folder of a killed copy removed.
+std::optional<std::string> PutRight(const ReleaseFolders& f, ReleaseFileSystem& fs) {
+  if (SomethingAt(f.journal)) {
+    const auto journal = ReadJournal(f.journal);
+    if (!journal) return f.journal.string() + ": is not a journal of this program; move it away first";
+    if (journal->operation == "install") {
+      if (auto error = PutRightInstall(f, fs)) return error;
+      if (auto error = RemoveStep(fs, f.dropped)) {
+        return *error + " (the release an install dropped); remove it yourself if this keeps failing";
+      }
+    } else if (journal->operation == "rollback") {
+      if (auto error = PutRightRollback(f, fs)) return error;
+    }
+    if (auto error = RemoveStep(fs, f.journal)) return error;
+  }
+  if (HasStamp(f.staging)) return RemoveStep(fs, f.staging);
+  // Killed between making it and writing the stamp: an empty folder holds nothing to lose.
+  std::error_code ec;
+  if (fs::is_directory(f.staging, ec) && !fs::is_symlink(f.staging, ec) && fs::is_empty(f.staging, ec)) {
+    return RemoveStep(fs, f.staging);
+  }
+  return std::nullopt;
+}
+
+// Takes the lock, puts right what a killed operation left, and refuses
+// anything else in the way; on success `lock` holds the lock.
 std::optional<std::string> Prepare(const ReleaseFolders& folders, ReleaseFileSystem& fs, std::unique_ptr<FileLock>& lock) {
   const fs::path parent = folders.current.parent_path();
   if (auto reason = fs.MakeFolders(parent)) return "cannot create folder " + parent.string() + ": " + *reason;
@@ -120,16 +275,24 @@ std::optional<std::string> Prepare(const ReleaseFolders& folders, ReleaseFileSys
   lock = fs.Lock(folders.lock, reason);
   if (!lock) return folders.lock.string() + ": " + reason;
   if (auto problem = FolderOrNothing(folders.current)) return problem;
-  return Tidy(folders, fs);
+  if (auto error = PutRight(folders, fs)) return error;
+  for (const fs::path& path : {folders.staging, folders.dropped, folders.swapping}) {
+    if (SomethingAt(path)) {
+      return path.string() +
+             ": not made by this program (no stamp or journal of it); it is left as it is: move it away first";
+    }
+  }
+  return std::nullopt;
 }
 
 std::optional<std::string> WriteStaging(const Release& release, const fs::path& staging, ReleaseFileSystem& fs) {
   if (auto reason = fs.MakeNewFolder(staging)) return "cannot create folder " + staging.string() + ": " + *reason;
-  const std::pair<const char*, const std::string*> files[] = {{kDrugFileName, &release.drugBytes},
-                                                              {kClassFileName, &release.classBytes}};
+  const std::string stamp = StampText("install-db");
+  const std::pair<const char*, std::string_view> files[] = {
+      {kStagingStampName, stamp}, {kDrugFileName, release.drugBytes}, {kClassFileName, release.classBytes}};
   for (const auto& [name, bytes] : files) {
     const fs::path path = staging / name;
-    if (auto reason = fs.WriteNewFile(path, *bytes)) return "cannot write " + path.string() + ": " + *reason;
+    if (auto reason = fs.WriteNewFile(path, bytes)) return "cannot write " + path.string() + ": " + *reason;
   }
   if (auto reason = fs.SyncFolder(staging)) return "cannot flush " + staging.string() + ": " + *reason;
   return std::nullopt;
@@ -141,6 +304,27 @@ std::optional<std::string> SyncParent(const ReleaseFolders& folders, ReleaseFile
   return std::nullopt;
 }
 
+std::optional<std::string> WriteJournal(const ReleaseFolders& folders, const char* operation, const char* inUse,
+                                        ReleaseFileSystem& fs) {
+  if (auto reason = fs.WriteNewFile(folders.journal, JournalText(operation, inUse))) {
+    return "cannot write " + folders.journal.string() + ": " + *reason;
+  }
+  return SyncParent(folders, fs);
+}
+
+// After the swap: the stamp, the dropped generation and the journal go. A
+// failure leaves the journal, so the next install, rollback or reader retries.
+void Finish(const ReleaseFolders& folders, ReleaseFileSystem& fs, ReleaseOutcome& outcome) {
+  for (const fs::path& path : {folders.current / kStagingStampName, folders.dropped, folders.journal}) {
+    if (auto error = RemoveStep(fs, path)) {
+      outcome.notes.push_back(*error +
+                              "; the next install, rollback or reader of the folder tries again (if it "
+                              "keeps failing, remove it yourself)");
+      return;
+    }
+  }
+}
+
 }  // namespace
 
 ReleaseFolders::ReleaseFolders(const fs::path& dataFolder)
@@ -149,7 +333,8 @@ ReleaseFolders::ReleaseFolders(const fs::path& dataFolder)
       lock(Sibling(current, ".lock")),
       staging(Sibling(current, ".new")),
       dropped(Sibling(current, ".old")),
-      swapping(Sibling(current, ".swap")) {}
+      swapping(Sibling(current, ".swap")),
+      journal(Sibling(current, ".journal")) {}
 
 bool HasPreviousRelease(const fs::path& dataFolder) {
   std::error_code ec;
@@ -161,26 +346,27 @@ ReleaseOutcome InstallRelease(const Release& release, const fs::path& dataFolder
   std::unique_ptr<FileLock> lock;
   if (auto error = Prepare(folders, fs, lock)) return {error, {}};
   const bool replacing = SomethingAt(folders.current);
+  if (replacing && HoldsSameRelease(folders.current, release)) {
+    ReleaseOutcome unchanged;
+    unchanged.unchanged = true;
+    return unchanged;
+  }
   if (replacing) {
     if (auto problem = Droppable(folders.previous)) return {problem, {}};
   }
   Renames renames(fs);
   if (auto error = WriteStaging(release, folders.staging, fs)) return Failed(*error, renames, folders, fs);
-
-  std::optional<std::string> error;
-  if (replacing && SomethingAt(folders.previous)) error = renames.Rename(folders.previous, folders.dropped);
-  if (!error && replacing) error = renames.Rename(folders.current, folders.previous);
-  if (!error) error = renames.Rename(folders.staging, folders.current);
+  std::optional<std::string> error = WriteJournal(folders, "install", ".previous", fs);
+  if (!error && replacing && SomethingAt(folders.previous)) error = renames.Rename(folders.previous, folders.dropped);
+  bool unsupported = !replacing;
+  if (!error && replacing) error = renames.Exchange(folders.staging, folders.current, unsupported);
+  if (!error && replacing && !unsupported) error = renames.Rename(folders.staging, folders.previous);
+  if (!error && replacing && unsupported) error = renames.Rename(folders.current, folders.previous);
+  if (!error && unsupported) error = renames.Rename(folders.staging, folders.current);
   if (!error) error = SyncParent(folders, fs);
   if (error) return Failed(*error, renames, folders, fs);
-
   ReleaseOutcome outcome;
-  if (SomethingAt(folders.dropped)) {
-    if (auto reason = fs.RemoveAll(folders.dropped)) {
-      outcome.notes.push_back("cannot remove " + folders.dropped.string() + ": " + *reason +
-                              "; the next install removes it");
-    }
-  }
+  Finish(folders, fs, outcome);
   return outcome;
 }
 
@@ -192,17 +378,51 @@ ReleaseOutcome RollBackRelease(const fs::path& dataFolder, ReleaseFileSystem& fs
   if (!SomethingAt(folders.current.parent_path())) return nothing();  // never installed: create nothing
   std::unique_ptr<FileLock> lock;
   if (auto error = Prepare(folders, fs, lock)) return {error, {}};
-  if (!HasPreviousRelease(folders.current)) return nothing();
-  // The release in use waits as <F>.swap while the previous one moves in.
+  const bool current = SomethingAt(folders.current);
+  const bool previous = HasPreviousRelease(folders.current);
+  if (!previous && (!current || SomethingAt(folders.previous))) return nothing();
   Renames renames(fs);
   std::optional<std::string> error;
-  const bool swapping = SomethingAt(folders.current);
-  if (swapping) error = renames.Rename(folders.current, folders.swapping);
-  if (!error) error = renames.Rename(folders.previous, folders.current);
-  if (!error && swapping) error = renames.Rename(folders.swapping, folders.previous);
+  if (current && previous) {
+    bool unsupported = false;
+    error = renames.Exchange(folders.current, folders.previous, unsupported);
+    if (!error && unsupported) {
+      // The release in use waits as <F>.swap while the previous one moves in.
+      error = WriteJournal(folders, "rollback", ".swap", fs);
+      if (!error) error = renames.Rename(folders.current, folders.swapping);
+      if (!error) error = renames.Rename(folders.previous, folders.current);
+      if (!error) error = renames.Rename(folders.swapping, folders.previous);
+    }
+  } else if (previous) {
+    error = renames.Rename(folders.previous, folders.current);
+  } else {
+    error = renames.Rename(folders.current, folders.previous);  // set aside: the release read before comes back
+  }
   if (!error) error = SyncParent(folders, fs);
   if (error) return Failed(*error, renames, folders, fs);
-  return {};
+  ReleaseOutcome outcome;
+  Finish(folders, fs, outcome);
+  return outcome;
+}
+
+ReleaseInUse FinishInterruptedRelease(const fs::path& dataFolder, ReleaseFileSystem& fs) {
+  const ReleaseFolders folders(dataFolder);
+  if (!SomethingAt(folders.journal)) return {dataFolder, {}};
+  std::string reason;
+  std::optional<std::string> problem;
+  if (auto lock = fs.Lock(folders.lock, reason)) {
+    problem = PutRight(folders, fs);
+  } else {
+    problem = folders.lock.string() + ": " + reason;
+  }
+  std::error_code ec;
+  if (!problem || fs::exists(folders.current / kDrugFileName, ec)) return {dataFolder, {}};
+  const auto journal = ReadJournal(folders.journal);
+  const fs::path inUse =
+      Sibling(folders.current, journal && !journal->inUse.empty() ? journal->inUse.c_str() : ".previous");
+  return {inUse, "an install or rollback of " + folders.current.string() +
+                     " did not finish and cannot be put right now (" + *problem + "); reading " + inUse.string() +
+                     ", the release its journal names as in use"};
 }
 
 }  // namespace qv

@@ -116,44 +116,62 @@ int CompareShown(std::string_view a, std::string_view b) {
 }
 
 double NumberValue(std::string_view text) {
-  // Gather the characters that count (skipped ones removed), then read the
-  // longest leading part of the form [sign] digits [. digits] [e [sign] digits].
-  std::string kept;
-  kept.reserve(text.size() < 400 ? text.size() : 400);
-  for (char c : text) {
-    if (!IsSkipped(c)) kept += c;
-    if (kept.size() >= 400) break;  // no number is longer; keeps hostile input cheap
-  }
+  // The longest leading part of the form [sign] digits [. digits] [e [sign]
+  // digits], blanks, tabs and line feeds skipped wherever they stand, read in
+  // one pass however long it is. Only the first kKeptDigits significant digits
+  // are kept, with one more standing for any non-zero digit after them: more
+  // than a double's exact decimal form needs, so the rounding is as if every
+  // digit were read.
+  constexpr std::size_t kKeptDigits = 800;
+  constexpr long long kExponentLimit = 1'000'000'000;
   std::size_t i = 0;
+  const auto peek = [&]() -> char {
+    while (i < text.size() && IsSkipped(text[i])) ++i;
+    return i < text.size() ? text[i] : '\0';
+  };
   bool negative = false;
-  if (i < kept.size() && (kept[i] == '+' || kept[i] == '-')) negative = kept[i++] == '-';
-  const std::size_t mantissaStart = i;
+  if (peek() == '+' || peek() == '-') negative = text[i++] == '-';
+  std::string significant;  // without leading zeros
+  bool dropped = false;     // a non-zero digit past kKeptDigits
+  long long point = 0;      // the value is 0.<significant> times 10 to this power
   std::size_t digits = 0;
-  while (i < kept.size() && IsDigit(kept[i])) ++i, ++digits;
-  if (i < kept.size() && kept[i] == '.') {
+  const auto take = [&](char digit, bool beforePoint) {
+    ++digits;
+    if (significant.empty() && digit == '0') {
+      point -= beforePoint ? 0 : 1;
+      return;
+    }
+    if (significant.size() < kKeptDigits) {
+      significant += digit;
+    } else {
+      dropped = dropped || digit != '0';
+    }
+    point += beforePoint ? 1 : 0;
+  };
+  while (IsDigit(peek())) take(text[i++], true);
+  if (peek() == '.') {
     ++i;
-    while (i < kept.size() && IsDigit(kept[i])) ++i, ++digits;
+    while (IsDigit(peek())) take(text[i++], false);
   }
   if (digits == 0) return 0.0;
-  std::size_t end = i;
-  if (i < kept.size() && (kept[i] == 'e' || kept[i] == 'E')) {
-    std::size_t j = i + 1;
-    if (j < kept.size() && (kept[j] == '+' || kept[j] == '-')) ++j;
-    if (j < kept.size() && IsDigit(kept[j])) {
-      while (j < kept.size() && IsDigit(kept[j])) ++j;
-      end = j;
+  if (peek() == 'e' || peek() == 'E') {
+    const std::size_t mark = ++i;
+    bool exponentNegative = false;
+    if (peek() == '+' || peek() == '-') exponentNegative = text[i++] == '-';
+    if (IsDigit(peek())) {
+      long long exponent = 0;
+      while (IsDigit(peek())) exponent = std::min(kExponentLimit, exponent * 10 + (text[i++] - '0'));
+      point += exponentNegative ? -exponent : exponent;
+    } else {
+      i = mark;  // "e" without digits is not part of the number
     }
   }
+  if (significant.empty()) return negative ? -0.0 : 0.0;
+  if (dropped) significant += '1';
+  const std::string form = "0." + significant + "e" + std::to_string(point);
   double value = 0.0;
-  const char* first = kept.data() + mantissaStart;
-  const char* last = kept.data() + end;
-  const auto result = std::from_chars(first, last, value, std::chars_format::general);
-  if (result.ec == std::errc::result_out_of_range) {
-    // Either too large (infinite) or too small (zero): tell them apart by the exponent.
-    const auto ePos = std::string_view(first, last - first).find_first_of("eE");
-    const bool tiny = ePos != std::string_view::npos && first[ePos + 1] == '-';
-    value = tiny ? 0.0 : HUGE_VAL;
-  }
+  const auto result = std::from_chars(form.data(), form.data() + form.size(), value, std::chars_format::general);
+  if (result.ec == std::errc::result_out_of_range) value = point < 0 ? 0.0 : HUGE_VAL;  // too small or too large
   return negative ? -value : value;
 }
 
