@@ -110,7 +110,8 @@ HistoryStore::HistoryStore(HistoryStore&&) noexcept = default;
 HistoryStore& HistoryStore::operator=(HistoryStore&&) noexcept = default;
 
 void HistoryStore::Fail(const SqliteError& error) const {
-  if (error.Busy()) throw HistoryError(file_.string() + ": another program is using the release history (" + error.what() + ")");
+  if (error.Busy())
+    throw HistoryError(file_.string() + ": another program is using the release history (" + error.what() + ")");
   throw HistoryError(file_.string() + ": " + error.what());
 }
 
@@ -122,10 +123,10 @@ std::vector<RecordedRelease> HistoryStore::Releases() {
                          "SELECT id, recorded, data_date, content_hash, source, products FROM release "
                          "ORDER BY data_date, id");
     while (list.Step()) {
-      releases.push_back({list.Int(0),
-                          {std::string(list.Text(1)), std::string(list.Text(2)), std::string(list.Text(3)),
-                           std::string(list.Text(4))},
-                          static_cast<int>(list.Int(5))});
+      releases.push_back(
+          {list.Int(0),
+           {std::string(list.Text(1)), std::string(list.Text(2)), std::string(list.Text(3)), std::string(list.Text(4))},
+           static_cast<int>(list.Int(5))});
     }
   } catch (const SqliteError& error) {
     Fail(error);
@@ -179,7 +180,8 @@ DrugTable HistoryStore::LoadRelease(std::int64_t id) {
     while (rows.Step()) {
       const std::int64_t slot = rows.Int(0);
       if (slot < 1 || slot >= kVersionSlot ||
-          !ExpandRecord(rows.Text(2), static_cast<std::uint32_t>(rows.Int(1)), table.MutableRecord(static_cast<int>(slot)))) {
+          !ExpandRecord(rows.Text(2), static_cast<std::uint32_t>(rows.Int(1)),
+                        table.MutableRecord(static_cast<int>(slot)))) {
         throw HistoryError(file_.string() + ": release " + std::to_string(id) + " is damaged (slot " +
                            std::to_string(slot) + ")");
       }

@@ -59,7 +59,7 @@ fs::path AsideName(const fs::path& file) {
 
 // Moves the file, with its write-ahead log and shared memory, out of the way.
 fs::path SetAside(const fs::path& file) {
-  const fs::path aside = AsideName(file);
+  fs::path aside = AsideName(file);
   std::error_code ec;
   fs::rename(file, aside, ec);
   if (ec) throw HistoryError(Named(file, "cannot be read and cannot be set aside (" + ec.message() + ")"));
@@ -91,7 +91,8 @@ HistoryStore HistoryStore::OpenToRead(const fs::path& file) {
     if (version < kHistorySchemaVersion) db.reset();  // nothing recorded in it yet
     return HistoryStore(file, std::move(db));
   } catch (const SqliteError& error) {
-    if (error.Unreadable()) throw HistoryError(Named(file, std::string("is not a release history or is damaged (") + error.what() + ")"));
+    if (error.Unreadable())
+      throw HistoryError(Named(file, std::string("is not a release history or is damaged (") + error.what() + ")"));
     if (error.Busy()) throw HistoryError(Named(file, std::string("another program holds it (") + error.what() + ")"));
     throw HistoryError(Named(file, std::string("cannot be read (") + error.what() + ")"));
   }

@@ -15,8 +15,8 @@ struct PriceHistoryRow {
   std::int64_t release = 0;
   std::string dataDate;
   int slot = 0;
-  float price = 0;                     // restored
-  std::optional<double> changePercent; // against the row before; none for the first or from a price of 0
+  float price = 0;                      // restored
+  std::optional<double> changePercent;  // against the row before; none for the first or from a price of 0
 };
 
 // The product in `slot` of `table` as the history knows it: its id and which

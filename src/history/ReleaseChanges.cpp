@@ -37,8 +37,10 @@ std::pair<std::int64_t, std::int64_t> DefaultChangePair(const std::vector<Record
 ReleaseChanges ChangesBetween(HistoryStore& store, std::int64_t from, std::int64_t to) {
   const std::vector<RecordedRelease> releases = store.Releases();
   ReleaseChanges changes{releases[PlaceOfRelease(releases, from, store.File())],
-                         releases[PlaceOfRelease(releases, to, store.File())], store.LoadRelease(from),
-                         store.LoadRelease(to), {}};
+                         releases[PlaceOfRelease(releases, to, store.File())],
+                         store.LoadRelease(from),
+                         store.LoadRelease(to),
+                         {}};
   changes.diff = DiffReleases(changes.before, changes.after);
   return changes;
 }

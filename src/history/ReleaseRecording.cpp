@@ -17,8 +17,8 @@ std::string DateOf(std::chrono::system_clock::time_point when) {
   const auto day = std::chrono::floor<std::chrono::days>(when);
   const std::chrono::year_month_day date{day};
   char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
-                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+  std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                static_cast<unsigned>(date.day()));
   return text;
 }
 
@@ -73,7 +73,7 @@ std::vector<std::string> RecordInstalledRelease(const fs::path& historyFile, con
       Release previous;
       if (!ReadRelease(*before, previous)) {
         store.Record(previous.drugs, FactsOf(previous, *before, today));
-        notes.push_back("The release in use before was recorded first, so that the history starts with it.");
+        notes.emplace_back("The release in use before was recorded first, so that the history starts with it.");
       }
     }
     const RecordOutcome outcome = store.Record(release.drugs, FactsOf(release, source, today));

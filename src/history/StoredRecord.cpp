@@ -40,7 +40,8 @@ bool ExpandRecord(std::string_view compact, std::uint32_t storedPrice, char* rec
     std::size_t size = width;
     if (info.type == FieldType::Text) {
       if (compact.size() - at < 2) return false;
-      size = static_cast<unsigned char>(compact[at]) | static_cast<std::size_t>(static_cast<unsigned char>(compact[at + 1])) << 8;
+      size = static_cast<unsigned char>(compact[at]) |
+             static_cast<std::size_t>(static_cast<unsigned char>(compact[at + 1])) << 8;
       at += 2;
       if (size > width) return false;
     }

@@ -57,7 +57,9 @@ const BadFile kBadFiles[] = {
     {"a folder", [](const fs::path& file) { fs::create_directories(file); }, "is not a regular file",
      "is not a regular file", false},
     {"of a newer version",
-     [](const fs::path& file) { SqliteConnection(file, SqliteConnection::Mode::ReadWriteCreate, 0).Execute("PRAGMA user_version = 99"); },
+     [](const fs::path& file) {
+       SqliteConnection(file, SqliteConnection::Mode::ReadWriteCreate, 0).Execute("PRAGMA user_version = 99");
+     },
      "newer version", "newer version", false},
 #ifndef _WIN32
     {"a pipe", [](const fs::path& file) { ::mkfifo(file.c_str(), 0600); }, "is not a regular file",
@@ -72,7 +74,9 @@ TEST(HistoryFile, BadFilesAreNamedAndNeverWrittenOver) {
     const fs::path file = dir / "history.sqlite";
     bad.make(file);
     // Only a regular file is read: a folder or a pipe cannot be.
-    const auto bytesOf = [](const fs::path& path) { return fs::is_regular_file(path) ? ReadBytes(path) : "(not read)"; };
+    const auto bytesOf = [](const fs::path& path) {
+      return fs::is_regular_file(path) ? ReadBytes(path) : "(not read)";
+    };
     const std::string before = bytesOf(file);
 
     const std::string readError = ErrorOf([&] { HistoryStore::OpenToRead(file).Releases(); });

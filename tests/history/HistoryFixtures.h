@@ -11,8 +11,16 @@
 namespace qv::test {
 
 inline FixtureDrug HistoryProduct(int slot, const std::string& trade, float price, std::int16_t packCount = 20) {
-  return {.slot = slot, .trade = trade, .generic = "Amoxicillin", .company = "Nile", .price = price,
-          .packCount = packCount, .packUnit = "tablets", .form = "Tablet", .concentration = 500, .concUnit = "mg"};
+  return {.slot = slot,
+          .trade = trade,
+          .generic = "Amoxicillin",
+          .company = "Nile",
+          .price = price,
+          .packCount = packCount,
+          .packUnit = "tablets",
+          .form = "Tablet",
+          .concentration = 500,
+          .concUnit = "mg"};
 }
 
 // October: Alpha 10, Beta 20, Gamma 30 (20 tablets), Delta 5, Zeta 8.
