@@ -8,6 +8,7 @@
 #include "Commands.h"
 #include "Console.h"
 #include "DataFolder.h"
+#include "HistoryAccess.h"
 #include "core/data/DrugDatabase.h"
 #include "core/release/ReleaseDiff.h"
 #include "core/release/ReleaseInstall.h"
@@ -79,6 +80,7 @@ class InstallDbCommand : public Command {
     const ReleaseOutcome outcome = InstallRelease(release, target);
     if (outcome.error) throw CliError{QStringLiteral("nothing installed: ") + QString::fromStdString(*outcome.error)};
     PrintNotes(outcome);
+    RecordInstall(release, ToPath(call.Arguments().at(0)), before, target);
     QString text = QStringLiteral("Installed into %1: %2.\n%3\n").arg(FromPath(target), Contents(release.drugs), change);
     if (replacing) {
       text += QStringLiteral("The release it replaced is kept as %1; 'qorvanta-cli rollback-db' puts it back.\n")

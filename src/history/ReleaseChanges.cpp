@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ReleaseChanges.h"
 
+#include <cstdlib>
+
 #include "ContentHash.h"
 #include "core/release/Release.h"
 
@@ -32,6 +34,20 @@ std::pair<std::int64_t, std::int64_t> DefaultChangePair(const std::vector<Record
   const std::size_t place = PlaceOfRelease(releases, *inUse, file);
   if (place == 0) throw HistoryError(file.string() + ": no release is recorded before the one in use");
   return {releases[place - 1].id, *inUse};
+}
+
+std::string ShownDate(const std::string& isoDate) {
+  static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  if (isoDate.size() != 10) return isoDate;
+  const int month = std::atoi(isoDate.substr(5, 2).c_str());
+  const int day = std::atoi(isoDate.substr(8, 2).c_str());
+  if (month < 1 || month > 12 || day < 1) return isoDate;
+  return std::to_string(day) + " " + kMonths[month - 1] + " " + isoDate.substr(0, 4);
+}
+
+std::string ChangesTitle(const RecordedRelease& from, const RecordedRelease& to) {
+  return "Prices of " + ShownDate(to.facts.dataDate) + " against " + ShownDate(from.facts.dataDate);
 }
 
 ReleaseChanges ChangesBetween(HistoryStore& store, std::int64_t from, std::int64_t to) {

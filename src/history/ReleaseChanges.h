@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "HistoryStore.h"
@@ -36,6 +37,11 @@ std::size_t PlaceOfRelease(const std::vector<RecordedRelease>& releases, std::in
 std::pair<std::int64_t, std::int64_t> DefaultChangePair(const std::vector<RecordedRelease>& releases,
                                                         std::optional<std::int64_t> inUse,
                                                         const std::filesystem::path& file);
+
+// A date of the history as people read it: "2026-12-01" is "1 Dec 2026".
+std::string ShownDate(const std::string& isoDate);
+// "Prices of 1 Dec 2026 against 1 Nov 2026": the dates of the two releases' data.
+std::string ChangesTitle(const RecordedRelease& from, const RecordedRelease& to);
 
 ReleaseChanges ChangesBetween(HistoryStore& store, std::int64_t from, std::int64_t to);
 
