@@ -27,6 +27,7 @@ class ChangesCommand : public Command {
                 "way, and the slots are those of each release.") {}
 
   int Execute(const Invocation& call) const override {
+    CheckDiffOptions(call);
     HistoryStore store = OpenHistoryToRead();
     try {
       const std::vector<RecordedRelease> releases = store.Releases();

@@ -205,10 +205,13 @@ std::string TitledTable(const std::string& title, const std::vector<std::vector<
   return text.toStdString();
 }
 
-void WriteDiff(const Invocation& call, const ReleaseDiff& diff, const DrugTable& before, const DrugTable& after) {
+void CheckDiffOptions(const Invocation& call) {
   if (call.IsSet(kDiffCsvOption.name) && call.IsSet(kDiffJsonOption.name)) {
     throw CliError{QStringLiteral("--csv and --json exclude each other")};
   }
+}
+
+void WriteDiff(const Invocation& call, const ReleaseDiff& diff, const DrugTable& before, const DrugTable& after) {
   const Sides sides{before, after};
   if (call.IsSet(kDiffCsvOption.name)) {
     WriteOut(Csv(diff, sides));
@@ -239,6 +242,7 @@ class DiffCommand : public Command {
 
   int Execute(const Invocation& call) const override {
     RefuseDbDir(call, QStringLiteral("diff compares the two folders it is given"));
+    CheckDiffOptions(call);
     const DrugTable before = LoadDrugTableFrom(ToPath(call.Arguments().at(0)));
     const DrugTable after = LoadDrugTableFrom(ToPath(call.Arguments().at(1)));
     WriteDiff(call, DiffReleases(before, after), before, after);

@@ -21,6 +21,7 @@ inline const Option kDiffJsonOption{
 std::string TitledTable(const std::string& title, const std::vector<std::vector<std::string>>& rows);
 
 // Throws CliError when both --csv and --json are given.
+void CheckDiffOptions(const Invocation& call);
 void WriteDiff(const Invocation& call, const ReleaseDiff& diff, const DrugTable& before, const DrugTable& after);
 
 }  // namespace qv::cli
