@@ -16,15 +16,15 @@ namespace {
 class ChangesCommand : public Command {
  public:
   ChangesCommand()
-      : Command("changes", "Lists what changed between two releases of the release history.",
-                {{"FROM", "the id of the older release (default: the one listed just before TO)",
-                  Argument::Kind::Optional},
-                 {"TO", "the id of the newer release (default: the release in use)", Argument::Kind::Optional}},
-                {kDiffCsvOption, kDiffJsonOption}, "qorvanta-cli changes 2 3",
-                "The ids are those 'qorvanta-cli releases' lists. Without ids: the release in use and the\n"
-                "one listed just before it. Printed as diff prints the changes between two folders (the\n"
-                "table after a line naming the dates of both releases' data); products are matched the same\n"
-                "way, and the slots are those of each release.") {}
+      : Command(
+            "changes", "Lists what changed between two releases of the release history.",
+            {{"FROM", "the id of the older release (default: the one listed just before TO)", Argument::Kind::Optional},
+             {"TO", "the id of the newer release (default: the release in use)", Argument::Kind::Optional}},
+            {kDiffCsvOption, kDiffJsonOption}, "qorvanta-cli changes 2 3",
+            "The ids are those 'qorvanta-cli releases' lists. Without ids: the release in use and the\n"
+            "one listed just before it. Printed as diff prints the changes between two folders (the\n"
+            "table after a line naming the dates of both releases' data); products are matched the same\n"
+            "way, and the slots are those of each release.") {}
 
   int Execute(const Invocation& call) const override {
     CheckDiffOptions(call);

@@ -62,16 +62,17 @@ std::string Cell(const std::string& utf8) {
 
 QString Readable(const ReleaseDiff& diff, const Sides& sides) {
   std::vector<std::vector<std::string>> added = {{"new slot", "product", "price"}};
-  for (int slot : diff.added) added.push_back({Slot(slot), sides.Label(0, slot), FormatSingle(sides.after.Price(slot))});
+  for (int slot : diff.added)
+    added.push_back({Slot(slot), sides.Label(0, slot), FormatSingle(sides.after.Price(slot))});
   std::vector<std::vector<std::string>> removed = {{"old slot", "product", "price"}};
   for (int slot : diff.removed) {
     removed.push_back({Slot(slot), sides.Label(slot, 0), FormatSingle(sides.before.Price(slot))});
   }
-  std::vector<std::vector<std::string>> prices = {{"old slot", "new slot", "product", "old price", "new price", "change"}};
+  std::vector<std::vector<std::string>> prices = {
+      {"old slot", "new slot", "product", "old price", "new price", "change"}};
   for (const auto& change : diff.priceChanges) {
     prices.push_back({Slot(change.oldSlot), Slot(change.newSlot), sides.Label(change.oldSlot, change.newSlot),
-                      FormatSingle(change.oldPrice), FormatSingle(change.newPrice),
-                      PriceChangeText(change)});
+                      FormatSingle(change.oldPrice), FormatSingle(change.newPrice), PriceChangeText(change)});
   }
   std::vector<std::vector<std::string>> others = {{"old slot", "new slot", "product", "field", "old", "new"}};
   for (const auto& changes : diff.otherChanges) {
@@ -199,7 +200,8 @@ std::string TitledTable(const std::string& title, const std::vector<std::vector<
   }
   for (const auto& row : rows) {
     QString line = QStringLiteral("  ");
-    for (std::size_t i = 0; i + 1 < row.size(); ++i) line += QString::fromStdString(row[i]).leftJustified(widths[i] + 2);
+    for (std::size_t i = 0; i + 1 < row.size(); ++i)
+      line += QString::fromStdString(row[i]).leftJustified(widths[i] + 2);
     text += line + QString::fromStdString(row.back()) + QLatin1Char('\n');
   }
   return text.toStdString();
@@ -227,18 +229,18 @@ namespace {
 class DiffCommand : public Command {
  public:
   DiffCommand()
-      : Command(QStringLiteral("diff"), QStringLiteral("Lists what changed between two releases of the drug database."),
-                {{QStringLiteral("OLD"), QStringLiteral("data folder of the older release")},
-                 {QStringLiteral("NEW"), QStringLiteral("data folder of the newer release")}},
-                {kDiffCsvOption, kDiffJsonOption}, QStringLiteral("qorvanta-cli diff Files/DBI.previous Files/DBI"),
-                QStringLiteral(
-                    "Slots move between releases, so products are matched by trimmed trade name, international\n"
-                    "name, strength (concentration and unit), dosage form and pack (count and unit); products\n"
-                    "with equal keys are paired in slot order. A product whose key changed (a new dosage form,\n"
-                    "say) shows as removed and added. Lists products added and removed, price changes (old,\n"
-                    "new, change in %, largest rise first), then every other changed field of a product.\n"
-                    "Values are written as export writes them. The reserved fields are not compared.\n"
-                    "--db-dir does not apply.")) {}
+      : Command(
+            QStringLiteral("diff"), QStringLiteral("Lists what changed between two releases of the drug database."),
+            {{QStringLiteral("OLD"), QStringLiteral("data folder of the older release")},
+             {QStringLiteral("NEW"), QStringLiteral("data folder of the newer release")}},
+            {kDiffCsvOption, kDiffJsonOption}, QStringLiteral("qorvanta-cli diff Files/DBI.previous Files/DBI"),
+            QStringLiteral("Slots move between releases, so products are matched by trimmed trade name, international\n"
+                           "name, strength (concentration and unit), dosage form and pack (count and unit); products\n"
+                           "with equal keys are paired in slot order. A product whose key changed (a new dosage form,\n"
+                           "say) shows as removed and added. Lists products added and removed, price changes (old,\n"
+                           "new, change in %, largest rise first), then every other changed field of a product.\n"
+                           "Values are written as export writes them. The reserved fields are not compared.\n"
+                           "--db-dir does not apply.")) {}
 
   int Execute(const Invocation& call) const override {
     RefuseDbDir(call, QStringLiteral("diff compares the two folders it is given"));

@@ -29,7 +29,8 @@ std::string OptionText(const Invocation& call, const Option& option) { return ca
 
 std::filesystem::path HistoryFileOrStop() {
   std::filesystem::path file = HistoryFilePath();
-  if (file.empty()) StopWith("there is no per-user folder for the release history: neither XDG_DATA_HOME nor HOME is set");
+  if (file.empty())
+    StopWith("there is no per-user folder for the release history: neither XDG_DATA_HOME nor HOME is set");
   return file;
 }
 

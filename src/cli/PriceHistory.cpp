@@ -22,7 +22,8 @@
 namespace qv::cli {
 namespace {
 
-const Option kNameOption{"name", "TEXT", "the product by its trade name (letter case of A-Z ignored) instead of a slot"};
+const Option kNameOption{"name", "TEXT",
+                         "the product by its trade name (letter case of A-Z ignored) instead of a slot"};
 
 // The product the command is asked about, and how to name it.
 struct AskedProduct {

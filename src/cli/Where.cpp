@@ -7,6 +7,8 @@
 #include "Commands.h"
 #include "Console.h"
 #include "DataFolder.h"
+#include "history/ReleaseInUse.h"
+#include "history/ReleaseRecording.h"
 
 namespace qv::cli {
 namespace {
@@ -40,7 +42,8 @@ class WhereCommand : public Command {
       : Command(QStringLiteral("where"), QStringLiteral("Prints the data folder the commands read, and why that one."),
                 {}, {}, QStringLiteral("qorvanta-cli where"),
                 QStringLiteral("The first line is the folder alone; then the reason and every place looked in, in\n"
-                               "order. Exits with 2 when no place holds QVB.Dll.")) {}
+                               "order; then the release in use as the release history knows it (its id and the\n"
+                               "date of its data). Exits with 2 when no place holds QVB.Dll.")) {}
 
   int Execute(const Invocation& call) const override {
     DataFolderPlaces places;
@@ -50,6 +53,10 @@ class WhereCommand : public Command {
     text += QStringLiteral("  per-user            ") + Holding(places.perUser) + QLatin1Char('\n');
     text += QStringLiteral("  beside the program  ") + Holding(places.beside) + QLatin1Char('\n');
     text += QStringLiteral("  installed           ") + Holding(places.installed) + QLatin1Char('\n');
+    if (choice.source != DataFolderSource::NoneFound) {
+      text += QStringLiteral("release in use: ") +
+              QString::fromStdString(FindReleaseInUse(HistoryFilePath(), choice.folder).text) + QLatin1Char('\n');
+    }
     WriteOut(text.toUtf8().toStdString());
     if (choice.source == DataFolderSource::NoneFound) throw CliError{QStringLiteral("no data folder holds QVB.Dll")};
     return kExitOk;

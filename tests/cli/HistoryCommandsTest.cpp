@@ -19,8 +19,16 @@ namespace {
 namespace fs = std::filesystem;
 
 FixtureDrug Drug(int slot, const std::string& trade, float price) {
-  return {.slot = slot, .trade = trade, .generic = "Amoxicillin", .company = "Nile", .price = price, .packCount = 20,
-          .packUnit = "tablets", .form = "Tablet", .concentration = 500, .concUnit = "mg"};
+  return {.slot = slot,
+          .trade = trade,
+          .generic = "Amoxicillin",
+          .company = "Nile",
+          .price = price,
+          .packCount = 20,
+          .packUnit = "tablets",
+          .form = "Tablet",
+          .concentration = 500,
+          .concUnit = "mg"};
 }
 
 // A release whose files were last changed on `date`, with Alpha at `alphaPrice`.
@@ -76,11 +84,10 @@ TEST_F(HistoryCommandsTest, ThreeReleasesListedComparedAndFollowed) {
 
   result = Cli({"price-history", "1", "--json"});
   ASSERT_EQ(result.exitCode, 0) << result.err;
-  EXPECT_EQ(result.out,
-            R"([{"release":1,"dataDate":"2026-10-01","price":84.5,"change":null},)"
-            R"({"release":2,"dataDate":"2026-11-01","price":94.5,"change":11.8},)"
-            R"({"release":3,"dataDate":"2026-12-01","price":104.5,"change":10.6}])"
-            "\n");
+  EXPECT_EQ(result.out, R"([{"release":1,"dataDate":"2026-10-01","price":84.5,"change":null},)"
+                        R"({"release":2,"dataDate":"2026-11-01","price":94.5,"change":11.8},)"
+                        R"({"release":3,"dataDate":"2026-12-01","price":104.5,"change":10.6}])"
+                        "\n");
   EXPECT_EQ(Cli({"price-history", "--name", "alpha", "--json"}).out, result.out);
   result = Cli({"price-history", "1"});
   EXPECT_EQ(result.out,
@@ -102,11 +109,13 @@ TEST_F(HistoryCommandsTest, ThreeReleasesListedComparedAndFollowed) {
             "Other changes (0):\n"
             "Summary: 0 added, 0 removed, 1 price change (1 up, 0 down), 0 with other changes\n");
   result = Cli({"changes", "1", "3", "--json"});
-  EXPECT_EQ(result.out,
-            R"({"added":[],"removed":[],"priceChanges":[{"oldSlot":1,"newSlot":1,"tradeName":"Alpha",)"
-            R"("oldPrice":84.5,"newPrice":104.5,"changePercent":23.67}],"otherChanges":[]})"
-            "\n");
+  EXPECT_EQ(result.out, R"({"added":[],"removed":[],"priceChanges":[{"oldSlot":1,"newSlot":1,"tradeName":"Alpha",)"
+                        R"("oldPrice":84.5,"newPrice":104.5,"changePercent":23.67}],"otherChanges":[]})"
+                        "\n");
   EXPECT_EQ(Cli({"changes", "1", "--csv"}).out, Cli({"changes", "1", "3", "--csv"}).out);
+
+  result = Cli({"where"});
+  EXPECT_EQ(Lines(result.out).back(), "release in use: release 3, data of 1 Dec 2026");
 
   result = Cli({"history", "add", (work_ / "nov").string()});
   EXPECT_EQ(result.exitCode, 0) << result.err;
@@ -159,10 +168,10 @@ TEST_F(HistoryCommandsTest, AnInstallWhoseRecordingFailsStillInstalls) {
   const fs::path folder = MonthRelease(work_ / "oct", 84.5f, 2026y / October / 1);
   const CliResult result = Cli({"install-db", folder.string()});
   EXPECT_EQ(result.exitCode, 0) << result.err;
-  EXPECT_NE(result.err.find("The release is installed, but the release history could not record it: " +
-                            history_.string() + ": is not a regular file. 'qorvanta-cli history add " +
-                            folder.string() + "' records it later."),
-            std::string::npos)
+  EXPECT_NE(
+      result.err.find("The release is installed, but the release history could not record it: " + history_.string() +
+                      ": is not a regular file. 'qorvanta-cli history add " + folder.string() + "' records it later."),
+      std::string::npos)
       << result.err;
   EXPECT_EQ(ReadBytes(work_ / "xdg" / "qorvanta" / "Files" / "DBI" / kDrugFileName), ReadBytes(folder / kDrugFileName));
 }

@@ -10,8 +10,13 @@ namespace qv::test {
 namespace {
 
 TEST(ChangeText, NamesAProductByTradeNameStrengthFormAndPack) {
-  const DrugTable table = MakeTable({{.slot = 1, .trade = "Amoxil  ", .packCount = 20, .packUnit = "capsules",
-                                      .form = "Capsule", .concentration = 500, .concUnit = "mg"},
+  const DrugTable table = MakeTable({{.slot = 1,
+                                      .trade = "Amoxil  ",
+                                      .packCount = 20,
+                                      .packUnit = "capsules",
+                                      .form = "Capsule",
+                                      .concentration = 500,
+                                      .concUnit = "mg"},
                                      {.slot = 2, .trade = "Bare"}});
   EXPECT_EQ(ProductLabel(table, 1), "Amoxil, 500mg, Capsule, 20 capsules");
   EXPECT_EQ(ProductLabel(table, 2), "Bare");  // no strength or pack of 0
