@@ -7,10 +7,7 @@
 // Lines naming a command that writes files (import, export) are made blank
 // first, so that no input can write anywhere on this machine.
 
-#include <QCoreApplication>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QStringList>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <array>
@@ -96,24 +93,17 @@ std::string SafeLines(std::string_view input, int& lines) {
 }
 
 void CheckAnswer(const std::string& line) {
-  QJsonParseError error;
-  const QJsonDocument answer = QJsonDocument::fromJson(QByteArray::fromStdString(line), &error);
-  FUZZ_CHECK(error.error == QJsonParseError::NoError && answer.isObject());
-  const QJsonObject object = answer.object();
-  FUZZ_CHECK(object.value(QStringLiteral("ok")).isBool());
-  if (object.value(QStringLiteral("ok")).toBool()) {
-    FUZZ_CHECK(object.contains(QStringLiteral("result")));
+  const nlohmann::json object = nlohmann::json::parse(line, nullptr, false);
+  FUZZ_CHECK(object.is_object());
+  FUZZ_CHECK(object.contains("ok") && object["ok"].is_boolean());
+  if (object["ok"].get<bool>()) {
+    FUZZ_CHECK(object.contains("result"));
   } else {
-    FUZZ_CHECK(!object.value(QStringLiteral("error")).toString().isEmpty());
+    FUZZ_CHECK(object.contains("error") && object["error"].is_string() && !object["error"].get<std::string>().empty());
   }
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  static QCoreApplication app(*argc, *argv);
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const std::filesystem::path folder = MakeDataFolder();
@@ -121,8 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto in = fuzz::WriteScratchFile("batch-in", SafeLines(fuzz::AsText(data, size), lines));
   const auto out = fuzz::WriteScratchFile("batch-out", "");
   FUZZ_CHECK(std::freopen(in.c_str(), "rb", stdin) && std::freopen(out.c_str(), "wb", stdout));
-  const int status = cli::Run({QStringLiteral("qorvanta-cli"), QStringLiteral("batch"), QStringLiteral("--db-dir"),
-                               QString::fromStdString(folder.string())});
+  const int status = cli::Run({"qorvanta-cli", "batch", "--db-dir", folder.string()});
   std::fflush(stdout);
   FUZZ_CHECK(status == cli::kExitOk);
 

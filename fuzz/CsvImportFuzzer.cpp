@@ -11,37 +11,33 @@
 #include <cstdint>
 #include <cstring>
 
-#include <QString>
-
 #include "ClassCsv.h"
 #include "CsvFile.h"
 #include "DrugCsv.h"
 #include "FuzzSupport.h"
-#include "cli/CliError.h"
+#include "core/data/NativeFile.h"
 
 namespace {
 
 using namespace qv;
-using namespace qv::cli;
+using namespace qv::csv;
 
-QString ScratchCsv(std::string_view name, std::string_view bytes) {
-  return QString::fromStdString(fuzz::WriteScratchFile(name, bytes).string());
+std::filesystem::path ScratchCsv(std::string_view name, std::string_view bytes) {
+  return fuzz::WriteScratchFile(name, bytes);
 }
 
 void CheckRefusals(const CsvTable& csv, const std::vector<Refusal>& refusals) {
   const int lastRow = csv.rows.empty() ? 1 : csv.rows.back().number;
   for (const auto& refusal : refusals) {
     FUZZ_CHECK(refusal.row >= 1 && refusal.row <= lastRow);
-    FUZZ_CHECK(!refusal.reason.isEmpty());
+    FUZZ_CHECK(!refusal.reason.empty());
   }
 }
 
 CsvTable ReadExported(std::string_view bytes) {
-  try {
-    return ReadCsvFile(ScratchCsv("exported.csv", bytes));
-  } catch (const CliError&) {
-    fuzz::Fail("exported CSV reads back", __FILE__, __LINE__);
-  }
+  CsvRead read = ReadCsvFile(ScratchCsv("exported.csv", bytes));
+  if (read.error) fuzz::Fail("exported CSV reads back", __FILE__, __LINE__);
+  return std::move(read.table);
 }
 
 bool SameFloat(const char* a, const char* b) {
@@ -93,15 +89,13 @@ void ImportClasses(const CsvTable& csv) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const QString path = ScratchCsv("import.csv", fuzz::AsText(data, size));
-  CsvTable csv;
-  try {
-    csv = ReadCsvFile(path);
-  } catch (const CliError& error) {
-    FUZZ_CHECK(error.message.startsWith(path + QStringLiteral(": ")));
+  const std::filesystem::path path = ScratchCsv("import.csv", fuzz::AsText(data, size));
+  const CsvRead read = ReadCsvFile(path);
+  if (read.error) {
+    FUZZ_CHECK(read.error->starts_with(PathText(path) + ": "));
     return 0;
   }
-  ImportDrugs(csv);
-  ImportClasses(csv);
+  ImportDrugs(read.table);
+  ImportClasses(read.table);
   return 0;
 }

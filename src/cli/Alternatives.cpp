@@ -36,27 +36,26 @@ std::vector<Button> Buttons() {
   return buttons;
 }
 
-QString KindNames() {
-  QStringList names;
-  for (const auto& button : Buttons()) names << QString::fromLatin1(button.kind);
-  return names.join(QStringLiteral(", "));
+std::string KindNames() {
+  std::string names;
+  for (const auto& button : Buttons()) names += (names.empty() ? "" : ", ") + std::string(button.kind);
+  return names;
 }
 
-Button ButtonArgument(const QString& kind) {
+Button ButtonArgument(const std::string& kind) {
   for (const auto& button : Buttons()) {
-    if (kind == QString::fromLatin1(button.kind)) return button;
+    if (kind == button.kind) return button;
   }
-  throw CliError{QStringLiteral("unknown KIND \"%1\"; the kinds are %2").arg(kind, KindNames())};
+  throw CliError{"unknown KIND \"" + kind + "\"; the kinds are " + KindNames()};
 }
 
 class AlternativesCommand : public Command {
  public:
   AlternativesCommand()
-      : Command(QStringLiteral("alternatives"),
-                QStringLiteral("Shows SLOT on the card, clicks an alternatives button and lists what it finds."),
-                {{QStringLiteral("KIND"), KindNames()}, {QStringLiteral("SLOT"), QStringLiteral("drug slot, 0 to 12000")}},
-                kListOptions, QStringLiteral("qorvanta-cli alternatives oral-liquid 1664"),
-                QStringLiteral(
+      : Command("alternatives", "Shows SLOT on the card, clicks an alternatives button and lists what it finds.",
+                {{"KIND", KindNames()}, {"SLOT", "drug slot, 0 to 12000"}}, kListOptions,
+                "qorvanta-cli alternatives oral-liquid 1664",
+                std::string(
                     "class, concentration and company are \"Therapeutic alternatives\", \"The same concentration\"\n"
                     "and \"Products of the company\"; similars and the family kinds are the similar-product\n"
                     "buttons. Each finds its reference record again from the card's trade-name line.")) {}

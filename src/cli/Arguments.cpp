@@ -9,27 +9,27 @@
 
 namespace qv::cli {
 
-int IntegerArgument(const QString& text, int min, int max, const QString& what) {
-  const std::string bytes = text.toStdString();
+int IntegerArgument(const std::string& text, int min, int max, const std::string& what) {
   int value = 0;
-  const auto [end, error] = std::from_chars(bytes.data(), bytes.data() + bytes.size(), value);
-  if (bytes.empty() || error != std::errc() || end != bytes.data() + bytes.size() || value < min || value > max) {
-    throw CliError{QStringLiteral("%1 must be a whole number from %2 to %3, not \"%4\"").arg(what).arg(min).arg(max).arg(text)};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < min || value > max) {
+    throw CliError{what + " must be a whole number from " + std::to_string(min) + " to " + std::to_string(max) +
+                   ", not \"" + text + "\""};
   }
   return value;
 }
 
-int SlotArgument(const QString& text) { return IntegerArgument(text, 0, kVersionSlot, QStringLiteral("SLOT")); }
+int SlotArgument(const std::string& text) { return IntegerArgument(text, 0, kVersionSlot, "SLOT"); }
 
-std::string Cp1256Argument(const QString& text, const QString& what) {
-  auto bytes = Utf8ToCp1256(text.toStdString());
-  if (!bytes) throw CliError{QStringLiteral("%1 \"%2\" holds a character outside code page 1256").arg(what, text)};
+std::string Cp1256Argument(const std::string& text, const std::string& what) {
+  auto bytes = Utf8ToCp1256(text);
+  if (!bytes) throw CliError{what + " \"" + text + "\" holds a character outside code page 1256"};
   return *bytes;
 }
 
-QString RequiredOption(const Invocation& call, const Option& option, const QString& command) {
-  if (!call.IsSet(option.name) || call.Value(option.name).isEmpty()) {
-    throw CliError{QStringLiteral("%1 needs --%2 %3").arg(command, option.name, option.valueName)};
+std::string RequiredOption(const Invocation& call, const Option& option, const std::string& command) {
+  if (!call.IsSet(option.name) || call.Value(option.name).empty()) {
+    throw CliError{command + " needs --" + option.name + " " + option.valueName};
   }
   return call.Value(option.name);
 }

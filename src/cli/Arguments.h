@@ -4,25 +4,23 @@
 
 #include <string>
 
-#include <QString>
-
 #include "Command.h"
 
 namespace qv::cli {
 
 // A whole decimal number from `min` to `max`; throws CliError naming `what`
 // otherwise.
-int IntegerArgument(const QString& text, int min, int max, const QString& what);
+int IntegerArgument(const std::string& text, int min, int max, const std::string& what);
 
 // A drug slot, 0..12000.
-int SlotArgument(const QString& text);
+int SlotArgument(const std::string& text);
 
 // A text as code page 1256 bytes; throws CliError naming `what` when it holds
 // a character the code page does not have.
-std::string Cp1256Argument(const QString& text, const QString& what);
+std::string Cp1256Argument(const std::string& text, const std::string& what);
 
 // The value of an option the command cannot do without; throws CliError
 // when it is missing or empty.
-QString RequiredOption(const Invocation& call, const Option& option, const QString& command);
+std::string RequiredOption(const Invocation& call, const Option& option, const std::string& command);
 
 }  // namespace qv::cli

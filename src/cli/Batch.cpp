@@ -6,11 +6,13 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "CliError.h"
-#include "CommonOptions.h"
 #include "Commands.h"
+#include "CommonOptions.h"
 #include "Console.h"
+#include "Json.h"
 #include "Run.h"
 #include "ShellWords.h"
 #include "core/text/Cp1256.h"
@@ -20,67 +22,37 @@ namespace {
 
 constexpr std::size_t kLongestLine = 65536;  // bytes; no command needs more
 
-void AppendJsonString(std::string& out, std::string_view utf8) {
-  out += '"';
-  for (const char c : utf8) {
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          char escaped[8];
-          std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-          out += escaped;
-        } else {
-          out += c;
-        }
-    }
-  }
-  out += '"';
-}
-
-std::string ErrorAnswer(const QString& message) {
-  std::string answer = R"({"ok":false,"error":)";
-  AppendJsonString(answer, message.toUtf8().toStdString());
-  return answer + "}\n";
-}
+std::string ErrorAnswer(const std::string& message) { return JsonText(Json{{"ok", false}, {"error", message}}) + "\n"; }
 
 // What a command printed: the JSON it printed (--json), else its lines.
 std::string ResultAnswer(const std::string& printed, bool printedJson) {
-  std::string answer = R"({"ok":true,"result":)";
   if (printedJson && !printed.empty()) {
-    answer.append(printed, 0, printed.find_last_not_of('\n') + 1);
-  } else {
-    answer += '[';
-    for (std::size_t start = 0; start < printed.size();) {
-      std::size_t end = printed.find('\n', start);
-      if (end == std::string::npos) end = printed.size();
-      if (start > 0) answer += ',';
-      // A line ends at LF or CR LF (CSV output): the CR is part of the end, not of the line.
-      const std::size_t cut = end > start && printed[end - 1] == '\r' ? end - 1 : end;
-      AppendJsonString(answer, std::string_view(printed).substr(start, cut - start));
-      start = end + 1;
-    }
-    answer += ']';
+    return R"({"ok":true,"result":)" + printed.substr(0, printed.find_last_not_of('\n') + 1) + "}\n";
   }
-  return answer + "}\n";
+  Json lines = Json::array();
+  for (std::size_t start = 0; start < printed.size();) {
+    std::size_t end = printed.find('\n', start);
+    if (end == std::string::npos) end = printed.size();
+    // A line ends at LF or CR LF (CSV output): the CR is part of the end, not of the line.
+    const std::size_t cut = end > start && printed[end - 1] == '\r' ? end - 1 : end;
+    lines.push_back(printed.substr(start, cut - start));
+    start = end + 1;
+  }
+  return JsonText(Json{{"ok", true}, {"result", lines}}) + "\n";
 }
 
-std::string Answer(const std::string& line, const QMap<QString, QString>& batchOptions) {
-  if (!DecodeUtf8(line)) return ErrorAnswer(QStringLiteral("the line is not valid UTF-8"));
+std::string Answer(const std::string& line, const GivenOptions& batchOptions) {
+  if (!DecodeUtf8(line)) return ErrorAnswer("the line is not valid UTF-8");
   const ShellWords split = SplitShellWords(line);
-  if (!split.error.empty()) return ErrorAnswer(QString::fromStdString(split.error));
-  QStringList arguments = {QStringLiteral("qorvanta-cli")};
-  for (const auto& word : split.words) arguments << QString::fromStdString(word);
+  if (!split.error.empty()) return ErrorAnswer(split.error);
+  std::vector<std::string> arguments = {"qorvanta-cli"};
+  arguments.insert(arguments.end(), split.words.begin(), split.words.end());
   bool json = false;
   std::string printed;
   try {
     const CapturedOutput capture(printed);
     if (const int code = RunBatchLine(arguments, batchOptions, json); code != kExitOk) {
-      return ErrorAnswer(QStringLiteral("the command ended with status %1").arg(code));
+      return ErrorAnswer("the command ended with status " + std::to_string(code));
     }
   } catch (const CliError& error) {
     return ErrorAnswer(error.message);
@@ -111,27 +83,25 @@ bool ReadLine(std::FILE* in, std::string& line, bool& tooLong) {
 class BatchCommand : public Command {
  public:
   BatchCommand()
-      : Command(kBatchCommandName,
-                QStringLiteral("Answers command lines read from standard input, each with one line of JSON."),
-                {}, {}, QStringLiteral("printf 'card 1664\\nsearch trade amox\\n' | qorvanta-cli batch"),
-                QStringLiteral(
-                    "Each line holds a command in the same words as on the command line, quoted as in a\n"
-                    "shell ('...', \"...\", \\), with its own options (--slots, --json, ...); --db-dir is\n"
-                    "given to batch itself and serves every line. Each line is answered with one line:\n"
-                    "  {\"ok\":true,\"result\":[\"line\",...]}   the lines the command prints\n"
-                    "  {\"ok\":true,\"result\":[{...},...]}     with --json, the JSON it prints\n"
-                    "  {\"ok\":false,\"error\":\"...\"}          what it would say on stderr\n"
-                    "The answer is flushed at once. A line that fails (an empty one too) is answered with\n"
-                    "an error and the batch goes on; the data files are read once, and again only when\n"
-                    "they change. The batch ends with status 0 at the end of the input, and with 2 when\n"
-                    "its standard output is closed.")) {}
+      : Command(kBatchCommandName, "Answers command lines read from standard input, each with one line of JSON.", {},
+                {}, "printf 'card 1664\\nsearch trade amox\\n' | qorvanta-cli batch",
+                std::string("Each line holds a command in the same words as on the command line, quoted as in a\n"
+                            "shell ('...', \"...\", \\), with its own options (--slots, --json, ...); --db-dir is\n"
+                            "given to batch itself and serves every line. Each line is answered with one line:\n"
+                            "  {\"ok\":true,\"result\":[\"line\",...]}   the lines the command prints\n"
+                            "  {\"ok\":true,\"result\":[{...},...]}     with --json, the JSON it prints\n"
+                            "  {\"ok\":false,\"error\":\"...\"}          what it would say on stderr\n"
+                            "The answer is flushed at once. A line that fails (an empty one too) is answered with\n"
+                            "an error and the batch goes on; the data files are read once, and again only when\n"
+                            "they change. The batch ends with status 0 at the end of the input, and with 2 when\n"
+                            "its standard output is closed.")) {}
 
   int Execute(const Invocation& call) const override {
-    QMap<QString, QString> batchOptions;
+    GivenOptions batchOptions;
     if (call.IsSet(kDbDirOption.name)) {
-      const QString folder = call.Value(kDbDirOption.name);
-      if (folder.isEmpty()) throw CliError{QStringLiteral("--db-dir needs the name of a folder")};
-      batchOptions.insert(kDbDirOption.name, folder);
+      const std::string folder = call.Value(kDbDirOption.name);
+      if (folder.empty()) throw CliError{"--db-dir needs the name of a folder"};
+      batchOptions[kDbDirOption.name] = folder;
     }
 #ifdef SIGPIPE
     // A reader that goes away shows as a failed write, which ends the batch.
@@ -141,15 +111,15 @@ class BatchCommand : public Command {
     bool tooLong = false;
     int answered = 0;
     while (ReadLine(stdin, line, tooLong)) {
-      const std::string answer =
-          tooLong ? ErrorAnswer(QStringLiteral("the line is longer than %1 bytes").arg(kLongestLine))
-                  : Answer(line, batchOptions);
+      const std::string answer = tooLong
+                                     ? ErrorAnswer("the line is longer than " + std::to_string(kLongestLine) + " bytes")
+                                     : Answer(line, batchOptions);
       if (std::fwrite(answer.data(), 1, answer.size(), stdout) != answer.size() || std::fflush(stdout) != 0) {
-        throw CliError{QStringLiteral("standard output is closed; the batch stops after %1 answer(s)").arg(answered)};
+        throw CliError{"standard output is closed; the batch stops after " + std::to_string(answered) + " answer(s)"};
       }
       ++answered;
     }
-    if (std::ferror(stdin)) throw CliError{QStringLiteral("standard input cannot be read")};
+    if (std::ferror(stdin)) throw CliError{"standard input cannot be read"};
     return kExitOk;
   }
 };

@@ -13,11 +13,9 @@ namespace {
 class CardCommand : public Command {
  public:
   CardCommand()
-      : Command(QStringLiteral("card"),
-                QStringLiteral("Prints the nine lines of the drug card of SLOT, top to bottom."),
-                {{QStringLiteral("SLOT"), QStringLiteral("drug slot, 0 to 12000")}}, {},
-                QStringLiteral("qorvanta-cli card 1664"),
-                QStringLiteral("The lines are LLL 3, 4, 0, 8, 9, 11, 13, 15 and 16, exactly as composed.")) {}
+      : Command("card", "Prints the nine lines of the drug card of SLOT, top to bottom.",
+                {{"SLOT", "drug slot, 0 to 12000"}}, {}, "qorvanta-cli card 1664",
+                "The lines are LLL 3, 4, 0, 8, 9, 11, 13, 15 and 16, exactly as composed.") {}
 
   int Execute(const Invocation& call) const override {
     const int slot = SlotArgument(call.Arguments().at(0));

@@ -14,18 +14,15 @@ namespace {
 class ClassDrugsCommand : public Command {
  public:
   ClassDrugsCommand()
-      : Command(QStringLiteral("class-drugs"),
-                QStringLiteral("Lists the drugs that a level click in the classification browser collects."),
-                {{QStringLiteral("TEXT"), QStringLiteral("the class text as the browser lists it")},
-                 {QStringLiteral("LEVEL"), QStringLiteral("the level label clicked, 1 to 3")}},
-                kListOptions,
-                QStringLiteral("qorvanta-cli class-drugs Antibiotics.Penicillins.Aminopenicillins 2"),
-                QStringLiteral("As if class TEXT were chosen in the browser and level label LEVEL clicked: the drugs\n"
-                               "whose class holds the class text up to that level, letter case ignored.")) {}
+      : Command("class-drugs", "Lists the drugs that a level click in the classification browser collects.",
+                {{"TEXT", "the class text as the browser lists it"}, {"LEVEL", "the level label clicked, 1 to 3"}},
+                kListOptions, "qorvanta-cli class-drugs Antibiotics.Penicillins.Aminopenicillins 2",
+                "As if class TEXT were chosen in the browser and level label LEVEL clicked: the drugs\n"
+                "whose class holds the class text up to that level, letter case ignored.") {}
 
   int Execute(const Invocation& call) const override {
-    const auto levels = SplitClassLevels(Cp1256Argument(call.Arguments().at(0), QStringLiteral("TEXT")));
-    const int level = IntegerArgument(call.Arguments().at(1), 1, 3, QStringLiteral("LEVEL"));
+    const auto levels = SplitClassLevels(Cp1256Argument(call.Arguments().at(0), "TEXT"));
+    const int level = IntegerArgument(call.Arguments().at(1), 1, 3, "LEVEL");
     const DrugTable& table = LoadDrugTable(call, TableUse::Search);
     ClassResultTable result;
     result.LevelClick(table, levels, level);

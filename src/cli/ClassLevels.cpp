@@ -12,14 +12,13 @@ namespace {
 class ClassLevelsCommand : public Command {
  public:
   ClassLevelsCommand()
-      : Command(QStringLiteral("class-levels"),
-                QStringLiteral("Prints levels 1, 2 and 3 of a class text as the browser splits it."),
-                {{QStringLiteral("TEXT"), QStringLiteral("a class text such as Antibiotics.Penicillins.Aminopenicillins")}},
-                {}, QStringLiteral("qorvanta-cli class-levels Antibiotics.Penicillins.Aminopenicillins"),
-                QStringLiteral("One level a line, an empty line for a level the text lacks. Reads no data file.")) {}
+      : Command("class-levels", "Prints levels 1, 2 and 3 of a class text as the browser splits it.",
+                {{"TEXT", "a class text such as Antibiotics.Penicillins.Aminopenicillins"}}, {},
+                "qorvanta-cli class-levels Antibiotics.Penicillins.Aminopenicillins",
+                "One level a line, an empty line for a level the text lacks. Reads no data file.") {}
 
   int Execute(const Invocation& call) const override {
-    const auto levels = SplitClassLevels(Cp1256Argument(call.Arguments().at(0), QStringLiteral("TEXT")));
+    const auto levels = SplitClassLevels(Cp1256Argument(call.Arguments().at(0), "TEXT"));
     return PrintLines({levels.begin(), levels.end()});
   }
 };

@@ -12,9 +12,8 @@ namespace {
 class ClassesCommand : public Command {
  public:
   ClassesCommand()
-      : Command(QStringLiteral("classes"),
-                QStringLiteral("Prints the classes the classification browser lists, in its order."), {},
-                {}, QStringLiteral("qorvanta-cli classes --db-dir Files/DBI")) {}
+      : Command("classes", "Prints the classes the classification browser lists, in its order.", {}, {},
+                "qorvanta-cli classes --db-dir Files/DBI") {}
 
   int Execute(const Invocation& call) const override { return PrintLines(ClassBrowserList(LoadClassTable(call))); }
 };

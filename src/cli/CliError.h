@@ -2,9 +2,10 @@
 #pragma once
 // How a command stops with a message: it throws a CliError, which the
 // dispatcher prints on stderr before it exits with the error's code. Nothing
-// of the core throws; this stays inside the command-line program.
+// of the core or of the CSV library throws; this stays inside the
+// command-line program.
 
-#include <QString>
+#include <string>
 
 namespace qv::cli {
 
@@ -12,7 +13,7 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitError = 2;  // bad arguments, unreadable or refused input, failed output
 
 struct CliError {
-  QString message;
+  std::string message;  // UTF-8
   int exitCode = kExitError;
 };
 

@@ -13,10 +13,9 @@ namespace {
 class CodeCommand : public Command {
  public:
   CodeCommand()
-      : Command(QStringLiteral("code"),
-                QStringLiteral("Prints the five-letter drug code of SLOT."),
-                {{QStringLiteral("SLOT"), QStringLiteral("drug slot, 0 to 12000")}}, {}, QStringLiteral("qorvanta-cli code 1664"),
-                QStringLiteral("The code \"DRUGCODE\" shows for the drug on the card. Reads no data file.")) {}
+      : Command("code", "Prints the five-letter drug code of SLOT.", {{"SLOT", "drug slot, 0 to 12000"}}, {},
+                "qorvanta-cli code 1664", "The code \"DRUGCODE\" shows for the drug on the card. Reads no data file.") {
+  }
 
   int Execute(const Invocation& call) const override {
     WriteOutLine(DrugCode(SlotArgument(call.Arguments().at(0))));

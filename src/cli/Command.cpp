@@ -5,11 +5,18 @@
 
 namespace qv::cli {
 
-Invocation::Invocation(const QCommandLineParser& parser, QStringList arguments, QMap<QString, QString> givenOptions)
-    : parser_(parser), arguments_(std::move(arguments)), givenOptions_(std::move(givenOptions)) {}
+Invocation::Invocation(const CommandLine& line, std::vector<std::string> arguments,
+                       std::map<std::string, std::string> givenOptions)
+    : line_(line), arguments_(std::move(arguments)), givenOptions_(std::move(givenOptions)) {}
 
-Command::Command(QString name, QString description, QList<Argument> arguments, QList<Option> options,
-                 QString example, QString details)
+std::string Invocation::Value(const std::string& option) const {
+  if (line_.IsSet(option)) return line_.Value(option);
+  const auto given = givenOptions_.find(option);
+  return given == givenOptions_.end() ? std::string() : given->second;
+}
+
+Command::Command(std::string name, std::string description, std::vector<Argument> arguments,
+                 std::vector<Option> options, std::string example, std::string details)
     : name_(std::move(name)),
       description_(std::move(description)),
       arguments_(std::move(arguments)),

@@ -3,26 +3,27 @@
 // A command of qorvanta-cli: its name, what it does, its positional arguments
 // and options, and an example. The help texts of the program and of every
 // command are made from these descriptions, so they cannot drift apart.
+// Texts are UTF-8.
 
-#include <QCommandLineParser>
-#include <QList>
-#include <QMap>
-#include <QString>
-#include <QStringList>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "CommandLine.h"
 
 namespace qv::cli {
 
 struct Argument {
   enum class Kind { Required, Optional, Repeated };
-  QString name;  // as shown in the usage line: "SLOT"
-  QString description;
+  std::string name;  // as shown in the usage line: "SLOT"
+  std::string description;
   Kind kind = Kind::Required;
 };
 
 struct Option {
-  QString name;       // long name, without the leading "--"
-  QString valueName;  // empty for a flag
-  QString description;
+  std::string name;       // long name, without the leading "--"
+  std::string valueName;  // empty for a flag
+  std::string description;
 };
 
 // What a command gets to run: its positional arguments (the command name
@@ -30,36 +31,35 @@ struct Option {
 // outside its own command line (a batch gives every line its --db-dir).
 class Invocation {
  public:
-  Invocation(const QCommandLineParser& parser, QStringList arguments, QMap<QString, QString> givenOptions = {});
+  Invocation(const CommandLine& line, std::vector<std::string> arguments,
+             std::map<std::string, std::string> givenOptions = {});
 
-  const QStringList& Arguments() const { return arguments_; }
-  bool IsSet(const QString& option) const { return parser_.isSet(option) || givenOptions_.contains(option); }
-  QString Value(const QString& option) const {
-    return parser_.isSet(option) ? parser_.value(option) : givenOptions_.value(option);
-  }
+  const std::vector<std::string>& Arguments() const { return arguments_; }
+  bool IsSet(const std::string& option) const { return line_.IsSet(option) || givenOptions_.contains(option); }
+  std::string Value(const std::string& option) const;
 
  private:
-  const QCommandLineParser& parser_;
-  QStringList arguments_;
-  QMap<QString, QString> givenOptions_;
+  const CommandLine& line_;
+  std::vector<std::string> arguments_;
+  std::map<std::string, std::string> givenOptions_;
 };
 
 class Command {
  public:
   // `description` is one line for the program help; `details` is added below it
   // in the command's own help.
-  Command(QString name, QString description, QList<Argument> arguments, QList<Option> options, QString example,
-          QString details = {});
+  Command(std::string name, std::string description, std::vector<Argument> arguments, std::vector<Option> options,
+          std::string example, std::string details = {});
   virtual ~Command() = default;
   Command(const Command&) = delete;
   Command& operator=(const Command&) = delete;
 
-  const QString& Name() const { return name_; }
-  const QString& Description() const { return description_; }
-  const QList<Argument>& Arguments() const { return arguments_; }
-  const QList<Option>& Options() const { return options_; }
-  const QString& Example() const { return example_; }
-  const QString& Details() const { return details_; }
+  const std::string& Name() const { return name_; }
+  const std::string& Description() const { return description_; }
+  const std::vector<Argument>& Arguments() const { return arguments_; }
+  const std::vector<Option>& Options() const { return options_; }
+  const std::string& Example() const { return example_; }
+  const std::string& Details() const { return details_; }
 
   // The number of positional arguments the command accepts; -1 for no limit.
   int MinArguments() const;
@@ -70,12 +70,12 @@ class Command {
   virtual int Execute(const Invocation& call) const = 0;
 
  private:
-  QString name_;
-  QString description_;
-  QList<Argument> arguments_;
-  QList<Option> options_;
-  QString example_;
-  QString details_;
+  std::string name_;
+  std::string description_;
+  std::vector<Argument> arguments_;
+  std::vector<Option> options_;
+  std::string example_;
+  std::string details_;
 };
 
 }  // namespace qv::cli

@@ -33,7 +33,7 @@ const std::vector<std::unique_ptr<Command>>& AllCommands() {
   return commands;
 }
 
-const Command* FindCommand(const QString& name) {
+const Command* FindCommand(const std::string& name) {
   for (const auto& command : AllCommands()) {
     if (command->Name() == name) return command.get();
   }

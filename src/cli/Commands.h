@@ -3,6 +3,7 @@
 // Every command of qorvanta-cli, in the order the help lists them.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Command.h"
@@ -33,6 +34,6 @@ std::unique_ptr<Command> MakeChangesCommand();
 std::unique_ptr<Command> MakePriceHistoryCommand();
 
 const std::vector<std::unique_ptr<Command>>& AllCommands();
-const Command* FindCommand(const QString& name);
+const Command* FindCommand(const std::string& name);
 
 }  // namespace qv::cli

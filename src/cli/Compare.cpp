@@ -5,9 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <QJsonArray>
-#include <QJsonDocument>
-
 #include "Arguments.h"
 #include "CliError.h"
 #include "Commands.h"
@@ -15,7 +12,9 @@
 #include "Console.h"
 #include "CsvFile.h"
 #include "DataFolder.h"
+#include "Json.h"
 #include "PriceFields.h"
+#include "TablePrinter.h"
 #include "core/pricing/CheapestFirst.h"
 #include "core/pricing/Equivalents.h"
 #include "core/pricing/PriceText.h"
@@ -41,76 +40,49 @@ std::vector<std::string> Fields(const PriceRow& row, const PriceRow& reference) 
   return fields;
 }
 
-// Characters, not bytes: UTF-8 continuation bytes do not count.
-int Width(const std::string& utf8) {
-  int width = 0;
-  for (unsigned char c : utf8) width += (c & 0xC0) != 0x80;
-  return width;
-}
-
-// Columns two blanks apart, each as wide as its widest field; the numbers
-// (slot, price, per unit, percent) stand to the right.
-void PrintTable(const std::vector<std::vector<std::string>>& lines) {
-  constexpr bool kRightAligned[] = {true, false, false, false, false, true, true, true};
-  std::vector<int> widths(lines.front().size(), 0);
-  for (const auto& line : lines) {
-    for (std::size_t i = 0; i < line.size(); ++i) widths[i] = std::max(widths[i], Width(line[i]));
-  }
-  for (const auto& line : lines) {
-    std::string text;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-      const std::string padding(widths[i] - Width(line[i]), ' ');
-      if (i > 0) text += "  ";
-      text += kRightAligned[i] ? padding + line[i] : line[i] + padding;
-    }
-    WriteOutLine(text.substr(0, text.find_last_not_of(' ') + 1));
-  }
-}
+// The numbers (slot, price, per unit, percent) stand to the right.
+const TableLayout kTableLayout{"", {true, false, false, false, false, true, true, true}, true};
 
 class CompareCommand : public Command {
  public:
   CompareCommand()
-      : Command(QStringLiteral("compare"),
-                QStringLiteral("Lists the equivalents of SLOT, cheapest per unit first, with their prices."),
-                {{QStringLiteral("SLOT"), QStringLiteral("drug slot, 0 to 12000")}}, {kCsvOption, kCompareJsonOption},
-                QStringLiteral("qorvanta-cli compare 1664"),
-                QStringLiteral(
-                    "Equivalents have the same international name (letter case and blanks at either end\n"
-                    "ignored), the same strength in the same unit, and the same dosage-form family (with\n"
-                    "no family on either side, the same form text). SLOT itself is listed too. \"vs SLOT %\"\n"
-                    "is what a row costs per unit more (+) or less (-) than SLOT. Rows without a usable\n"
-                    "price or pack count come last and say why in the per-unit column.")) {}
+      : Command("compare", "Lists the equivalents of SLOT, cheapest per unit first, with their prices.",
+                {{"SLOT", "drug slot, 0 to 12000"}}, {kCsvOption, kCompareJsonOption}, "qorvanta-cli compare 1664",
+                std::string("Equivalents have the same international name (letter case and blanks at either end\n"
+                            "ignored), the same strength in the same unit, and the same dosage-form family (with\n"
+                            "no family on either side, the same form text). SLOT itself is listed too. \"vs SLOT %\"\n"
+                            "is what a row costs per unit more (+) or less (-) than SLOT. Rows without a usable\n"
+                            "price or pack count come last and say why in the per-unit column.")) {}
 
   int Execute(const Invocation& call) const override {
     const int slot = SlotArgument(call.Arguments().at(0));
     const bool csv = call.IsSet(kCsvOption.name);
     const bool json = call.IsSet(kCompareJsonOption.name);
-    if (csv && json) throw CliError{QStringLiteral("--csv and --json exclude each other")};
+    if (csv && json) throw CliError{"--csv and --json exclude each other"};
     const DrugTable& table = LoadDrugTable(call, TableUse::Search);
     const std::vector<PriceRow> rows = ListEquivalents(table, slot);
     const auto reference = std::find_if(rows.begin(), rows.end(), [&](const PriceRow& row) { return row.slot == slot; });
 
     if (json) {
-      QJsonArray objects;
+      Json objects = Json::array();
       for (const auto& row : rows) {
-        QJsonObject object = PriceObject(table, row);
+        Json object = PriceObject(table, row);
         const auto percent = PercentAgainst(row, *reference);
-        object.insert(QStringLiteral("vsPercent"),
-                      percent ? QJsonValue(std::round(*percent * 10) / 10) : QJsonValue());
-        objects.append(object);
+        object["vsPercent"] = percent ? Json(std::round(*percent * 10) / 10) : Json();
+        objects.push_back(std::move(object));
       }
-      WriteOutLine(QJsonDocument(objects).toJson(QJsonDocument::Compact).toStdString());
+      WriteOutLine(JsonText(objects));
       return kExitOk;
     }
     std::vector<std::vector<std::string>> lines = {Header(slot)};
     for (const auto& row : rows) lines.push_back(Fields(row, *reference));
     if (csv) {
-      CsvWriter writer;
+      csv::CsvWriter writer;
       for (const auto& line : lines) writer.AddRow(line);
       WriteOut(writer.Bytes());
       return kExitOk;
     }
-    PrintTable(lines);
+    WriteOut(TableText(lines, kTableLayout));
     return kExitOk;
   }
 };

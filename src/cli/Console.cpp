@@ -27,9 +27,9 @@ void WriteOutLine(std::string_view utf8) {
   WriteOut("\n");
 }
 
-void WriteError(const QString& message) {
-  const QByteArray bytes = QStringLiteral("qorvanta-cli: %1\n").arg(message).toUtf8();
-  std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stderr);
+void WriteError(std::string_view message) {
+  const std::string line = "qorvanta-cli: " + std::string(message) + "\n";
+  std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
 }  // namespace qv::cli

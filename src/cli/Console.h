@@ -5,14 +5,12 @@
 #include <string>
 #include <string_view>
 
-#include <QString>
-
 namespace qv::cli {
 
 void WriteOut(std::string_view utf8);
 void WriteOutLine(std::string_view utf8);
 // "qorvanta-cli: <message>" on stderr.
-void WriteError(const QString& message);
+void WriteError(std::string_view message);
 
 // While one exists, WriteOut appends to `into` instead of writing to stdout:
 // a batch answers with what a command would have printed.

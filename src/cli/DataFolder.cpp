@@ -5,12 +5,10 @@
 #include <system_error>
 #include <utility>
 
-#include <QCoreApplication>
-#include <QFile>
-
 #include "CliError.h"
 #include "CommonOptions.h"
 #include "Console.h"
+#include "ProgramFolder.h"
 #include "core/data/DataFiles.h"
 #include "core/data/NativeFile.h"
 #include "core/data/SampleData.h"
@@ -23,7 +21,7 @@ std::filesystem::path ExistingDataFolder(const Invocation& call) {
   const std::filesystem::path folder = DataFolder(call);
   std::error_code ec;
   if (!std::filesystem::is_directory(folder, ec)) {
-    throw CliError{QStringLiteral("%1: no such folder (give the data folder with --db-dir DIR)").arg(FromPath(folder))};
+    throw CliError{FromPath(folder) + ": no such folder (give the data folder with --db-dir DIR)"};
   }
   return folder;
 }
@@ -52,17 +50,15 @@ class LoadedFile {
   std::optional<Table> table_;
 };
 
-QString VersionProblem(const std::filesystem::path& path, const DrugTable& table) {
+std::string VersionProblem(const std::filesystem::path& path, const DrugTable& table) {
   constexpr std::uintmax_t kCompleteSize = static_cast<std::uintmax_t>(kFileSlots) * kRecordSize;
   std::error_code ec;
   const std::uintmax_t size = std::filesystem::file_size(path, ec);
   if (!ec && size < kCompleteSize) {
-    return QStringLiteral("holds %1 bytes, fewer than the %2 of 12000 records, so it has no version record")
-        .arg(size)
-        .arg(kCompleteSize);
+    return "holds " + std::to_string(size) + " bytes, fewer than the " + std::to_string(kCompleteSize) +
+           " of 12000 records, so it has no version record";
   }
-  return QStringLiteral("database version is %1; this program reads version 1411")
-      .arg(QString::fromStdString(FormatSingle(table.Concentration(kVersionSlot))));
+  return "database version is " + FormatSingle(table.Concentration(kVersionSlot)) + "; this program reads version 1411";
 }
 
 // What a run has said, and the tables read by it or an earlier run in the
@@ -82,9 +78,11 @@ RunMemory& Memory() {
 
 void StartRun() { Memory().toldSample = false; }
 
-std::filesystem::path ToPath(const QString& text) { return std::filesystem::path(QFile::encodeName(text).toStdString()); }
+std::filesystem::path ToPath(const std::string& utf8) {
+  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
 
-QString FromPath(const std::filesystem::path& path) { return QFile::decodeName(QByteArray::fromStdString(path.string())); }
+std::string FromPath(const std::filesystem::path& path) { return PathText(path); }
 
 std::filesystem::path DataFolder(const Invocation& call) {
   DataFolderPlaces places;
@@ -92,26 +90,26 @@ std::filesystem::path DataFolder(const Invocation& call) {
 }
 
 DataFolderChoice ChosenDataFolder(const Invocation& call, DataFolderPlaces& places) {
-  places = StandardDataFolderPlaces(ToPath(QCoreApplication::applicationDirPath()));
+  places = StandardDataFolderPlaces(ProgramFolder());
   if (call.IsSet(kDbDirOption.name)) {
-    const QString folder = call.Value(kDbDirOption.name);
-    if (folder.isEmpty()) throw CliError{QStringLiteral("--db-dir needs the name of a folder")};
+    const std::string folder = call.Value(kDbDirOption.name);
+    if (folder.empty()) throw CliError{"--db-dir needs the name of a folder"};
     return ChooseDataFolder(places, ToPath(folder));
   }
   return ChooseDataFolder(places);
 }
 
-void RefuseDbDir(const Invocation& call, const QString& why) {
-  if (call.IsSet(kDbDirOption.name)) throw CliError{QStringLiteral("--db-dir does not apply: ") + why};
+void RefuseDbDir(const Invocation& call, const std::string& why) {
+  if (call.IsSet(kDbDirOption.name)) throw CliError{"--db-dir does not apply: " + why};
 }
 
 DrugTable LoadDrugTableFrom(const std::filesystem::path& folder) {
   std::error_code ec;
-  if (!std::filesystem::is_directory(folder, ec)) throw CliError{QStringLiteral("%1: no such folder").arg(FromPath(folder))};
+  if (!std::filesystem::is_directory(folder, ec)) throw CliError{FromPath(folder) + ": no such folder"};
   const std::filesystem::path path = folder / kDrugFileName;
   DrugTable table(0);
-  if (auto error = LoadDrugDatabase(path, table)) throw CliError{QString::fromStdString(error->Message())};
-  if (!table.DbVersionOk()) throw CliError{QStringLiteral("%1: %2").arg(FromPath(path), VersionProblem(path, table))};
+  if (auto error = LoadDrugDatabase(path, table)) throw CliError{error->Message()};
+  if (!table.DbVersionOk()) throw CliError{FromPath(path) + ": " + VersionProblem(path, table)};
   return table;
 }
 
@@ -123,9 +121,9 @@ const DrugTable& LoadDrugTable(const Invocation& call, TableUse use) {
     // Stamped before the read: a file changed while it is read is read again next time.
     const std::optional<FileStamp> stamp = StampOf(path);
     DrugTable table(0);
-    if (auto error = LoadDrugDatabase(path, table, use)) throw CliError{QString::fromStdString(error->Message())};
+    if (auto error = LoadDrugDatabase(path, table, use)) throw CliError{error->Message()};
     if (!table.DbVersionOk()) {
-      throw CliError{QStringLiteral("%1: %2").arg(FromPath(path), VersionProblem(path, table))};
+      throw CliError{FromPath(path) + ": " + VersionProblem(path, table)};
     }
     loaded.Keep(path, stamp, std::move(table));
   }
@@ -133,7 +131,7 @@ const DrugTable& LoadDrugTable(const Invocation& call, TableUse use) {
   bool& toldSample = Memory().toldSample;
   if (!toldSample && IsSampleData(loaded.Get())) {
     toldSample = true;
-    WriteError(QString::fromUtf8(kSampleNotice.data(), static_cast<qsizetype>(kSampleNotice.size())));
+    WriteError(kSampleNotice);
   }
   return loaded.Get();
 }
@@ -145,7 +143,7 @@ const ClassTable& LoadClassTable(const Invocation& call) {
   loaded.Drop();
   const std::optional<FileStamp> stamp = StampOf(path);
   ClassTable table;
-  if (auto error = LoadClassList(path, table)) throw CliError{QString::fromStdString(error->Message())};
+  if (auto error = LoadClassList(path, table)) throw CliError{error->Message()};
   return loaded.Keep(path, stamp, std::move(table));
 }
 

@@ -4,8 +4,7 @@
 // places that holds a drug database (core/data/DataFiles.h).
 
 #include <filesystem>
-
-#include <QString>
+#include <string>
 
 #include "Command.h"
 #include "core/data/ClassTable.h"
@@ -15,15 +14,16 @@
 
 namespace qv::cli {
 
-// A path given on the command line, as the file system spells it.
-std::filesystem::path ToPath(const QString& text);
-QString FromPath(const std::filesystem::path& path);
+// A path given on the command line (UTF-8), as the file system spells it;
+// and back, for messages.
+std::filesystem::path ToPath(const std::string& utf8);
+std::string FromPath(const std::filesystem::path& path);
 
 std::filesystem::path DataFolder(const Invocation& call);
 // The data folder and why it was chosen, with the places looked in.
 DataFolderChoice ChosenDataFolder(const Invocation& call, DataFolderPlaces& places);
 // For commands that work on folders of their own: throws CliError when --db-dir is given.
-void RefuseDbDir(const Invocation& call, const QString& why);
+void RefuseDbDir(const Invocation& call, const std::string& why);
 
 // Forgets the notice given by an earlier run in the same process, so that
 // every run says what a fresh process would. Tables read earlier are kept:

@@ -11,13 +11,13 @@
 
 namespace qv::cli {
 
-inline const Option kDiffCsvOption{
-    "csv", "", "print one CSV table: change, old_slot, new_slot, trade_name, field, old, new, percent"};
+inline const Option kDiffCsvOption{"csv", "",
+                                   "print one CSV table: change, old_slot, new_slot, trade_name, field, old, new, percent"};
 inline const Option kDiffJsonOption{
     "json", "", "print one JSON object {\"added\", \"removed\", \"priceChanges\", \"otherChanges\"}"};
 
 // A title with the number of entries, then the rows (the first names the
-// columns), each column as wide as its widest cell in characters.
+// columns).
 std::string TitledTable(const std::string& title, const std::vector<std::vector<std::string>>& rows);
 
 // Throws CliError when both --csv and --json are given.

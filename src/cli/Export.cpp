@@ -21,27 +21,26 @@ const Option kClassesOut{"classes", "FILE", "CSV file to write the class list to
 class ExportCommand : public Command {
  public:
   ExportCommand()
-      : Command(QStringLiteral("export"),
-                QStringLiteral("Writes the data files of the data folder as CSV, in the form import reads."), {},
+      : Command("export", "Writes the data files of the data folder as CSV, in the form import reads.", {},
                 {kDrugsOut, kClassesOut},
-                QStringLiteral("qorvanta-cli export --db-dir Files/DBI --drugs drugs.csv --classes classes.csv"),
-                QStringLiteral("Every drug slot 1 to 11999 that is not an empty record and every class slot that is\n"
-                               "not blank becomes a row with its Slot. Texts lose their trailing blanks and keep\n"
-                               "their leading ones; Price is the price shown, in the shortest form that reads back\n"
-                               "to the same value. Importing the result gives the same files again.")) {}
+                "qorvanta-cli export --db-dir Files/DBI --drugs drugs.csv --classes classes.csv",
+                "Every drug slot 1 to 11999 that is not an empty record and every class slot that is\n"
+                "not blank becomes a row with its Slot. Texts lose their trailing blanks and keep\n"
+                "their leading ones; Price is the price shown, in the shortest form that reads back\n"
+                "to the same value. Importing the result gives the same files again.") {}
 
   int Execute(const Invocation& call) const override {
-    const QString drugsPath = RequiredOption(call, kDrugsOut, Name());
-    const CsvWriter drugs = DrugTableToCsv(LoadDrugTable(call, TableUse::Records));
+    const std::string drugsPath = RequiredOption(call, kDrugsOut, Name());
+    const csv::CsvWriter drugs = csv::DrugTableToCsv(LoadDrugTable(call, TableUse::Records));
     std::vector<FileToWrite> files{{ToPath(drugsPath), drugs.Bytes()}};
-    std::optional<CsvWriter> classes;
+    std::optional<csv::CsvWriter> classes;
     if (call.IsSet(kClassesOut.name)) {
-      const QString classesPath = RequiredOption(call, kClassesOut, Name());
-      classes = ClassTableToCsv(LoadClassTable(call));
+      const std::string classesPath = RequiredOption(call, kClassesOut, Name());
+      classes = csv::ClassTableToCsv(LoadClassTable(call));
       files.push_back({ToPath(classesPath), classes->Bytes()});
     }
     // Both files or neither: a failure on the second leaves the first as it was.
-    if (auto error = WriteFilesAtomically(files)) throw CliError{QString::fromStdString(error->Message())};
+    if (auto error = WriteFilesAtomically(files)) throw CliError{error->Message()};
     return kExitOk;
   }
 };

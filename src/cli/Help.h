@@ -2,15 +2,15 @@
 #pragma once
 // The help texts, made from the command descriptions.
 
-#include <QString>
+#include <string>
 
 #include "Command.h"
 
 namespace qv::cli {
 
-QString ProgramHelp();
-QString CommandHelp(const Command& command);
+std::string ProgramHelp();
+std::string CommandHelp(const Command& command);
 // "qorvanta-cli search [options] BOX TEXT [REFINE]"
-QString UsageLine(const Command& command);
+std::string UsageLine(const Command& command);
 
 }  // namespace qv::cli

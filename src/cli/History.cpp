@@ -27,7 +27,7 @@ class HistoryCommand : public Command {
             "data is the newest modification time of its two files. --db-dir does not apply.") {}
 
   int Execute(const Invocation& call) const override {
-    RefuseDbDir(call, QStringLiteral("history add records the folder it is given"));
+    RefuseDbDir(call, "history add records the folder it is given");
     if (ArgumentText(call, 0) != "add") StopWith("unknown action '" + ArgumentText(call, 0) + "'; the action is add");
     std::string recorded = Today();
     if (call.IsSet(kDateOption.name)) {

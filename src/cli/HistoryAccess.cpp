@@ -19,13 +19,13 @@ RowFormat ChosenRowFormat(const Invocation& call) {
   return json ? RowFormat::Json : csv ? RowFormat::Csv : RowFormat::Table;
 }
 
-void StopWith(const std::string& utf8) { throw CliError{QString::fromStdString(utf8)}; }
+void StopWith(const std::string& utf8) { throw CliError{utf8}; }
 
-void Warn(const std::string& utf8) { WriteError(QString::fromStdString(utf8)); }
+void Warn(const std::string& utf8) { WriteError(utf8); }
 
-std::string ArgumentText(const Invocation& call, int index) { return call.Arguments().at(index).toStdString(); }
+std::string ArgumentText(const Invocation& call, int index) { return call.Arguments().at(static_cast<std::size_t>(index)); }
 
-std::string OptionText(const Invocation& call, const Option& option) { return call.Value(option.name).toStdString(); }
+std::string OptionText(const Invocation& call, const Option& option) { return call.Value(option.name); }
 
 std::filesystem::path HistoryFileOrStop() {
   std::filesystem::path file = HistoryFilePath();

@@ -26,60 +26,66 @@ const Option kSample{"sample", "", "mark the database as invented sample data, n
 float VersionOption(const Invocation& call) {
   if (!call.IsSet(kVersion.name)) return kDatabaseVersion;
   float version = 0;
-  const std::string text = call.Value(kVersion.name).toStdString();
-  if (text.empty()) throw CliError{QStringLiteral("--version needs a number")};
-  if (auto problem = ParseFloat32(text, version)) throw CliError{QStringLiteral("--version: ") + *problem};
+  const std::string text = call.Value(kVersion.name);
+  if (text.empty()) throw CliError{"--version needs a number"};
+  if (auto problem = csv::ParseFloat32(text, version)) throw CliError{"--version: " + *problem};
   return version;
 }
 
+// The table of a CSV file given on the command line; its reading error as the CLI's.
+csv::CsvTable ReadCsv(const std::string& path) {
+  csv::CsvRead read = csv::ReadCsvFile(ToPath(path));
+  if (read.error) throw CliError{*read.error};
+  return std::move(read.table);
+}
+
 // Every refusal, file by file and row by row.
-void ReportRefusals(const QString& path, std::vector<Refusal> refusals) {
-  std::stable_sort(refusals.begin(), refusals.end(), [](const Refusal& a, const Refusal& b) { return a.row < b.row; });
+void ReportRefusals(const std::string& path, std::vector<csv::Refusal> refusals) {
+  std::stable_sort(refusals.begin(), refusals.end(),
+                   [](const csv::Refusal& a, const csv::Refusal& b) { return a.row < b.row; });
   for (const auto& refusal : refusals) {
-    WriteError(QStringLiteral("%1: row %2: %3").arg(path).arg(refusal.row).arg(refusal.reason));
+    WriteError(path + ": row " + std::to_string(refusal.row) + ": " + refusal.reason);
   }
 }
 
 class ImportCommand : public Command {
  public:
   ImportCommand()
-      : Command(QStringLiteral("import"),
-                QStringLiteral("Writes QVB.Dll and QorLists.5F100 from CSV files."), {},
+      : Command("import", "Writes QVB.Dll and QorLists.5F100 from CSV files.", {},
                 {kDrugsIn, kClassesIn, kOut, kVersion, kSample},
-                QStringLiteral("qorvanta-cli import --drugs drugs.csv --classes classes.csv --out Files/DBI"),
-                QStringLiteral(
-                    "The first row of a CSV names its columns, in any order. Drug columns are named after the\n"
-                    "record fields (TradeName, GenericName, ..., Reserved3); class columns are ListText1 to\n"
-                    "ListText6, ListText5 holding the class. A missing column is blank or 0. Rows without a\n"
-                    "Slot take the next free slot from 1. Price is the price shown; the file stores it with\n"
-                    "the slot's price offset. Slot 12000 holds the version record. Rows count from the header\n"
-                    "as row 1. When any row is refused, every refusal is listed and nothing is written.\n"
-                    "With --sample the version record marks the database as sample data; the program and\n"
-                    "qorvanta-cli then say on every run that it is not for clinical use.")) {}
+                "qorvanta-cli import --drugs drugs.csv --classes classes.csv --out Files/DBI",
+                std::string("The first row of a CSV names its columns, in any order. Drug columns are named after the\n"
+                            "record fields (TradeName, GenericName, ..., Reserved3); class columns are ListText1 to\n"
+                            "ListText6, ListText5 holding the class. A missing column is blank or 0. Rows without a\n"
+                            "Slot take the next free slot from 1. Price is the price shown; the file stores it with\n"
+                            "the slot's price offset. Slot 12000 holds the version record. Rows count from the header\n"
+                            "as row 1. When any row is refused, every refusal is listed and nothing is written.\n"
+                            "With --sample the version record marks the database as sample data; the program and\n"
+                            "qorvanta-cli then say on every run that it is not for clinical use.")) {}
 
   int Execute(const Invocation& call) const override {
-    const QString drugsPath = RequiredOption(call, kDrugsIn, Name());
-    const QString outDir = RequiredOption(call, kOut, Name());
+    const std::string drugsPath = RequiredOption(call, kDrugsIn, Name());
+    const std::string outDir = RequiredOption(call, kOut, Name());
     const float version = VersionOption(call);
 
-    DrugImport drugs = DrugTableFromCsv(ReadCsvFile(drugsPath), version);
-    ClassImport classes;
-    QString classesPath;
+    csv::DrugImport drugs = csv::DrugTableFromCsv(ReadCsv(drugsPath), version);
+    csv::ClassImport classes;
+    std::string classesPath;
     if (call.IsSet(kClassesIn.name)) {
       classesPath = call.Value(kClassesIn.name);
-      classes = ClassTableFromCsv(ReadCsvFile(classesPath));
+      classes = csv::ClassTableFromCsv(ReadCsv(classesPath));
     }
     const std::size_t refused = drugs.refusals.size() + classes.refusals.size();
     if (refused > 0) {
       ReportRefusals(drugsPath, drugs.refusals);
       ReportRefusals(classesPath, classes.refusals);
-      throw CliError{QStringLiteral("nothing written: %1 problem(s) in the input").arg(refused)};
+      throw CliError{"nothing written: " + std::to_string(refused) + " problem(s) in the input"};
     }
 
     if (call.IsSet(kSample.name)) MarkAsSampleData(drugs.table);
 
     if (auto error = SaveDataFiles(ToPath(outDir), drugs.table, classes.table)) {
-      throw CliError{QString::fromStdString(error->Message())};
+      throw CliError{error->Message()};
     }
     return kExitOk;
   }

@@ -17,76 +17,71 @@
 namespace qv::cli {
 namespace {
 
-std::filesystem::path PerUserFolder(const Invocation& call, const QString& command) {
-  RefuseDbDir(call, command + QStringLiteral(" always works on the per-user data folder"));
+std::filesystem::path PerUserFolder(const Invocation& call, const std::string& command) {
+  RefuseDbDir(call, command + " always works on the per-user data folder");
   std::filesystem::path folder = PerUserDataFolder();
 #ifdef _WIN32
-  if (folder.empty()) throw CliError{QStringLiteral("there is no per-user data folder: LOCALAPPDATA is not set")};
+  if (folder.empty()) throw CliError{"there is no per-user data folder: LOCALAPPDATA is not set"};
 #else
-  if (folder.empty()) throw CliError{QStringLiteral("there is no per-user data folder: neither XDG_DATA_HOME nor HOME is set")};
+  if (folder.empty()) throw CliError{"there is no per-user data folder: neither XDG_DATA_HOME nor HOME is set"};
 #endif
   return folder;
 }
 
-QString Contents(const DrugTable& table) {
-  return QStringLiteral("%1 records in use, database version %2")
-      .arg(RecordsInUse(table))
-      .arg(QString::fromStdString(FormatSingle(table.Concentration(kVersionSlot))));
+std::string Contents(const DrugTable& table) {
+  return std::to_string(RecordsInUse(table)) + " records in use, database version " +
+         FormatSingle(table.Concentration(kVersionSlot));
 }
 
 void PrintNotes(const ReleaseOutcome& outcome) {
-  for (const auto& note : outcome.notes) WriteError(QString::fromStdString(note));
+  for (const auto& note : outcome.notes) WriteError(note);
 }
 
 class InstallDbCommand : public Command {
  public:
   InstallDbCommand()
-      : Command(QStringLiteral("install-db"),
-                QStringLiteral("Installs a new release of QVB.Dll and QorLists.5F100 into the per-user data folder."),
-                {{QStringLiteral("SOURCE"), QStringLiteral("a folder holding QVB.Dll and QorLists.5F100")}}, {},
-                QStringLiteral("qorvanta-cli install-db ~/Downloads/release"),
-                QStringLiteral(
-                    "Both files are checked before anything is touched: each must be a readable file, QVB.Dll\n"
-                    "exactly 26724000 bytes (12000 records) with version record 1411 and at least one drug,\n"
-                    "QorLists.5F100 at most 2000 records. They are copied into a new folder beside the\n"
-                    "per-user data folder, flushed to disk and swapped in by renaming; the release in use\n"
-                    "there before is kept as DBI.previous, which 'qorvanta-cli rollback-db' puts back. One\n"
-                    "install or rollback runs at a time (DBI.lock). Prints what was installed and how it\n"
-                    "differs from the release in use before. A refused or failed install exits with 2 and\n"
-                    "changes nothing. Administrator rights are not needed; the program reads the per-user\n"
-                    "data folder first. --db-dir does not apply.")) {}
+      : Command("install-db", "Installs a new release of QVB.Dll and QorLists.5F100 into the per-user data folder.",
+                {{"SOURCE", "a folder holding QVB.Dll and QorLists.5F100"}}, {},
+                "qorvanta-cli install-db ~/Downloads/release",
+                std::string("Both files are checked before anything is touched: each must be a readable file, QVB.Dll\n"
+                            "exactly 26724000 bytes (12000 records) with version record 1411 and at least one drug,\n"
+                            "QorLists.5F100 at most 2000 records. They are copied into a new folder beside the\n"
+                            "per-user data folder, flushed to disk and swapped in by renaming; the release in use\n"
+                            "there before is kept as DBI.previous, which 'qorvanta-cli rollback-db' puts back. One\n"
+                            "install or rollback runs at a time (DBI.lock). Prints what was installed and how it\n"
+                            "differs from the release in use before. A refused or failed install exits with 2 and\n"
+                            "changes nothing. Administrator rights are not needed; the program reads the per-user\n"
+                            "data folder first. --db-dir does not apply.")) {}
 
   int Execute(const Invocation& call) const override {
     const std::filesystem::path target = PerUserFolder(call, Name());
     Release release;
     if (auto error = ReadRelease(ToPath(call.Arguments().at(0)), release)) {
-      throw CliError{QStringLiteral("refused, nothing changed: ") + QString::fromStdString(error->Message())};
+      throw CliError{"refused, nothing changed: " + error->Message()};
     }
     DataFolderPlaces places;
     const DataFolderChoice before = ChosenDataFolder(call, places);
-    QString change = QStringLiteral("No release was in use before.");
+    std::string change = "No release was in use before.";
     if (before.source != DataFolderSource::NoneFound) {
       DrugTable old;
       const auto error = LoadDrugDatabase(before.folder / kDrugFileName, old);
-      change = error ? QStringLiteral("The release in use before could not be read: %1.")
-                           .arg(QString::fromStdString(error->Message()))
-                     : QStringLiteral("Against the release in use before (%1): %2.")
-                           .arg(FromPath(before.folder),
-                                QString::fromStdString(DiffSummary(DiffReleases(old, release.drugs))));
+      change = error ? "The release in use before could not be read: " + error->Message() + "."
+                     : "Against the release in use before (" + FromPath(before.folder) +
+                           "): " + DiffSummary(DiffReleases(old, release.drugs)) + ".";
     }
     std::error_code ec;
     const bool replacing = std::filesystem::symlink_status(target, ec).type() != std::filesystem::file_type::not_found;
 
     const ReleaseOutcome outcome = InstallRelease(release, target);
-    if (outcome.error) throw CliError{QStringLiteral("nothing installed: ") + QString::fromStdString(*outcome.error)};
+    if (outcome.error) throw CliError{"nothing installed: " + *outcome.error};
     PrintNotes(outcome);
     RecordInstall(release, ToPath(call.Arguments().at(0)), before, target);
-    QString text = QStringLiteral("Installed into %1: %2.\n%3\n").arg(FromPath(target), Contents(release.drugs), change);
+    std::string text = "Installed into " + FromPath(target) + ": " + Contents(release.drugs) + ".\n" + change + "\n";
     if (replacing) {
-      text += QStringLiteral("The release it replaced is kept as %1; 'qorvanta-cli rollback-db' puts it back.\n")
-                  .arg(FromPath(ReleaseFolders(target).previous));
+      text += "The release it replaced is kept as " + FromPath(ReleaseFolders(target).previous) +
+              "; 'qorvanta-cli rollback-db' puts it back.\n";
     }
-    WriteOut(text.toUtf8().toStdString());
+    WriteOut(text);
     return kExitOk;
   }
 };
@@ -94,25 +89,22 @@ class InstallDbCommand : public Command {
 class RollbackDbCommand : public Command {
  public:
   RollbackDbCommand()
-      : Command(QStringLiteral("rollback-db"),
-                QStringLiteral("Puts the release before the last install-db back into the per-user data folder."), {},
-                {}, QStringLiteral("qorvanta-cli rollback-db"),
-                QStringLiteral("Swaps DBI.previous and DBI, all or nothing: the release rolled back from is kept as\n"
-                               "DBI.previous, so a second rollback-db undoes the first. Says so and exits with 2\n"
-                               "when there is nothing to roll back. --db-dir does not apply.")) {}
+      : Command("rollback-db", "Puts the release before the last install-db back into the per-user data folder.", {},
+                {}, "qorvanta-cli rollback-db",
+                "Swaps DBI.previous and DBI, all or nothing: the release rolled back from is kept as\n"
+                "DBI.previous, so a second rollback-db undoes the first. Says so and exits with 2\n"
+                "when there is nothing to roll back. --db-dir does not apply.") {}
 
   int Execute(const Invocation& call) const override {
     const std::filesystem::path target = PerUserFolder(call, Name());
     const ReleaseOutcome outcome = RollBackRelease(target);
-    if (outcome.error) throw CliError{QString::fromStdString(*outcome.error)};
+    if (outcome.error) throw CliError{*outcome.error};
     PrintNotes(outcome);
     DrugTable now;
     const auto error = LoadDrugDatabase(target / kDrugFileName, now);
-    const QString contents = error ? QString::fromStdString(error->Message()) : Contents(now);
-    WriteOut(QStringLiteral("Rolled back %1 to the release before: %2.\nThe release rolled back from is kept as %3.\n")
-                 .arg(FromPath(target), contents, FromPath(ReleaseFolders(target).previous))
-                 .toUtf8()
-                 .toStdString());
+    const std::string contents = error ? error->Message() : Contents(now);
+    WriteOut("Rolled back " + FromPath(target) + " to the release before: " + contents +
+             ".\nThe release rolled back from is kept as " + FromPath(ReleaseFolders(target).previous) + ".\n");
     return kExitOk;
   }
 };

@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "ListOutput.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-
 #include "CliError.h"
 #include "CommonOptions.h"
 #include "Console.h"
+#include "Json.h"
 #include "PriceFields.h"
 #include "core/pricing/PriceRow.h"
 #include "core/text/Cp1256.h"
@@ -18,9 +15,9 @@ namespace {
 // --details: the price columns after slot and name (--slots adds nothing more).
 int PrintDetails(const DrugTable& table, const ResultList& list, bool json) {
   if (json) {
-    QJsonArray entries;
-    for (int slot : list.Slots()) entries.append(PriceObject(table, MakePriceRow(table, slot)));
-    WriteOutLine(QJsonDocument(entries).toJson(QJsonDocument::Compact).toStdString());
+    Json entries = Json::array();
+    for (int slot : list.Slots()) entries.push_back(PriceObject(table, MakePriceRow(table, slot)));
+    WriteOutLine(JsonText(entries));
     return kExitOk;
   }
   for (int slot : list.Slots()) {
@@ -37,17 +34,15 @@ int PrintDetails(const DrugTable& table, const ResultList& list, bool json) {
 int PrintResultList(const Invocation& call, const DrugTable& table, const ResultList& list) {
   const bool withSlots = call.IsSet(kSlotsOption.name);
   const bool json = call.IsSet(kJsonOption.name);
-  if (withSlots && json) throw CliError{QStringLiteral("--slots and --json exclude each other")};
+  if (withSlots && json) throw CliError{"--slots and --json exclude each other"};
 
   if (call.IsSet(kDetailsOption.name)) return PrintDetails(table, list, json);
   if (json) {
-    QJsonArray entries;
+    Json entries = Json::array();
     for (int i = 0; i < list.Size(); ++i) {
-      const std::string name = Cp1256ToUtf8(list.Name(table, i));
-      entries.append(QJsonObject{{QStringLiteral("slot"), list.Slot(i)},
-                                 {QStringLiteral("name"), QString::fromStdString(name)}});
+      entries.push_back(Json{{"name", Cp1256ToUtf8(list.Name(table, i))}, {"slot", list.Slot(i)}});
     }
-    WriteOutLine(QJsonDocument(entries).toJson(QJsonDocument::Compact).toStdString());
+    WriteOutLine(JsonText(entries));
     return kExitOk;
   }
   for (int i = 0; i < list.Size(); ++i) {

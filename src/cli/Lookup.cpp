@@ -14,16 +14,14 @@ namespace {
 class LookupCommand : public Command {
  public:
   LookupCommand()
-      : Command(QStringLiteral("lookup"),
-                QStringLiteral("Prints the slot that picking trade name TEXT in the result list shows."),
-                {{QStringLiteral("TEXT"), QStringLiteral("a trade name, used exactly as given")}}, {},
-                QStringLiteral("qorvanta-cli lookup \"Qorvamox 1 g\""),
-                QStringLiteral("The slot is the highest whose trimmed trade name equals TEXT exactly, letter case\n"
-                               "included; 0 when there is none or TEXT has fewer than 2 characters.")) {}
+      : Command("lookup", "Prints the slot that picking trade name TEXT in the result list shows.",
+                {{"TEXT", "a trade name, used exactly as given"}}, {}, "qorvanta-cli lookup \"Qorvamox 1 g\"",
+                "The slot is the highest whose trimmed trade name equals TEXT exactly, letter case\n"
+                "included; 0 when there is none or TEXT has fewer than 2 characters.") {}
 
   int Execute(const Invocation& call) const override {
     const DrugTable& table = LoadDrugTable(call, TableUse::Records);
-    const TypedText typed = TypedText::FromUtf8(call.Arguments().at(0).toStdString());
+    const TypedText typed = TypedText::FromUtf8(call.Arguments().at(0));
     // A text the code page cannot hold names no drug.
     const int slot = typed.representable ? FindDrugByTradeName(table, typed.bytes) : 0;
     WriteOutLine(std::to_string(slot));

@@ -1,17 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "PriceFields.h"
 
-#include <QJsonValue>
-
 #include "core/pricing/PriceText.h"
 #include "core/text/Cp1256.h"
 
 namespace qv::cli {
-namespace {
-
-QString JsonText(std::string_view cp1256) { return QString::fromStdString(Cp1256ToUtf8(cp1256)); }
-
-}  // namespace
 
 std::string FieldText(std::string_view cp1256) {
   std::string text = Cp1256ToUtf8(cp1256);
@@ -25,21 +18,21 @@ std::vector<std::string> PriceColumns(const PriceRow& row) {
   return {FieldText(StrengthText(row)), FieldText(row.form), FieldText(PackText(row)), PriceText(row), UnitPriceText(row)};
 }
 
-QJsonObject PriceObject(const DrugTable& table, const PriceRow& row) {
-  const auto optional = [](bool present, double value) { return present ? QJsonValue(value) : QJsonValue(); };
-  return QJsonObject{
-      {QStringLiteral("slot"), row.slot},
-      {QStringLiteral("name"), JsonText(row.tradeName)},
-      {QStringLiteral("generic"), JsonText(row.genericName)},
-      {QStringLiteral("strength"), JsonText(StrengthText(row))},
-      {QStringLiteral("form"), JsonText(row.form)},
-      {QStringLiteral("family"), JsonText(FamilyOf(table, row))},
-      {QStringLiteral("packCount"), row.packCount},
-      {QStringLiteral("packUnit"), JsonText(row.packUnit)},
-      {QStringLiteral("price"), optional(row.HasPrice(), row.price)},
-      {QStringLiteral("unitPrice"), optional(row.unitPrice.has_value(), row.unitPrice.value_or(0))},
-      {QStringLiteral("problem"), row.unitPrice ? QJsonValue() : QJsonValue(JsonText(PriceProblemText(row.problem)))},
-      {QStringLiteral("company"), JsonText(row.company)},
+Json PriceObject(const DrugTable& table, const PriceRow& row) {
+  const auto optional = [](bool present, double value) { return present ? Json(value) : Json(); };
+  return Json{
+      {"company", Cp1256ToUtf8(row.company)},
+      {"family", Cp1256ToUtf8(FamilyOf(table, row))},
+      {"form", Cp1256ToUtf8(row.form)},
+      {"generic", Cp1256ToUtf8(row.genericName)},
+      {"name", Cp1256ToUtf8(row.tradeName)},
+      {"packCount", row.packCount},
+      {"packUnit", Cp1256ToUtf8(row.packUnit)},
+      {"price", optional(row.HasPrice(), row.price)},
+      {"problem", row.unitPrice ? Json() : Json(Cp1256ToUtf8(PriceProblemText(row.problem)))},
+      {"slot", row.slot},
+      {"strength", Cp1256ToUtf8(StrengthText(row))},
+      {"unitPrice", optional(row.unitPrice.has_value(), row.unitPrice.value_or(0))},
   };
 }
 

@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include <QJsonObject>
-
+#include "Json.h"
 #include "core/pricing/PriceRow.h"
 
 namespace qv::cli {
@@ -20,9 +19,10 @@ std::string FieldText(std::string_view cp1256);
 // Strength, form, pack, price and price per unit (or why there is none).
 std::vector<std::string> PriceColumns(const PriceRow& row);
 
-// {"slot", "name", "generic", "strength", "form", "family", "packCount",
-// "packUnit", "price", "unitPrice", "problem", "company"}; price and unitPrice
-// are null when there is none, problem is null when there is a price per unit.
-QJsonObject PriceObject(const DrugTable& table, const PriceRow& row);
+// {"company", "family", "form", "generic", "name", "packCount", "packUnit",
+// "price", "problem", "slot", "strength", "unitPrice"}, keys in that order;
+// price and unitPrice are null when there is none, problem is null when
+// there is a price per unit.
+Json PriceObject(const DrugTable& table, const PriceRow& row);
 
 }  // namespace qv::cli

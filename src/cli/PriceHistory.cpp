@@ -3,8 +3,6 @@
 
 #include <cmath>
 
-#include <nlohmann/json.hpp>
-
 #include "Arguments.h"
 #include "CliError.h"
 #include "Commands.h"
@@ -13,6 +11,7 @@
 #include "DataFolder.h"
 #include "DiffOutput.h"
 #include "HistoryAccess.h"
+#include "Json.h"
 #include "core/pricing/PriceText.h"
 #include "core/release/ChangeText.h"
 #include "core/text/Cp1256.h"
@@ -33,7 +32,7 @@ struct AskedProduct {
 
 AskedProduct Asked(const Invocation& call, HistoryStore& store) {
   if (call.IsSet(kNameOption.name)) {
-    if (!call.Arguments().isEmpty()) StopWith("give a SLOT or --name, not both");
+    if (!call.Arguments().empty()) StopWith("give a SLOT or --name, not both");
     const std::string name = OptionText(call, kNameOption);
     const std::vector<std::int64_t> products = store.ProductsNamed(name);
     if (products.empty()) StopWith("no product named '" + name + "' is in the release history");
@@ -43,7 +42,7 @@ AskedProduct Asked(const Invocation& call, HistoryStore& store) {
     }
     return {{products.front(), 0}, name};
   }
-  if (call.Arguments().isEmpty()) StopWith("give the SLOT of a product or --name TEXT");
+  if (call.Arguments().empty()) StopWith("give the SLOT of a product or --name TEXT");
   const int slot = SlotArgument(call.Arguments().at(0));
   const DrugTable& table = LoadDrugTable(call, TableUse::Records);
   if (slot < 1 || slot >= kVersionSlot || IsEmptyRecord(table, slot)) {
@@ -84,16 +83,15 @@ class PriceHistoryCommand : public Command {
       StopWith(error.what());
     }
     if (format == RowFormat::Json) {
-      nlohmann::ordered_json json = nlohmann::ordered_json::array();
+      Json json = Json::array();
       for (const auto& row : rows) {
         const double price = PriceValue(row.price);
         json.push_back({{"release", row.release},
                         {"dataDate", row.dataDate},
-                        {"price", std::isfinite(price) ? nlohmann::ordered_json(price) : nullptr},
-                        {"change", row.changePercent ? nlohmann::ordered_json(std::round(*row.changePercent * 10) / 10)
-                                                     : nullptr}});
+                        {"price", std::isfinite(price) ? Json(price) : Json()},
+                        {"change", row.changePercent ? Json(std::round(*row.changePercent * 10) / 10) : Json()}});
       }
-      WriteOut(json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n');
+      WriteOutLine(JsonText(json));
       return kExitOk;
     }
     std::vector<std::vector<std::string>> table = {{"release", "data date", "price", "change"}};
@@ -101,7 +99,7 @@ class PriceHistoryCommand : public Command {
       table.push_back({std::to_string(row.release), row.dataDate, FormatSingle(row.price), ChangeCell(row)});
     }
     if (format == RowFormat::Csv) {
-      CsvWriter csv;
+      csv::CsvWriter csv;
       csv.AddRow({"release", "data_date", "price", "change"});
       for (std::size_t i = 1; i < table.size(); ++i) csv.AddRow(table[i]);
       WriteOut(csv.Bytes());

@@ -13,18 +13,16 @@ namespace {
 class PriceRangeCommand : public Command {
  public:
   PriceRangeCommand()
-      : Command(QStringLiteral("price-range"),
-                QStringLiteral("Lists the drugs priced from FROM to TO, as the OK of the price panel does."),
-                {{QStringLiteral("FROM"), QStringLiteral("lower bound, as typed into the panel")},
-                 {QStringLiteral("TO"), QStringLiteral("upper bound, as typed into the panel")}},
-                kListOptions, QStringLiteral("qorvanta-cli price-range 10 25.50"),
-                QStringLiteral("Both bounds are included; nothing is listed when FROM + TO is 0. Put \"--\" before\n"
-                               "a bound that begins with \"-\".")) {}
+      : Command("price-range", "Lists the drugs priced from FROM to TO, as the OK of the price panel does.",
+                {{"FROM", "lower bound, as typed into the panel"}, {"TO", "upper bound, as typed into the panel"}},
+                kListOptions, "qorvanta-cli price-range 10 25.50",
+                "Both bounds are included; nothing is listed when FROM + TO is 0. Put \"--\" before\n"
+                "a bound that begins with \"-\".") {}
 
   int Execute(const Invocation& call) const override {
     const DrugTable& table = LoadDrugTable(call, TableUse::Search);
-    const std::string from = call.Arguments().at(0).toStdString();
-    const std::string to = call.Arguments().at(1).toStdString();
+    const std::string from = call.Arguments().at(0);
+    const std::string to = call.Arguments().at(1);
     return PrintResultList(call, table, SearchPriceRange(table, from, to));
   }
 };

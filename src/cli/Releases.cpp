@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: MIT
 // releases: the releases the release history holds, oldest first.
 
-#include <nlohmann/json.hpp>
-
 #include "CliError.h"
 #include "Commands.h"
 #include "Console.h"
 #include "CsvFile.h"
 #include "DiffOutput.h"
 #include "HistoryAccess.h"
+#include "Json.h"
 
 namespace qv::cli {
 namespace {
@@ -29,7 +28,7 @@ class ReleasesCommand : public Command {
     const std::optional<std::int64_t> inUse = ReleaseInUse(call, releases);
     const auto isInUse = [&](const RecordedRelease& release) { return inUse == release.id; };
     if (format == RowFormat::Json) {
-      nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+      Json rows = Json::array();
       for (const auto& release : releases) {
         rows.push_back({{"id", release.id},
                         {"dataDate", release.facts.dataDate},
@@ -38,7 +37,7 @@ class ReleasesCommand : public Command {
                         {"inUse", isInUse(release)},
                         {"source", release.facts.source}});
       }
-      WriteOut(rows.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n');
+      WriteOutLine(JsonText(rows));
       return kExitOk;
     }
     std::vector<std::vector<std::string>> rows = {{"id", "data date", "recorded", "products", "in use", "source"}};
@@ -47,7 +46,7 @@ class ReleasesCommand : public Command {
                       std::to_string(release.products), isInUse(release) ? "yes" : "", release.facts.source});
     }
     if (format == RowFormat::Csv) {
-      CsvWriter csv;
+      csv::CsvWriter csv;
       csv.AddRow({"id", "data_date", "recorded", "products", "in_use", "source"});
       for (std::size_t i = 1; i < rows.size(); ++i) csv.AddRow(rows[i]);
       WriteOut(csv.Bytes());

@@ -2,11 +2,10 @@
 #include "Run.h"
 
 #include <algorithm>
-
-#include <QCommandLineParser>
-#include <QSet>
+#include <set>
 
 #include "CliError.h"
+#include "CommandLine.h"
 #include "Commands.h"
 #include "CommonOptions.h"
 #include "Console.h"
@@ -17,106 +16,107 @@
 namespace qv::cli {
 namespace {
 
-QStringList OptionNames(const Option& option) {
-  if (option.name == kHelpOption.name) return {QStringLiteral("h"), option.name};
+std::vector<std::string> OptionNames(const Option& option) {
+  if (option.name == kHelpOption.name) return {"h", option.name};
   return {option.name};
 }
 
 // One parser knows the options of every command, so that an option may stand
 // before the command name as well as after it; each option found is checked
 // against the command afterwards.
-void AddAllOptions(QCommandLineParser& parser) {
-  QSet<QString> added;
+std::vector<OptionSpec> AllOptions() {
+  std::vector<OptionSpec> specs;
+  std::set<std::string> added;
   auto add = [&](const Option& option) {
-    if (added.contains(option.name)) return;
-    added.insert(option.name);
-    parser.addOption(QCommandLineOption(OptionNames(option), option.description, option.valueName));
+    if (!added.insert(option.name).second) return;
+    specs.push_back({OptionNames(option), !option.valueName.empty()});
   };
   for (const auto& option : kCommonOptions) add(option);
   for (const auto& command : AllCommands()) {
     for (const auto& option : command->Options()) add(option);
   }
+  return specs;
 }
 
-bool CommandTakes(const Command& command, const QString& optionName) {
-  auto matches = [&](const Option& option) { return OptionNames(option).contains(optionName); };
+bool CommandTakes(const Command& command, const std::string& optionName) {
+  auto matches = [&](const Option& option) {
+    const auto names = OptionNames(option);
+    return std::find(names.begin(), names.end(), optionName) != names.end();
+  };
   return std::any_of(kCommonOptions.begin(), kCommonOptions.end(), matches) ||
          std::any_of(command.Options().begin(), command.Options().end(), matches);
 }
 
-[[noreturn]] void Fail(const QString& message) { throw CliError{message}; }
+[[noreturn]] void Fail(const std::string& message) { throw CliError{message}; }
 
-int ShowHelp(const QStringList& topics) {
-  if (topics.isEmpty()) {
-    WriteOut(ProgramHelp().toUtf8().toStdString());
+int ShowHelp(const std::vector<std::string>& topics) {
+  if (topics.empty()) {
+    WriteOut(ProgramHelp());
     return kExitOk;
   }
-  const Command* command = FindCommand(topics.first());
+  const Command* command = FindCommand(topics.front());
   if (!command || topics.size() > 1) {
-    Fail(QStringLiteral("no help for \"%1\"; the commands are listed by 'qorvanta-cli --help'")
-             .arg(topics.join(QLatin1Char(' '))));
+    std::string named;
+    for (const auto& topic : topics) named += (named.empty() ? "" : " ") + topic;
+    Fail("no help for \"" + named + "\"; the commands are listed by 'qorvanta-cli --help'");
   }
-  WriteOut(CommandHelp(*command).toUtf8().toStdString());
+  WriteOut(CommandHelp(*command));
   return kExitOk;
 }
 
-QString CheckArgumentCount(const Command& command, qsizetype given) {
+std::string CheckArgumentCount(const Command& command, std::size_t given) {
   const int min = command.MinArguments();
   const int max = command.MaxArguments();
-  if (given >= min && (max < 0 || given <= max)) return {};
-  const QString expected = min == max    ? QString::number(min)
-                           : max < 0     ? QStringLiteral("at least %1").arg(min)
-                                         : QStringLiteral("%1 to %2").arg(min).arg(max);
-  return QStringLiteral("%1 takes %2 argument(s), %3 given\nUsage: %4")
-      .arg(command.Name(), expected)
-      .arg(given)
-      .arg(UsageLine(command));
+  const auto count = static_cast<int>(given);
+  if (count >= min && (max < 0 || count <= max)) return {};
+  const std::string expected = min == max ? std::to_string(min)
+                               : max < 0  ? "at least " + std::to_string(min)
+                                          : std::to_string(min) + " to " + std::to_string(max);
+  return command.Name() + " takes " + expected + " argument(s), " + std::to_string(given) +
+         " given\nUsage: " + UsageLine(command);
 }
 
 // Runs one command line; throws CliError when it fails. `batchOptions` are
 // the options of a batch, given to every line of it; `printsJson` is set
 // when the line runs a command with --json.
-int Dispatch(const QStringList& arguments, const QMap<QString, QString>* batchOptions, bool* printsJson) {
+int Dispatch(const std::vector<std::string>& arguments, const GivenOptions* batchOptions, bool* printsJson) {
   // "--version" alone names the program's version; after "import" it takes the database version.
-  if (arguments.size() == 2 && arguments[1] == QLatin1String("--version")) {
-    WriteOut(QStringLiteral("qorvanta-cli %1\n").arg(QLatin1String(kProgramVersion)).toStdString());
+  if (arguments.size() == 2 && arguments[1] == "--version") {
+    WriteOut("qorvanta-cli " + std::string(kProgramVersion) + "\n");
     return kExitOk;
   }
-  QCommandLineParser parser;
-  AddAllOptions(parser);
-  if (!parser.parse(arguments)) {
-    Fail(parser.errorText() +
-         QStringLiteral("\nA text that begins with \"-\" goes after \"--\"; see 'qorvanta-cli --help'."));
+  CommandLine line(AllOptions());
+  if (!line.Parse({arguments.begin() + (arguments.empty() ? 0 : 1), arguments.end()})) {
+    Fail(line.ErrorText() + "\nA text that begins with \"-\" goes after \"--\"; see 'qorvanta-cli --help'.");
   }
-  QStringList positional = parser.positionalArguments();
-  if (positional.isEmpty()) {
-    if (parser.isSet(kHelpOption.name)) return ShowHelp({});
-    Fail(QStringLiteral("no command given; see 'qorvanta-cli --help'"));
+  std::vector<std::string> positional = line.Positional();
+  if (positional.empty()) {
+    if (line.IsSet(kHelpOption.name)) return ShowHelp({});
+    Fail("no command given; see 'qorvanta-cli --help'");
   }
-  const QString name = positional.takeFirst();
-  if (name == QLatin1String("help")) return ShowHelp(positional);
+  const std::string name = positional.front();
+  positional.erase(positional.begin());
+  if (name == "help") return ShowHelp(positional);
 
   const Command* command = FindCommand(name);
-  if (!command) Fail(QStringLiteral("unknown command \"%1\"; see 'qorvanta-cli --help'").arg(name));
-  if (parser.isSet(kHelpOption.name)) return ShowHelp({name});
+  if (!command) Fail("unknown command \"" + name + "\"; see 'qorvanta-cli --help'");
+  if (line.IsSet(kHelpOption.name)) return ShowHelp({name});
   if (batchOptions) {
-    if (name == kBatchCommandName) Fail(QStringLiteral("a batch cannot start another batch"));
-    if (parser.isSet(kDbDirOption.name)) Fail(QStringLiteral("--db-dir is given to batch itself, not on a line"));
+    if (name == kBatchCommandName) Fail("a batch cannot start another batch");
+    if (line.IsSet(kDbDirOption.name)) Fail("--db-dir is given to batch itself, not on a line");
   }
 
-  for (const QString& option : parser.optionNames()) {
-    if (!CommandTakes(*command, option)) {
-      Fail(QStringLiteral("%1 has no option --%2\nUsage: %3").arg(name, option, UsageLine(*command)));
-    }
+  for (const std::string& option : line.FoundNames()) {
+    if (!CommandTakes(*command, option)) Fail(name + " has no option --" + option + "\nUsage: " + UsageLine(*command));
   }
-  if (const QString problem = CheckArgumentCount(*command, positional.size()); !problem.isEmpty()) Fail(problem);
-  if (printsJson) *printsJson = parser.isSet(kJsonOption.name);
-  return command->Execute(Invocation(parser, positional, batchOptions ? *batchOptions : QMap<QString, QString>{}));
+  if (const std::string problem = CheckArgumentCount(*command, positional.size()); !problem.empty()) Fail(problem);
+  if (printsJson) *printsJson = line.IsSet(kJsonOption.name);
+  return command->Execute(Invocation(line, positional, batchOptions ? *batchOptions : GivenOptions{}));
 }
 
 }  // namespace
 
-int Run(const QStringList& arguments) {
+int Run(const std::vector<std::string>& arguments) {
   StartRun();
   try {
     return Dispatch(arguments, nullptr, nullptr);
@@ -126,7 +126,7 @@ int Run(const QStringList& arguments) {
   }
 }
 
-int RunBatchLine(const QStringList& arguments, const QMap<QString, QString>& batchOptions, bool& printsJson) {
+int RunBatchLine(const std::vector<std::string>& arguments, const GivenOptions& batchOptions, bool& printsJson) {
   printsJson = false;
   return Dispatch(arguments, &batchOptions, &printsJson);
 }

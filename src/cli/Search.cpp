@@ -2,10 +2,11 @@
 // search: the search of one box as if the user had just changed it.
 
 #include "CliError.h"
-#include "CommonOptions.h"
 #include "Commands.h"
+#include "CommonOptions.h"
 #include "DataFolder.h"
 #include "ListOutput.h"
+#include "TablePrinter.h"
 #include "core/search/BoxSearch.h"
 
 namespace qv::cli {
@@ -13,57 +14,61 @@ namespace {
 
 const Option kFirstLetter{"first-letter", "", "the \"First Letter\" search mode (trade name begins with TEXT)"};
 
-QString GroupNames() {
-  QStringList names;
-  for (const auto& group : kBoxGroups) names << QString::fromLatin1(group.cliName);
-  return names.join(QStringLiteral(", "));
+std::string GroupNames() {
+  std::string names;
+  for (const auto& group : kBoxGroups) names += (names.empty() ? "" : ", ") + std::string(group.cliName);
+  return names;
 }
 
 // One line a group: its name, its boxes and what it searches.
-QString GroupTable() {
-  QString table;
+std::string GroupTable() {
+  std::string table;
   for (const auto& group : kBoxGroups) {
-    QString boxes = QString::fromLatin1(BoxName(group.lead));
-    if (group.refinement) boxes += QStringLiteral(" / ") + QString::fromLatin1(BoxName(*group.refinement));
-    table += QStringLiteral("  %1 %2 %3\n")
-                 .arg(QString::fromLatin1(group.cliName).leftJustified(12), boxes.leftJustified(19),
-                      QString::fromLatin1(group.searches));
+    std::string boxes(BoxName(group.lead));
+    if (group.refinement) boxes += " / " + std::string(BoxName(*group.refinement));
+    table += "  " + PadRight(group.cliName, 12) + ' ' + PadRight(boxes, 19) + ' ' + std::string(group.searches) + '\n';
   }
   return table;
 }
 
-const BoxGroup& GroupArgument(const QString& name) {
+const BoxGroup& GroupArgument(const std::string& name) {
   for (const auto& group : kBoxGroups) {
-    if (name == QString::fromLatin1(group.cliName)) return group;
+    if (name == group.cliName) return group;
   }
-  throw CliError{QStringLiteral("unknown box \"%1\"; the boxes are %2").arg(name, GroupNames())};
+  throw CliError{"unknown box \"" + name + "\"; the boxes are " + GroupNames()};
+}
+
+// --first-letter, then the options of every list.
+std::vector<Option> SearchOptions() {
+  std::vector<Option> options = {kFirstLetter};
+  options.insert(options.end(), kListOptions.begin(), kListOptions.end());
+  return options;
 }
 
 class SearchCommand : public Command {
  public:
   SearchCommand()
-      : Command(QStringLiteral("search"),
-                QStringLiteral("Lists what one search box finds when its text changes."),
-                {{QStringLiteral("BOX"), QStringLiteral("the column or panel: ") + GroupNames()},
-                 {QStringLiteral("TEXT"), QStringLiteral("text of the lead box, used exactly as given")},
-                 {QStringLiteral("REFINE"), QStringLiteral("text of the refinement box"), Argument::Kind::Optional}},
-                QList<Option>{kFirstLetter} + kListOptions, QStringLiteral("qorvanta-cli search trade-conc amox 500"),
-                QStringLiteral("TEXT goes into the lead box of BOX, which then searches; with REFINE the lead box\n"
-                               "holds TEXT and its refinement box changes to REFINE. The boxes:\n") +
+      : Command("search", "Lists what one search box finds when its text changes.",
+                {{"BOX", "the column or panel: " + GroupNames()},
+                 {"TEXT", "text of the lead box, used exactly as given"},
+                 {"REFINE", "text of the refinement box", Argument::Kind::Optional}},
+                SearchOptions(), "qorvanta-cli search trade-conc amox 500",
+                "TEXT goes into the lead box of BOX, which then searches; with REFINE the lead box\n"
+                "holds TEXT and its refinement box changes to REFINE. The boxes:\n" +
                     GroupTable() +
-                    QStringLiteral("A box needs 2 characters before it searches (the price box a number other than\n"
-                                   "0); blanks count. Put \"--\" before a text that begins with \"-\".")) {}
+                    "A box needs 2 characters before it searches (the price box a number other than\n"
+                    "0); blanks count. Put \"--\" before a text that begins with \"-\".") {}
 
   int Execute(const Invocation& call) const override {
     const BoxGroup& group = GroupArgument(call.Arguments().at(0));
     const bool refining = call.Arguments().size() > 2;
     if (refining && !group.refinement) {
-      throw CliError{QStringLiteral("the %1 box has no refinement box; give one TEXT").arg(call.Arguments().at(0))};
+      throw CliError{"the " + call.Arguments().at(0) + " box has no refinement box; give one TEXT"};
     }
     const DrugTable& table = LoadDrugTable(call, TableUse::Search);
     BoxTexts texts;
-    texts[group.lead] = call.Arguments().at(1).toStdString();
-    if (refining) texts[*group.refinement] = call.Arguments().at(2).toStdString();
+    texts[group.lead] = call.Arguments().at(1);
+    if (refining) texts[*group.refinement] = call.Arguments().at(2);
     const SearchMode mode = call.IsSet(kFirstLetter.name) ? SearchMode::FirstLetter : SearchMode::AnyLetter;
     return PrintResultList(call, table, SearchBox(table, refining ? *group.refinement : group.lead, texts, mode));
   }

@@ -2,8 +2,8 @@
 // qorvanta-cli: the rules of Qorvanta on the command line, and the importer
 // and exporter of its data files.
 
-#include <QCoreApplication>
-#include <QStringList>
+#include <string>
+#include <vector>
 
 #include "CliError.h"
 #include "Console.h"
@@ -11,16 +11,15 @@
 #include "core/text/Cp1256.h"
 
 int main(int argc, char** argv) {
-  // Arguments are taken as UTF-8 bytes before Qt sees them: a byte sequence
-  // that is not UTF-8 would otherwise turn silently into replacement characters.
-  QStringList arguments;
+  // Arguments are UTF-8 bytes; a byte sequence that is not UTF-8 is refused
+  // rather than read as something else.
+  std::vector<std::string> arguments;
   for (int i = 0; i < argc; ++i) {
     if (i > 0 && !qv::DecodeUtf8(argv[i])) {
-      qv::cli::WriteError(QStringLiteral("argument %1 is not valid UTF-8").arg(i));
+      qv::cli::WriteError("argument " + std::to_string(i) + " is not valid UTF-8");
       return qv::cli::kExitError;
     }
-    arguments << QString::fromUtf8(argv[i]);
+    arguments.emplace_back(argv[i]);
   }
-  QCoreApplication app(argc, argv);
   return qv::cli::Run(arguments);
 }

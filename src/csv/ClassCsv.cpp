@@ -7,7 +7,7 @@
 
 #include "CsvRows.h"
 
-namespace qv::cli {
+namespace qv::csv {
 namespace {
 
 constexpr std::array<std::string_view, kClassTextsPerRecord> kTextColumns = {
@@ -29,7 +29,7 @@ ClassImport ClassTableFromCsv(const CsvTable& csv, int slotCount) {
   const ColumnMap columns = MapColumns(csv.header, ColumnNames());
   for (const auto& problem : columns.problems) result.refusals.push_back({1, problem});
   if (columns.index[kClassListText - 1] < 0) {
-    result.refusals.push_back({1, QStringLiteral("there is no ListText5 column, the column of the classes")});
+    result.refusals.push_back({1, "there is no ListText5 column, the column of the classes"});
   }
 
   using Texts = std::array<std::string, kClassTextsPerRecord>;
@@ -67,4 +67,4 @@ CsvWriter ClassTableToCsv(const ClassTable& table) {
   return csv;
 }
 
-}  // namespace qv::cli
+}  // namespace qv::csv

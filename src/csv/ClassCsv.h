@@ -9,7 +9,7 @@
 #include "CsvFile.h"
 #include "core/data/ClassTable.h"
 
-namespace qv::cli {
+namespace qv::csv {
 
 struct ClassImport {
   ClassTable table;
@@ -22,4 +22,4 @@ ClassImport ClassTableFromCsv(const CsvTable& csv, int slotCount = kClassSlots);
 // Every slot with a non-blank text.
 CsvWriter ClassTableToCsv(const ClassTable& table);
 
-}  // namespace qv::cli
+}  // namespace qv::csv

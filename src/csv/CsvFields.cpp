@@ -3,76 +3,79 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <map>
 
 #include "core/text/Cp1256.h"
 #include "core/text/Text.h"
 
-namespace qv::cli {
+namespace qv::csv {
 namespace {
 
-QString Quoted(std::string_view text) { return QStringLiteral("\"%1\"").arg(QString::fromUtf8(text.data(), qsizetype(text.size()))); }
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 // Whole-text number reading: from_chars must take every character.
 template <typename T, typename... Format>
-std::optional<QString> ParseNumber(std::string_view text, T& value, const char* kind, Format... format) {
+std::optional<std::string> ParseNumber(std::string_view text, T& value, const char* kind, Format... format) {
   const std::string_view number = Trim(text);
   value = T{};
   if (number.empty()) return std::nullopt;
   const char* end = number.data() + number.size();
   const auto [stop, error] = std::from_chars(number.data(), end, value, format...);
-  if (error == std::errc::result_out_of_range) return QStringLiteral("%1 is out of range").arg(Quoted(text));
-  if (error != std::errc() || stop != end) return QStringLiteral("%1 is not %2").arg(Quoted(text), QString::fromLatin1(kind));
+  if (error == std::errc::result_out_of_range) return Quoted(text) + " is out of range";
+  if (error != std::errc() || stop != end) return Quoted(text) + " is not " + kind;
   return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<QString> ParseText(std::string_view utf8, int width, std::string& bytes) {
+std::optional<std::string> ParseText(std::string_view utf8, int width, std::string& bytes) {
   const auto chars = DecodeUtf8(utf8);
-  if (!chars) return QStringLiteral("is not valid UTF-8");
+  if (!chars) return "is not valid UTF-8";
   for (char32_t ch : *chars) {
     if (!UnicodeToCp1256(ch)) {
       std::string shown;
       AppendUtf8(shown, ch);
-      const QString code = QString::number(static_cast<unsigned>(ch), 16).toUpper().rightJustified(4, QLatin1Char('0'));
-      return QStringLiteral("character U+%1 \"%2\" is not in code page 1256").arg(code, QString::fromStdString(shown));
+      char code[16];
+      std::snprintf(code, sizeof code, "%04X", static_cast<unsigned>(ch));
+      return std::string("character U+") + code + " \"" + shown + "\" is not in code page 1256";
     }
   }
   bytes = *Utf8ToCp1256(utf8);
   if (bytes.size() > static_cast<std::size_t>(width)) {
-    return QStringLiteral("is %1 bytes long in code page 1256; the field holds %2").arg(bytes.size()).arg(width);
+    return "is " + std::to_string(bytes.size()) + " bytes long in code page 1256; the field holds " +
+           std::to_string(width);
   }
   return std::nullopt;
 }
 
-std::optional<QString> ParseInt16(std::string_view text, std::int16_t& value) {
+std::optional<std::string> ParseInt16(std::string_view text, std::int16_t& value) {
   long long wide = 0;
   if (auto problem = ParseNumber(text, wide, "a whole number")) return problem;
   if (wide < std::numeric_limits<std::int16_t>::min() || wide > std::numeric_limits<std::int16_t>::max()) {
-    return QStringLiteral("%1 does not fit 16 bits (-32768 to 32767)").arg(wide);
+    return std::to_string(wide) + " does not fit 16 bits (-32768 to 32767)";
   }
   value = static_cast<std::int16_t>(wide);
   return std::nullopt;
 }
 
-std::optional<QString> ParseInt64(std::string_view text, std::int64_t& value) {
+std::optional<std::string> ParseInt64(std::string_view text, std::int64_t& value) {
   return ParseNumber(text, value, "a whole number");
 }
 
-std::optional<QString> ParseFloat32(std::string_view text, float& value) {
+std::optional<std::string> ParseFloat32(std::string_view text, float& value) {
   if (auto problem = ParseNumber(text, value, "a number", std::chars_format::general)) return problem;
-  if (!std::isfinite(value)) return QStringLiteral("%1 is not a finite number").arg(Quoted(text));
+  if (!std::isfinite(value)) return Quoted(text) + " is not a finite number";
   return std::nullopt;
 }
 
-std::optional<QString> ParseSlot(std::string_view text, int last, std::optional<int>& slot) {
+std::optional<std::string> ParseSlot(std::string_view text, int last, std::optional<int>& slot) {
   slot.reset();
   if (Trim(text).empty()) return std::nullopt;
   long long value = 0;
   if (auto problem = ParseNumber(text, value, "a whole number")) return problem;
-  if (value < 1 || value > last) return QStringLiteral("slot %1 is outside 1 to %2").arg(value).arg(last);
+  if (value < 1 || value > last) return "slot " + std::to_string(value) + " is outside 1 to " + std::to_string(last);
   slot = static_cast<int>(value);
   return std::nullopt;
 }
@@ -98,9 +101,9 @@ ColumnMap MapColumns(const std::vector<std::string>& header, const std::vector<s
       if (names[k] == name) known = k;
     }
     if (known < 0) {
-      map.problems.push_back(QStringLiteral("unknown column %1").arg(Quoted(name)));
+      map.problems.push_back("unknown column " + Quoted(name));
     } else if (map.index[known] >= 0) {
-      map.problems.push_back(QStringLiteral("column %1 appears twice").arg(Quoted(name)));
+      map.problems.push_back("column " + Quoted(name) + " appears twice");
     } else {
       map.index[known] = column;
     }
@@ -118,9 +121,8 @@ std::vector<int> AssignSlots(const std::vector<SlotRequest>& requests, int lastS
     if (fresh) {
       assigned[i] = *request.slot;
     } else {
-      refusals.push_back({request.row, QStringLiteral("slot %1 is already the slot of row %2")
-                                           .arg(*request.slot)
-                                           .arg(place->second)});
+      refusals.push_back({request.row, "slot " + std::to_string(*request.slot) + " is already the slot of row " +
+                                           std::to_string(place->second)});
     }
   }
   int next = 1;
@@ -128,7 +130,8 @@ std::vector<int> AssignSlots(const std::vector<SlotRequest>& requests, int lastS
     if (requests[i].slot) continue;
     while (next <= lastSlot && namedBy.contains(next)) ++next;
     if (next > lastSlot) {
-      refusals.push_back({requests[i].row, QStringLiteral("no free slot is left (1 to %1 are all taken)").arg(lastSlot)});
+      refusals.push_back(
+          {requests[i].row, "no free slot is left (1 to " + std::to_string(lastSlot) + " are all taken)"});
       continue;
     }
     namedBy.emplace(next, requests[i].row);
@@ -137,4 +140,4 @@ std::vector<int> AssignSlots(const std::vector<SlotRequest>& requests, int lastS
   return assigned;
 }
 
-}  // namespace qv::cli
+}  // namespace qv::csv

@@ -9,18 +9,16 @@
 #include <string_view>
 #include <vector>
 
-#include <QString>
-
-namespace qv::cli {
+namespace qv::csv {
 
 // A text field: UTF-8 in, code page 1256 bytes out, at most `width` bytes.
-std::optional<QString> ParseText(std::string_view utf8, int width, std::string& bytes);
+std::optional<std::string> ParseText(std::string_view utf8, int width, std::string& bytes);
 // Number fields; an empty field is 0, blanks around the number are allowed.
-std::optional<QString> ParseInt16(std::string_view text, std::int16_t& value);
-std::optional<QString> ParseInt64(std::string_view text, std::int64_t& value);
-std::optional<QString> ParseFloat32(std::string_view text, float& value);
+std::optional<std::string> ParseInt16(std::string_view text, std::int16_t& value);
+std::optional<std::string> ParseInt64(std::string_view text, std::int64_t& value);
+std::optional<std::string> ParseFloat32(std::string_view text, float& value);
 // A slot from 1 to `last`; nothing in `slot` for an empty field.
-std::optional<QString> ParseSlot(std::string_view text, int last, std::optional<int>& slot);
+std::optional<std::string> ParseSlot(std::string_view text, int last, std::optional<int>& slot);
 
 // The shortest text that reads back as the same float.
 std::string FormatFloat32(float value);
@@ -31,7 +29,7 @@ std::string ExportText(std::string_view cp1256);
 // Unknown and repeated column names are reasons to refuse the header.
 struct ColumnMap {
   std::vector<int> index;  // parallel to the names asked for
-  std::vector<QString> problems;
+  std::vector<std::string> problems;
 };
 ColumnMap MapColumns(const std::vector<std::string>& header, const std::vector<std::string_view>& names);
 
@@ -41,7 +39,7 @@ inline constexpr std::string_view kSlotColumn = "Slot";
 // "row N: reason", as the importer reports it.
 struct Refusal {
   int row = 0;
-  QString reason;
+  std::string reason;
 };
 
 // Gives every row that asks for no slot the lowest slot from 1 that no row
@@ -53,4 +51,4 @@ struct SlotRequest {
 };
 std::vector<int> AssignSlots(const std::vector<SlotRequest>& requests, int lastSlot, std::vector<Refusal>& refusals);
 
-}  // namespace qv::cli
+}  // namespace qv::csv

@@ -3,12 +3,13 @@
 
 #include <csv.h>
 
-#include <QFile>
-#include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+#include <system_error>
 
-#include "cli/CliError.h"
+#include "core/data/NativeFile.h"
 
-namespace qv::cli {
+namespace qv::csv {
 namespace {
 
 // Blanks belong to the fields: libcsv would otherwise strip them from
@@ -37,47 +38,58 @@ void OnRowEnd(int, void* data) {
   state->fields.clear();
 }
 
-QByteArray ReadWholeFile(const QString& path) {
-  const QFileInfo info(path);
-  if (!info.exists()) throw CliError{QStringLiteral("%1: no such file").arg(path)};
-  if (info.isDir()) throw CliError{QStringLiteral("%1: is a folder, not a file").arg(path)};
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) throw CliError{QStringLiteral("%1: cannot be opened: %2").arg(path, file.errorString())};
-  QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
-    throw CliError{QStringLiteral("%1: cannot be read: %2").arg(path, file.errorString())};
-  }
-  return bytes;
+// The bytes of the file, or the message that says why they cannot be read.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::string& bytes) {
+  const std::string name = PathText(path);
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  if (!std::filesystem::exists(status)) return name + ": no such file";
+  if (std::filesystem::is_directory(status)) return name + ": is a folder, not a file";
+  const FileHandle file = OpenFile(path, "rb");
+  if (!file) return name + ": cannot be opened: " + std::strerror(errno);
+  char buffer[65536];
+  std::size_t got = 0;
+  while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) bytes.append(buffer, got);
+  if (std::ferror(file.get())) return name + ": cannot be read: " + std::strerror(errno);
+  return std::nullopt;
 }
 
 }  // namespace
 
-CsvTable ReadCsvFile(const QString& path) {
-  const QByteArray bytes = ReadWholeFile(path);
-
+CsvRead ReadCsvFile(const std::filesystem::path& path) {
+  CsvRead result;
+  std::string bytes;
+  if (auto error = ReadWholeFile(path, bytes)) {
+    result.error = std::move(error);
+    return result;
+  }
+  const std::string name = PathText(path);
   csv_parser parser;
-  if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0) throw CliError{QStringLiteral("%1: out of memory").arg(path)};
+  if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0) {
+    result.error = name + ": out of memory";
+    return result;
+  }
   csv_set_space_func(&parser, NoSpaceIsPadding);
   ParseState state;
-  const auto size = static_cast<std::size_t>(bytes.size());
-  const bool parsed = csv_parse(&parser, bytes.constData(), size, OnField, OnRowEnd, &state) == size &&
+  const bool parsed = csv_parse(&parser, bytes.data(), bytes.size(), OnField, OnRowEnd, &state) == bytes.size() &&
                       csv_fini(&parser, OnField, OnRowEnd, &state) == 0;
   const int error = csv_error(&parser);
   csv_free(&parser);
   if (!parsed) {
-    throw CliError{QStringLiteral("%1: row %2 is not well-formed CSV (%3); a field that holds a quote, comma or line "
-                                  "break must be quoted, with its quotes doubled")
-                       .arg(path)
-                       .arg(state.rowNumber + 1)
-                       .arg(QString::fromUtf8(csv_strerror(error)))};
+    result.error = name + ": row " + std::to_string(state.rowNumber + 1) + " is not well-formed CSV (" +
+                   csv_strerror(error) +
+                   "); a field that holds a quote, comma or line break must be quoted, with its quotes doubled";
+    return result;
   }
   if (state.table.header.empty()) {
-    throw CliError{QStringLiteral("%1: is empty; its first row must name the columns").arg(path)};
+    result.error = name + ": is empty; its first row must name the columns";
+    return result;
   }
   // A byte order mark that a spreadsheet put before the first column name.
   std::string& first = state.table.header.front();
   if (first.starts_with("\xEF\xBB\xBF")) first.erase(0, 3);
-  return std::move(state.table);
+  result.table = std::move(state.table);
+  return result;
 }
 
 void CsvWriter::AddRow(const std::vector<std::string>& fields) {
@@ -85,11 +97,14 @@ void CsvWriter::AddRow(const std::vector<std::string>& fields) {
   for (const auto& field : fields) {
     if (!firstField) bytes_ += ',';
     firstField = false;
-    std::string quoted(field.size() * 2 + 2, '\0');
-    quoted.resize(csv_write(quoted.data(), quoted.size(), field.data(), field.size()));
-    bytes_ += quoted;
+    bytes_ += '"';
+    for (char c : field) {
+      if (c == '"') bytes_ += '"';
+      bytes_ += c;
+    }
+    bytes_ += '"';
   }
   bytes_ += "\r\n";
 }
 
-}  // namespace qv::cli
+}  // namespace qv::csv

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// CSV files (RFC 4180) through libcsv: reading a whole file into its header
-// and data rows, and writing rows with every field quoted and CR LF after
-// each row. Fields are UTF-8 and are kept exactly, blanks included.
+// CSV files (RFC 4180): reading a whole file into its header and data rows,
+// and writing rows with every field quoted and CR LF after each row. Fields
+// are UTF-8 and are kept exactly, blanks included.
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include <QString>
-
-namespace qv::cli {
+namespace qv::csv {
 
 struct CsvRow {
   int number = 0;  // the header is row 1; empty lines are not counted
@@ -21,9 +21,15 @@ struct CsvTable {
   std::vector<CsvRow> rows;  // the data rows, header left out
 };
 
-// Throws CliError naming the file when it cannot be read, is empty or is not
-// well-formed CSV.
-CsvTable ReadCsvFile(const QString& path);
+// The table of a file, or why there is none: the message names the file
+// (as PathText spells it) and says what is wrong.
+struct CsvRead {
+  CsvTable table;
+  std::optional<std::string> error;
+};
+
+// Fails when the file cannot be read, is empty or is not well-formed CSV.
+CsvRead ReadCsvFile(const std::filesystem::path& path);
 
 class CsvWriter {
  public:
@@ -34,4 +40,4 @@ class CsvWriter {
   std::string bytes_;
 };
 
-}  // namespace qv::cli
+}  // namespace qv::csv

@@ -5,19 +5,18 @@
 // with its row and column, and the rows that pass get their slots.
 
 #include <functional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include <QString>
-
 #include "CsvFields.h"
 #include "CsvFile.h"
 
-namespace qv::cli {
+namespace qv::csv {
 
 // Refuses the row being read: the column's name and the reason.
-using RefuseField = std::function<void(std::string_view column, const QString& reason)>;
+using RefuseField = std::function<void(std::string_view column, const std::string& reason)>;
 
 // A record from every acceptable row, paired with its slot from 1 to
 // `lastSlot`. `parse(row, record, refuse)` fills a record that starts as
@@ -29,16 +28,14 @@ std::vector<std::pair<Record, int>> ImportRows(const CsvTable& csv, const Record
   std::vector<SlotRequest> requests;
   for (const auto& row : csv.rows) {
     if (row.fields.size() != csv.header.size()) {
-      refusals.push_back({row.number, QStringLiteral("has %1 fields; the header names %2 columns")
-                                          .arg(row.fields.size())
-                                          .arg(csv.header.size())});
+      refusals.push_back({row.number, "has " + std::to_string(row.fields.size()) + " fields; the header names " +
+                                          std::to_string(csv.header.size()) + " columns"});
       continue;
     }
     Record record = blank;
     bool accepted = true;
-    const RefuseField refuse = [&](std::string_view column, const QString& problem) {
-      refusals.push_back({row.number, QString::fromUtf8(column.data(), qsizetype(column.size())) +
-                                          QStringLiteral(": ") + problem});
+    const RefuseField refuse = [&](std::string_view column, const std::string& problem) {
+      refusals.push_back({row.number, std::string(column) + ": " + problem});
       accepted = false;
     };
     parse(row, record, refuse);
@@ -59,4 +56,4 @@ std::vector<std::pair<Record, int>> ImportRows(const CsvTable& csv, const Record
   return placed;
 }
 
-}  // namespace qv::cli
+}  // namespace qv::csv

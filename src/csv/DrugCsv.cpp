@@ -7,7 +7,7 @@
 #include "CsvRows.h"
 #include "core/data/DrugRecord.h"
 
-namespace qv::cli {
+namespace qv::csv {
 namespace {
 
 constexpr int kSlotIndex = static_cast<int>(kDrugFields.size());  // after the record fields
@@ -26,7 +26,7 @@ struct PendingRecord {
   float price = 0;
 };
 
-std::optional<QString> ParseField(const FieldInfo& field, std::string_view text, PendingRecord& record) {
+std::optional<std::string> ParseField(const FieldInfo& field, std::string_view text, PendingRecord& record) {
   char* at = record.bytes.data();
   switch (field.type) {
     case FieldType::Text: {
@@ -122,4 +122,4 @@ CsvWriter DrugTableToCsv(const DrugTable& table) {
   return csv;
 }
 
-}  // namespace qv::cli
+}  // namespace qv::csv

@@ -10,7 +10,7 @@
 #include "CsvFile.h"
 #include "core/data/DrugTable.h"
 
-namespace qv::cli {
+namespace qv::csv {
 
 inline constexpr int kLastDrugSlot = 11999;  // slot 12000 holds the version record
 
@@ -31,4 +31,4 @@ std::string FieldText(const DrugTable& table, int slot, const FieldInfo& field);
 // The CSV of a table: every slot 1..11999 whose record differs from the empty record.
 CsvWriter DrugTableToCsv(const DrugTable& table);
 
-}  // namespace qv::cli
+}  // namespace qv::csv

@@ -8,9 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <nlohmann/json.hpp>
 
 #include "support/TempDir.h"
 #include "support/cli/CliRunner.h"
@@ -20,17 +18,18 @@ namespace {
 
 std::vector<std::string> DbDir() { return {"--db-dir", SampleDataFolder().string()}; }
 
-QJsonObject ParseAnswer(const std::string& line) {
-  QJsonParseError error{};
-  const QJsonDocument answer = QJsonDocument::fromJson(QByteArray::fromStdString(line), &error);
-  EXPECT_EQ(error.error, QJsonParseError::NoError) << line;
-  return answer.object();
+using Json = nlohmann::json;
+
+Json ParseAnswer(const std::string& line) {
+  const Json answer = Json::parse(line, nullptr, false);
+  EXPECT_TRUE(answer.is_object()) << line;
+  return answer.is_object() ? answer : Json::object();
 }
 
 // What the command alone prints (its lines) or says (its error), for comparison.
 struct Alone {
   bool ok;
-  QJsonValue result;
+  Json result;
   std::string error;
 };
 
@@ -43,9 +42,9 @@ Alone RunAlone(std::vector<std::string> words, bool json = false) {
     error.pop_back();  // its line end
     return {false, {}, error};
   }
-  if (json) return {true, QJsonDocument::fromJson(QByteArray::fromStdString(result.out)).array(), ""};
-  QJsonArray lines;
-  for (const auto& line : Lines(result.out)) lines.append(QString::fromStdString(line));
+  if (json) return {true, Json::parse(result.out), ""};
+  Json lines = Json::array();
+  for (const auto& line : Lines(result.out)) lines.push_back(line);
   return {true, lines, ""};
 }
 
@@ -86,15 +85,15 @@ TEST(Batch, AnswersEveryLineInOrderAsTheCommandAloneWould) {
   ASSERT_EQ(answers.size(), std::size(cases));
   for (std::size_t k = 0; k < answers.size(); ++k) {
     const LineCase& c = cases[k];
-    const QJsonObject answer = ParseAnswer(answers[k]);
+    const Json answer = ParseAnswer(answers[k]);
     const Alone expected = c.alone.empty() ? Alone{false, {}, c.error} : RunAlone(c.alone, c.json);
     const std::string shown = c.line.substr(0, 40);
-    ASSERT_EQ(answer.value("ok").toBool(), expected.ok) << shown << ": " << answers[k];
+    ASSERT_EQ(answer.value("ok", false), expected.ok) << shown << ": " << answers[k];
     if (expected.ok) {
-      EXPECT_EQ(answer.value("result"), expected.result) << shown;
+      EXPECT_EQ(answer.value("result", Json()), expected.result) << shown;
       EXPECT_FALSE(answer.contains("error")) << shown;
     } else {
-      EXPECT_EQ(answer.value("error").toString().toStdString(), expected.error) << shown;
+      EXPECT_EQ(answer.value("error", ""), expected.error) << shown;
       EXPECT_FALSE(answer.contains("result")) << shown;
     }
   }
@@ -105,11 +104,11 @@ TEST(Batch, CsvLinesComeWithoutTheirCarriageReturn) {
   ASSERT_EQ(alone.exitCode, 0) << alone.err;
   ASSERT_NE(alone.out.find("\r\n"), std::string::npos);
   const CliResult batch = RunCliWithInput({"batch", "--db-dir", SampleDataFolder().string()}, "compare 1664 --csv\n");
-  const QJsonObject answer = ParseAnswer(Lines(batch.out).at(0));
-  const QJsonArray rows = answer.value("result").toArray();
-  ASSERT_FALSE(rows.isEmpty()) << batch.out;
-  for (const auto& row : rows) EXPECT_FALSE(row.toString().endsWith('\r')) << row.toString().toStdString();
-  EXPECT_EQ(rows.at(0).toString().toStdString(), alone.out.substr(0, alone.out.find("\r\n")));
+  const Json answer = ParseAnswer(Lines(batch.out).at(0));
+  const Json rows = answer.value("result", Json::array());
+  ASSERT_FALSE(rows.empty()) << batch.out;
+  for (const auto& row : rows) EXPECT_FALSE(row.get<std::string>().ends_with('\r')) << row.get<std::string>();
+  EXPECT_EQ(rows.at(0).get<std::string>(), alone.out.substr(0, alone.out.find("\r\n")));
 }
 
 TEST(Batch, HelpNamesItAndAnEmptyInputEndsAtOnce) {
@@ -198,7 +197,7 @@ constexpr const char* kNoSlot = R"({"ok":true,"result":["0"]})";
 TEST(Batch, EachAnswerComesBeforeTheNextQuestion) {
   Driven batch;
   EXPECT_EQ(batch.Ask("lookup zz"), kNoSlot);
-  EXPECT_EQ(ParseAnswer(batch.Ask("card")).value("ok"), false);
+  EXPECT_EQ(ParseAnswer(batch.Ask("card")).value("ok", true), false);
   EXPECT_EQ(batch.Ask("code 1664"), "{\"ok\":true,\"result\":[\"" + Lines(RunCli({"code", "1664"}).out).at(0) + "\"]}");
   batch.CloseInput();
   EXPECT_EQ(batch.Wait(), 0);

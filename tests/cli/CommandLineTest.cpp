@@ -4,9 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <nlohmann/json.hpp>
 
 #include "core/data/DataFiles.h"
 #include "core/data/DrugDatabase.h"
@@ -108,20 +106,19 @@ TEST_F(CommandLineTest, ListsPrintAsNamesSlotsOrJson) {
   EXPECT_EQ(plain.out, "Aspirin 100\nAspirin 100\nAsprol\n");
   EXPECT_EQ(withSlots.out, "1\tAspirin 100\n4\tAspirin 100\n2\tAsprol\n");
 
-  const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(json.out));
-  ASSERT_TRUE(document.isArray()) << json.out;
-  const QJsonArray entries = document.array();
-  ASSERT_EQ(entries.size(), 3);
-  const std::vector<std::pair<int, QString>> expected = {{1, "Aspirin 100"}, {4, "Aspirin 100"}, {2, "Asprol"}};
-  for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(entries[i].toObject().value("slot").toInt(), expected[i].first);
-    EXPECT_EQ(entries[i].toObject().value("name").toString(), expected[i].second);
-    EXPECT_EQ(entries[i].toObject().size(), 2);
+  const nlohmann::json entries = nlohmann::json::parse(json.out, nullptr, false);
+  ASSERT_TRUE(entries.is_array()) << json.out;
+  ASSERT_EQ(entries.size(), 3u);
+  const std::vector<std::pair<int, std::string>> expected = {{1, "Aspirin 100"}, {4, "Aspirin 100"}, {2, "Asprol"}};
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(entries[i].value("slot", 0), expected[i].first);
+    EXPECT_EQ(entries[i].value("name", ""), expected[i].second);
+    EXPECT_EQ(entries[i].size(), 2u);
   }
 
   const CliResult arabic = RunCli({"search", "trade", "\xd8\xa7\xd9\x84", "--json", "--db-dir", DbDir()});
-  EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(arabic.out)).array().at(0).toObject().value("name"),
-            QString::fromUtf8("\xd8\xa7\xd9\x84\xd9\x82\xd8\xa7\xd9\x87\xd8\xb1\xd8\xa9"));
+  EXPECT_EQ(nlohmann::json::parse(arabic.out).at(0).value("name", ""),
+            "\xd8\xa7\xd9\x84\xd9\x82\xd8\xa7\xd9\x87\xd8\xb1\xd8\xa9");
 
   const CliResult empty = RunCli({"search", "trade", "zz", "--json", "--db-dir", DbDir()});
   EXPECT_EQ(empty.exitCode, 0);

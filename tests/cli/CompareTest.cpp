@@ -4,9 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <nlohmann/json.hpp>
 
 #include "core/pricing/Equivalents.h"
 #include "support/Fixture.h"
@@ -68,18 +66,18 @@ TEST(CompareCommand, TableCsvAndJson) {
 
   const CliResult json = RunPriced({"compare", "1", "--json"});
   EXPECT_EQ(json.exitCode, 0) << json.err;
-  const QJsonArray rows = QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).array();
-  ASSERT_EQ(rows.size(), 4);
-  const QJsonObject emox = rows[0].toObject();
-  EXPECT_EQ(emox["slot"].toInt(), 2);
-  EXPECT_EQ(emox["family"].toString(), "Oral Solid");
-  EXPECT_DOUBLE_EQ(emox["unitPrice"].toDouble(), 1.0);
-  EXPECT_DOUBLE_EQ(emox["vsPercent"].toDouble(), -33.3);
-  const QJsonObject ospamox = rows[3].toObject();
-  EXPECT_TRUE(ospamox["price"].isNull());
-  EXPECT_TRUE(ospamox["unitPrice"].isNull());
-  EXPECT_TRUE(ospamox["vsPercent"].isNull());
-  EXPECT_EQ(ospamox["problem"].toString(), "no price");
+  const nlohmann::json rows = nlohmann::json::parse(json.out);
+  ASSERT_EQ(rows.size(), 4u);
+  const nlohmann::json& emox = rows[0];
+  EXPECT_EQ(emox["slot"].get<int>(), 2);
+  EXPECT_EQ(emox["family"].get<std::string>(), "Oral Solid");
+  EXPECT_DOUBLE_EQ(emox["unitPrice"].get<double>(), 1.0);
+  EXPECT_DOUBLE_EQ(emox["vsPercent"].get<double>(), -33.3);
+  const nlohmann::json& ospamox = rows[3];
+  EXPECT_TRUE(ospamox["price"].is_null());
+  EXPECT_TRUE(ospamox["unitPrice"].is_null());
+  EXPECT_TRUE(ospamox["vsPercent"].is_null());
+  EXPECT_EQ(ospamox["problem"].get<std::string>(), "no price");
 }
 
 TEST(CompareCommand, LonelyDrugsAndErrors) {
@@ -102,9 +100,9 @@ TEST(CompareCommand, TheSampleDatabaseAgreesWithTheCore) {
   for (int slot : {1664, 1, 2000}) {
     const CliResult result =
         RunCliInProcess({"compare", std::to_string(slot), "--json", "--db-dir", SampleDataFolder().string()});
-    const QJsonArray rows = QJsonDocument::fromJson(QByteArray::fromStdString(result.out)).array();
+    const nlohmann::json rows = nlohmann::json::parse(result.out);
     std::vector<int> printed;
-    for (const auto& row : rows) printed.push_back(row.toObject()["slot"].toInt());
+    for (const auto& row : rows) printed.push_back(row["slot"].get<int>());
     std::vector<int> expected;
     for (const auto& row : ListEquivalents(drugs, slot)) expected.push_back(row.slot);
     EXPECT_EQ(printed, expected) << slot;
@@ -133,11 +131,11 @@ TEST(DetailsOption, EveryListCommand) {
       EXPECT_EQ(std::count(detailLines[i].begin(), detailLines[i].end(), '\t'), 7) << detailLines[i];
     }
     const CliResult json = RunPriced(With(command, {"--details", "--json"}));
-    const QJsonArray objects = QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).array();
-    ASSERT_EQ(objects.size(), static_cast<qsizetype>(slotLines.size())) << command[0];
+    const nlohmann::json objects = nlohmann::json::parse(json.out);
+    ASSERT_EQ(objects.size(), slotLines.size()) << command[0];
     for (const char* key : {"slot", "name", "generic", "strength", "form", "family", "packCount", "packUnit", "price",
                             "unitPrice", "company"}) {
-      EXPECT_TRUE(objects[0].toObject().contains(key)) << command[0] << " " << key;
+      EXPECT_TRUE(objects[0].contains(key)) << command[0] << " " << key;
     }
   }
   EXPECT_EQ(RunPriced({"search", "trade", "amox", "--details"}).out,

@@ -237,7 +237,7 @@ void WhatChangedWindow::OnRowActivated(const QModelIndex& index) {
 }
 
 std::optional<QString> WhatChangedWindow::ExportCsv(const QString& path) const {
-  cli::CsvWriter writer;
+  csv::CsvWriter writer;
   std::vector<std::string> fields;
   for (const char* heading : kHeadings) fields.emplace_back(heading);
   writer.AddRow(fields);

@@ -115,7 +115,7 @@ void PriceComparisonWindow::CopySelection() {
 }
 
 std::optional<QString> PriceComparisonWindow::ExportCsv(const QString& path) const {
-  cli::CsvWriter writer;
+  csv::CsvWriter writer;
   std::vector<std::string> fields;
   for (int column = 0; column < PriceColumn::kCount; ++column) {
     fields.push_back(model_->headerData(column, Qt::Horizontal).toString().toStdString());

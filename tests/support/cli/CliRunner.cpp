@@ -9,9 +9,6 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include <QCoreApplication>
-#include <QStringList>
-
 #include "cli/Run.h"
 #include "core/data/DataFiles.h"
 #include "core/data/DrugDatabase.h"
@@ -49,15 +46,6 @@ class RedirectedStream {
   int descriptor_;
   int saved_ = -1;
 };
-
-// The one application object of the test process, which the CLI asks for its folder.
-void EnsureApplication() {
-  static int argc = 1;
-  static char name[] = "qorvanta-cli";
-  static char* argv[] = {name, nullptr};
-  static QCoreApplication* application = QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
-  (void)application;
-}
 
 }  // namespace
 
@@ -126,9 +114,8 @@ CliResult RunCliWithInput(const std::vector<std::string>& arguments, const std::
 }
 
 CliResult RunCliInProcess(const std::vector<std::string>& arguments) {
-  EnsureApplication();
-  QStringList argv = {QStringLiteral("qorvanta-cli")};
-  for (const auto& argument : arguments) argv << QString::fromStdString(argument);
+  std::vector<std::string> argv = {"qorvanta-cli"};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
   TempDir capture;
   const std::string outPath = (capture / "stdout").string();
   const std::string errPath = (capture / "stderr").string();
