@@ -26,29 +26,9 @@ benchmark::internal::Benchmark* Timed(benchmark::internal::Benchmark* b) {
   return b->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(0.1)->Repetitions(5)->ReportAggregatesOnly(true);
 }
 
-// The next release of the full table as a publisher makes one: every product
-// one slot further on (so none is found in its old slot), every tenth price up
-// by 5 %, the last product gone.
-const DrugTable& NextRelease() {
-  static const DrugTable next = [] {
-    const DrugTable& first = FullTable();
-    DrugTable table(kFileSlots);
-    for (int slot = 1; slot + 1 < kVersionSlot; ++slot) {
-      char* record = table.MutableRecord(slot + 1);
-      std::copy_n(first.Record(slot).data(), kRecordSize, record);
-      const float price = slot % 10 == 0 ? first.Price(slot) * 1.05f : first.Price(slot);
-      WriteNumberField(record, Field::Price, StoredPrice(price, slot + 1));
-    }
-    std::copy_n(first.Record(kVersionSlot).data(), kRecordSize, table.MutableRecord(kVersionSlot));
-    table.Restore();
-    return table;
-  }();
-  return next;
-}
-
 void Diff(benchmark::State& state) {
   const DrugTable& before = FullTable();
-  const DrugTable& after = NextRelease();
+  const DrugTable& after = NextFullRelease();
   std::size_t changes = 0;
   for (auto _ : state) {
     const ReleaseDiff diff = DiffReleases(before, after);
@@ -62,7 +42,7 @@ void Diff(benchmark::State& state) {
 // old table into a hash set, every one of the new table looked up in it.
 void MatchNamesPass(benchmark::State& state) {
   const DrugTable& before = FullTable();
-  const DrugTable& after = NextRelease();
+  const DrugTable& after = NextFullRelease();
   for (auto _ : state) {
     std::unordered_set<std::string_view> names;
     names.reserve(kVersionSlot);

@@ -163,4 +163,24 @@ const std::filesystem::path& FullDatabaseFolder() {
   return folder.path;
 }
 
+// The next release of the full table as a publisher makes one: every product
+// one slot further on (so none is found in its old slot), every tenth price up
+// by 5 %, the last product gone.
+const DrugTable& NextFullRelease() {
+  static const DrugTable next = [] {
+    const DrugTable& first = FullTable();
+    DrugTable table(kFileSlots);
+    for (int slot = 1; slot + 1 < kVersionSlot; ++slot) {
+      char* record = table.MutableRecord(slot + 1);
+      std::copy_n(first.Record(slot).data(), kRecordSize, record);
+      const float price = slot % 10 == 0 ? first.Price(slot) * 1.05f : first.Price(slot);
+      WriteNumberField(record, Field::Price, StoredPrice(price, slot + 1));
+    }
+    std::copy_n(first.Record(kVersionSlot).data(), kRecordSize, table.MutableRecord(kVersionSlot));
+    table.Restore();
+    return table;
+  }();
+  return next;
+}
+
 }  // namespace qv::bench

@@ -15,6 +15,11 @@ namespace qv::bench {
 // The table of `slotCount` slots, built once per count and kept.
 const DrugTable& FullTable(int slotCount = kFileSlots);
 
+// The next release of the full table as a publisher makes one: every product
+// one slot further on (so none is found in its old slot), every tenth price
+// up by 5 %, the last product gone.
+const DrugTable& NextFullRelease();
+
 // A folder holding the full database file (QVB.Dll, 12000 records) and a class
 // list file, written once per run into a temporary folder.
 const std::filesystem::path& FullDatabaseFolder();

@@ -8,6 +8,7 @@ void RegisterSearchBenchmarks();    // every search box, listing and lookup, wit
 void RegisterGrowthBenchmarks();    // a few searches on 120000 slots
 void RegisterStartupBenchmarks();   // loading the file, the first search
 void RegisterDiffBenchmarks();     // the diff of two full releases
+void RegisterHistoryBenchmarks();  // the release history: recording, changes, a price over 24 releases
 void RegisterMemoryBenchmarks();    // peak memory of the command-line program and the window
 void RegisterProcessBenchmarks();   // whole processes as a user starts them, beside their floors
 void RegisterEndToEndBenchmarks();  // a typed key until the list shows the result (needs the window)

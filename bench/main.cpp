@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
   qv::bench::RegisterSearchBenchmarks();
   qv::bench::RegisterGrowthBenchmarks();
   qv::bench::RegisterDiffBenchmarks();
+  qv::bench::RegisterHistoryBenchmarks();
   qv::bench::RegisterProcessBenchmarks();
   qv::bench::RegisterMemoryBenchmarks();
   qv::bench::RegisterEndToEndBenchmarks();

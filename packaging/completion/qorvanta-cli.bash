@@ -8,7 +8,7 @@ _qorvanta_cli() {
 
     local commands="search price-range lookup card alternatives compare family classes
         class-levels class-drugs code import export where install-db rollback-db diff
-        batch help"
+        history releases changes price-history batch help"
     local boxes="trade generic class price info company trade-form trade-conc
         generic-conc generic-form"
     local kinds="class concentration company similars oral-solid oral-liquid
@@ -50,7 +50,9 @@ _qorvanta_cli() {
             compare) options+=" --csv --json" ;;
             import) options+=" --drugs --classes --out --version --sample" ;;
             export) options+=" --drugs --classes" ;;
-            diff) options+=" --csv --json" ;;
+            diff | changes | releases) options+=" --csv --json" ;;
+            history) options+=" --date" ;;
+            price-history) options+=" --name --csv --json" ;;
             "") options+=" --version" ;;
         esac
         COMPREPLY=($(compgen -W "$options" -- "$cur"))
@@ -63,7 +65,7 @@ _qorvanta_cli() {
     fi
     # Data folders: the release to install, the two releases to compare.
     case $command in
-        install-db | diff)
+        install-db | diff | history)
             _filedir -d
             return
             ;;

@@ -24,6 +24,10 @@ const std::vector<std::unique_ptr<Command>>& AllCommands() {
     list.push_back(MakeInstallDbCommand());
     list.push_back(MakeRollbackDbCommand());
     list.push_back(MakeDiffCommand());
+    list.push_back(MakeHistoryCommand());
+    list.push_back(MakeReleasesCommand());
+    list.push_back(MakeChangesCommand());
+    list.push_back(MakePriceHistoryCommand());
     return list;
   }();
   return commands;

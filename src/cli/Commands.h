@@ -28,6 +28,10 @@ std::unique_ptr<Command> MakeWhereCommand();
 std::unique_ptr<Command> MakeInstallDbCommand();
 std::unique_ptr<Command> MakeRollbackDbCommand();
 std::unique_ptr<Command> MakeDiffCommand();
+std::unique_ptr<Command> MakeHistoryCommand();
+std::unique_ptr<Command> MakeReleasesCommand();
+std::unique_ptr<Command> MakeChangesCommand();
+std::unique_ptr<Command> MakePriceHistoryCommand();
 
 const std::vector<std::unique_ptr<Command>>& AllCommands();
 const Command* FindCommand(const std::string& name);

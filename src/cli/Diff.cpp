@@ -11,18 +11,17 @@
 #include "Commands.h"
 #include "Console.h"
 #include "DataFolder.h"
+#include "DiffOutput.h"
 #include "DrugCsv.h"
 #include "Json.h"
 #include "TablePrinter.h"
+#include "core/release/ChangeText.h"
 #include "core/release/ReleaseDiff.h"
+#include "core/text/Cp1256.h"
 #include "core/text/Text.h"
 
 namespace qv::cli {
 namespace {
-
-const Option kCsv{"csv", "", "print one CSV table: change, old_slot, new_slot, trade_name, field, old, new, percent"};
-const Option kDiffJson{"json", "",
-                       "print one JSON object {\"added\", \"removed\", \"priceChanges\", \"otherChanges\"}"};
 
 // Both tables with the texts the CSV export writes.
 struct Sides {
@@ -33,33 +32,23 @@ struct Sides {
     return oldSlot ? csv::FieldText(before, oldSlot, Info(Field::TradeName))
                    : csv::FieldText(after, newSlot, Info(Field::TradeName));
   }
+  // What the table names a product by: its trade name, strength, form and pack.
+  std::string Label(int oldSlot, int newSlot) const {
+    return Cp1256ToUtf8(oldSlot ? ProductLabel(before, oldSlot) : ProductLabel(after, newSlot));
+  }
 };
 
-// The change in percent: signed, one decimal and a percent sign ("+5.0%"),
-// or plain with two decimals ("5.00"); empty when there is none. The forms
-// are literals so that the compiler checks them.
-enum class PercentForm { Signed, Plain };
-std::string Percent(const PriceChange& change, PercentForm form) {
+// The change in percent, plain with two decimals ("5.00"); empty when there
+// is none. The form is a literal so that the compiler checks it.
+std::string Percent(const PriceChange& change) {
   const auto percent = PriceChangePercent(change);
   if (!percent) return {};
   char text[64];
-  if (form == PercentForm::Signed) {
-    std::snprintf(text, sizeof text, "%+.1f%%", *percent);
-  } else {
-    std::snprintf(text, sizeof text, "%.2f", *percent);
-  }
+  std::snprintf(text, sizeof text, "%.2f", *percent);
   return text;
 }
 
 std::string Slot(int slot) { return slot ? std::to_string(slot) : std::string(); }
-
-// A title with the number of entries, then the rows (the first names the
-// columns).
-std::string Table(const std::string& title, const std::vector<std::vector<std::string>>& rows) {
-  const std::string text = title + " (" + std::to_string(rows.size() - 1) + "):\n";
-  if (rows.size() == 1) return text;
-  return text + TableText(rows, kIndentedColumns);
-}
 
 // A value on one line of the table, cut to a readable width; CSV and JSON hold it whole.
 std::string Cell(const std::string& utf8) {
@@ -78,28 +67,28 @@ std::string Cell(const std::string& utf8) {
 }
 
 std::string Readable(const ReleaseDiff& diff, const Sides& sides) {
-  std::vector<std::vector<std::string>> added = {{"new slot", "trade name", "price"}};
-  for (int slot : diff.added) added.push_back({Slot(slot), sides.Name(0, slot), FormatSingle(sides.after.Price(slot))});
-  std::vector<std::vector<std::string>> removed = {{"old slot", "trade name", "price"}};
+  std::vector<std::vector<std::string>> added = {{"new slot", "product", "price"}};
+  for (int slot : diff.added) added.push_back({Slot(slot), sides.Label(0, slot), FormatSingle(sides.after.Price(slot))});
+  std::vector<std::vector<std::string>> removed = {{"old slot", "product", "price"}};
   for (int slot : diff.removed) {
-    removed.push_back({Slot(slot), sides.Name(slot, 0), FormatSingle(sides.before.Price(slot))});
+    removed.push_back({Slot(slot), sides.Label(slot, 0), FormatSingle(sides.before.Price(slot))});
   }
-  std::vector<std::vector<std::string>> prices = {{"old slot", "new slot", "trade name", "old price", "new price", "change"}};
+  std::vector<std::vector<std::string>> prices = {{"old slot", "new slot", "product", "old price", "new price", "change"}};
   for (const auto& change : diff.priceChanges) {
-    prices.push_back({Slot(change.oldSlot), Slot(change.newSlot), sides.Name(change.oldSlot, change.newSlot),
+    prices.push_back({Slot(change.oldSlot), Slot(change.newSlot), sides.Label(change.oldSlot, change.newSlot),
                       FormatSingle(change.oldPrice), FormatSingle(change.newPrice),
-                      Percent(change, PercentForm::Signed)});
+                      PriceChangeText(change)});
   }
-  std::vector<std::vector<std::string>> others = {{"old slot", "new slot", "trade name", "field", "old", "new"}};
+  std::vector<std::vector<std::string>> others = {{"old slot", "new slot", "product", "field", "old", "new"}};
   for (const auto& changes : diff.otherChanges) {
     for (Field field : changes.fields) {
-      others.push_back({Slot(changes.oldSlot), Slot(changes.newSlot), sides.Name(changes.oldSlot, changes.newSlot),
+      others.push_back({Slot(changes.oldSlot), Slot(changes.newSlot), sides.Label(changes.oldSlot, changes.newSlot),
                         std::string(Info(field).name), Cell(csv::FieldText(sides.before, changes.oldSlot, Info(field))),
                         Cell(csv::FieldText(sides.after, changes.newSlot, Info(field)))});
     }
   }
-  return Table("Added", added) + Table("Removed", removed) + Table("Price changes, largest rise first", prices) +
-         Table("Other changes", others) + "Summary: " + DiffSummary(diff) + "\n";
+  return TitledTable("Added", added) + TitledTable("Removed", removed) + TitledTable("Price changes, largest rise first", prices) +
+         TitledTable("Other changes", others) + "Summary: " + DiffSummary(diff) + "\n";
 }
 
 // Written row by row as it is made: the whole table is never held.
@@ -119,7 +108,7 @@ void WriteCsv(const ReleaseDiff& diff, const Sides& sides) {
   }
   for (const auto& change : diff.priceChanges) {
     row({"price", Slot(change.oldSlot), Slot(change.newSlot), sides.Name(change.oldSlot, change.newSlot), price,
-         FormatSingle(change.oldPrice), FormatSingle(change.newPrice), Percent(change, PercentForm::Plain)});
+         FormatSingle(change.oldPrice), FormatSingle(change.newPrice), Percent(change)});
   }
   for (const auto& changes : diff.otherChanges) {
     for (Field field : changes.fields) {
@@ -186,13 +175,40 @@ void WriteJson(const ReleaseDiff& diff, const Sides& sides) {
   WriteOut("}\n");
 }
 
+}  // namespace
+
+std::string TitledTable(const std::string& title, const std::vector<std::vector<std::string>>& rows) {
+  const std::string text = title + " (" + std::to_string(rows.size() - 1) + "):\n";
+  if (rows.size() == 1) return text;
+  return text + TableText(rows, kIndentedColumns);
+}
+
+void CheckDiffOptions(const Invocation& call) {
+  if (call.IsSet(kDiffCsvOption.name) && call.IsSet(kDiffJsonOption.name)) {
+    throw CliError{"--csv and --json exclude each other"};
+  }
+}
+
+void WriteDiff(const Invocation& call, const ReleaseDiff& diff, const DrugTable& before, const DrugTable& after) {
+  const Sides sides{before, after};
+  if (call.IsSet(kDiffCsvOption.name)) {
+    WriteCsv(diff, sides);
+  } else if (call.IsSet(kDiffJsonOption.name)) {
+    WriteJson(diff, sides);
+  } else {
+    WriteOut(Readable(diff, sides));
+  }
+}
+
+namespace {
+
 class DiffCommand : public Command {
  public:
   DiffCommand()
       : Command(
             "diff", "Lists what changed between two releases of the drug database.",
             {{"OLD", "data folder of the older release"}, {"NEW", "data folder of the newer release"}},
-            {kCsv, kDiffJson}, "qorvanta-cli diff Files/DBI.previous Files/DBI",
+            {kDiffCsvOption, kDiffJsonOption}, "qorvanta-cli diff Files/DBI.previous Files/DBI",
             std::string("Slots move between releases, so products are matched by trimmed trade name, international\n"
                         "name, strength (concentration and unit), dosage form and pack (count and unit); products\n"
                         "with equal keys are paired in slot order. A product whose key changed (a new dosage form,\n"
@@ -203,18 +219,10 @@ class DiffCommand : public Command {
 
   int Execute(const Invocation& call) const override {
     RefuseDbDir(call, "diff compares the two folders it is given");
-    if (call.IsSet(kCsv.name) && call.IsSet(kDiffJson.name)) throw CliError{"--csv and --json exclude each other"};
+    CheckDiffOptions(call);
     const DrugTable before = LoadDrugTableFrom(ToPath(call.Arguments().at(0)));
     const DrugTable after = LoadDrugTableFrom(ToPath(call.Arguments().at(1)));
-    const ReleaseDiff diff = DiffReleases(before, after);
-    const Sides sides{before, after};
-    if (call.IsSet(kCsv.name)) {
-      WriteCsv(diff, sides);
-    } else if (call.IsSet(kDiffJson.name)) {
-      WriteJson(diff, sides);
-    } else {
-      WriteOut(Readable(diff, sides));
-    }
+    WriteDiff(call, DiffReleases(before, after), before, after);
     return kExitOk;
   }
 };

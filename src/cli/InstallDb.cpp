@@ -8,6 +8,7 @@
 #include "Commands.h"
 #include "Console.h"
 #include "DataFolder.h"
+#include "HistoryAccess.h"
 #include "core/data/DrugDatabase.h"
 #include "core/release/ReleaseDiff.h"
 #include "core/release/ReleaseInstall.h"
@@ -80,6 +81,7 @@ class InstallDbCommand : public Command {
       WriteOut(FromPath(target) + " holds this release already: nothing changed.\n");
       return kExitOk;
     }
+    RecordInstall(release, ToPath(call.Arguments().at(0)), before, target);
     std::string text = "Installed into " + FromPath(target) + ": " + Contents(release.drugs) + ".\n" + change + "\n";
     if (replacing) {
       text += "The release it replaced is kept as " + FromPath(ReleaseFolders(target).previous) +

@@ -7,6 +7,8 @@
 #include "Commands.h"
 #include "Console.h"
 #include "DataFolder.h"
+#include "history/ReleaseInUse.h"
+#include "history/ReleaseRecording.h"
 
 namespace qv::cli {
 namespace {
@@ -35,8 +37,9 @@ class WhereCommand : public Command {
   WhereCommand()
       : Command("where", "Prints the data folder the commands read, and why that one.", {}, {}, "qorvanta-cli where",
                 "The first line is the folder alone; then the reason and every place looked in, in\n"
-                "order. Exits with 2 when no place holds QVB.Dll, or the folder given with --db-dir\n"
-                "holds none.") {}
+                "order; then the release in use as the release history knows it (its id and the\n"
+                "date of its data). Exits with 2 when no place holds QVB.Dll, or the folder given\n"
+                "with --db-dir holds none.") {}
 
   int Execute(const Invocation& call) const override {
     DataFolderPlaces places;
@@ -45,6 +48,9 @@ class WhereCommand : public Command {
     text += "  per-user            " + Holding(places.perUser) + '\n';
     text += "  beside the program  " + Holding(places.beside) + '\n';
     text += "  installed           " + Holding(places.installed) + '\n';
+    if (choice.source != DataFolderSource::NoneFound) {
+      text += "release in use: " + FindReleaseInUse(HistoryFilePath(), choice.folder).text + '\n';
+    }
     WriteOut(text);
     if (choice.source == DataFolderSource::NoneFound) throw CliError{"no data folder holds QVB.Dll"};
     std::error_code ec;

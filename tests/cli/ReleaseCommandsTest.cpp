@@ -271,17 +271,17 @@ TEST_F(DiffCommandTest, ReadableTable) {
   EXPECT_EQ(result.exitCode, 0) << result.err;
   EXPECT_EQ(result.out,
             "Added (1):\n"
-            "  new slot  trade name  price\n"
-            "  5         Fresh       7.5\n"
+            "  new slot  product  price\n"
+            "  5         Fresh    7.5\n"
             "Removed (1):\n"
-            "  old slot  trade name  price\n"
-            "  3         Gone        5\n"
+            "  old slot  product  price\n"
+            "  3         Gone     5\n"
             "Price changes, largest rise first (1):\n"
-            "  old slot  new slot  trade name  old price  new price  change\n"
-            "  1         4         Alpha       10         12         +20.0%\n"
+            "  old slot  new slot  product  old price  new price  change\n"
+            "  1         4         Alpha    10         12         +20.0%\n"
             "Other changes (1):\n"
-            "  old slot  new slot  trade name  field    old   new\n"
-            "  2         2         Beta        Company  Nile  Delta\n"
+            "  old slot  new slot  product  field    old   new\n"
+            "  2         2         Beta     Company  Nile  Delta\n"
             "Summary: 1 added, 1 removed, 1 price change (1 up, 0 down), 1 with other changes\n");
 }
 

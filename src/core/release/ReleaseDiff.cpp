@@ -2,45 +2,19 @@
 #include "ReleaseDiff.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 #include <unordered_map>
 #include <utility>
 
 #include "../text/Text.h"
+#include "ProductKey.h"
 #include "Release.h"
 
 namespace qv {
 namespace {
 
 std::string_view StoredBytes(const DrugTable& table, int slot, Field field) { return table.Text(slot, field); }
-
-// A product's key: views into its record, the texts trimmed, the numbers as stored.
-using ProductKey = std::array<std::string_view, 7>;
-
-ProductKey KeyOf(const DrugTable& table, int slot) {
-  return {table.Trimmed(slot, Field::TradeName), table.Trimmed(slot, Field::GenericName),
-          table.Trimmed(slot, Field::ConcUnit),  table.Trimmed(slot, Field::DosageForm),
-          table.Trimmed(slot, Field::PackUnit),  StoredBytes(table, slot, Field::Concentration),
-          StoredBytes(table, slot, Field::PackCount)};
-}
-
-struct ProductKeyHash {
-  std::size_t operator()(const ProductKey& key) const {
-    std::size_t hash = 0;
-    for (std::string_view part : key) hash = hash * 1000003 ^ std::hash<std::string_view>{}(part);
-    return hash;
-  }
-};
-
-std::vector<int> Products(const DrugTable& table) {
-  std::vector<int> slots;
-  for (int slot = 1; slot < kVersionSlot && slot <= table.SlotCount(); ++slot) {
-    if (!IsEmptyRecord(table, slot)) slots.push_back(slot);
-  }
-  return slots;
-}
 
 // Prices are compared as shown: a product that moved to a slot of another
 // price offset may come back from the file a last binary digit apart.
@@ -86,13 +60,13 @@ ReleaseDiff DiffReleases(const DrugTable& before, const DrugTable& after) {
     std::size_t taken = 0;
   };
   std::unordered_map<ProductKey, OldSlots, ProductKeyHash> oldByKey;
-  const std::vector<int> oldProducts = Products(before);
+  const std::vector<int> oldProducts = ProductSlots(before);
   oldByKey.reserve(oldProducts.size());
   for (int slot : oldProducts) oldByKey[KeyOf(before, slot)].slots.push_back(slot);
 
   ReleaseDiff diff;
   std::vector<bool> matched(static_cast<std::size_t>(before.SlotCount()) + 1, false);
-  for (int newSlot : Products(after)) {
+  for (int newSlot : ProductSlots(after)) {
     auto it = oldByKey.find(KeyOf(after, newSlot));
     if (it == oldByKey.end() || it->second.taken >= it->second.slots.size()) {
       diff.added.push_back(newSlot);

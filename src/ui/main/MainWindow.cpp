@@ -100,6 +100,7 @@ bool MainWindow::Load(const std::filesystem::path& dataFolder) {
 
 bool MainWindow::Load(const std::filesystem::path& dataFolder, std::future<LoadedDrugs> drugs) {
   timer_->start();
+  dataFolder_ = dataFolder;
 
   if (StartupNoticeDue(DateNumber(services_.clock.Today()))) ShowViewer(kNoticeHeading, StartupNoticeText());
 
@@ -222,12 +223,14 @@ void MainWindow::PreviewKey(int key) {
     case Qt::Key_F5:
       OnCardLineClicked(kInfoLine);
       break;
+    case Qt::Key_F6: OpenPriceHistory(); break;
     case Qt::Key_F7:
       OpenPricePanel();
       break;
     case Qt::Key_F8:
       OpenPriceComparison();
       break;
+    case Qt::Key_F9: OpenWhatChanged(); break;
     default:
       break;
   }

@@ -49,6 +49,8 @@ class QTimer;
 namespace qv {
 
 class PriceComparisonWindow;
+class PriceHistoryWindow;
+class WhatChangedWindow;
 class ResultListModel;
 
 class MainWindow : public QWidget {
@@ -76,6 +78,10 @@ class MainWindow : public QWidget {
 
   // Opens (or brings up) the window "Price comparison" on what List1 holds.
   void OpenPriceComparison();
+  // Opens (or brings up) the window "What changed" on the release history.
+  void OpenWhatChanged();
+  // Opens (or brings up) the window "Price history" of the drug on the card.
+  void OpenPriceHistory();
 
  signals:
   // DrugShow has put slot xDNI on the card.
@@ -146,6 +152,9 @@ class MainWindow : public QWidget {
   ResultListModel* listModel_ = nullptr;
   QTimer* timer_ = nullptr;
   PriceComparisonWindow* priceComparison_ = nullptr;  // made on first use
+  WhatChangedWindow* whatChanged_ = nullptr;          // made on first use
+  PriceHistoryWindow* priceHistory_ = nullptr;        // made on first use
+  std::filesystem::path dataFolder_;                  // the one Load read
 };
 
 }  // namespace qv

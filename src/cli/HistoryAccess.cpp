@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: MIT
+#include "HistoryAccess.h"
+
+#include <charconv>
+
+#include "CliError.h"
+#include "Console.h"
+#include "DataFolder.h"
+#include "core/release/ReleaseInstall.h"
+#include "history/ReleaseChanges.h"
+#include "history/ReleaseRecording.h"
+
+namespace qv::cli {
+
+RowFormat ChosenRowFormat(const Invocation& call) {
+  const bool json = call.IsSet(kHistoryJsonOption.name);
+  const bool csv = call.IsSet(kHistoryCsvOption.name);
+  if (json && csv) StopWith("--csv and --json exclude each other");
+  return json ? RowFormat::Json : csv ? RowFormat::Csv : RowFormat::Table;
+}
+
+void StopWith(const std::string& utf8) { throw CliError{utf8}; }
+
+void Warn(const std::string& utf8) { WriteError(utf8); }
+
+std::string ArgumentText(const Invocation& call, int index) { return call.Arguments().at(static_cast<std::size_t>(index)); }
+
+std::string OptionText(const Invocation& call, const Option& option) { return call.Value(option.name); }
+
+std::filesystem::path HistoryFileOrStop() {
+  std::filesystem::path file = HistoryFilePath();
+  if (file.empty())
+    StopWith("there is no per-user folder for the release history: neither XDG_DATA_HOME nor HOME is set");
+  return file;
+}
+
+HistoryStore OpenHistoryToRead() {
+  try {
+    return HistoryStore::OpenToRead(HistoryFileOrStop());
+  } catch (const HistoryError& error) {
+    StopWith(error.what());
+  }
+}
+
+HistoryStore OpenHistoryToRecord() {
+  try {
+    std::vector<std::string> notes;
+    HistoryStore store = HistoryStore::OpenToRecord(HistoryFileOrStop(), notes);
+    for (const auto& note : notes) Warn(note);
+    return store;
+  } catch (const HistoryError& error) {
+    StopWith(error.what());
+  }
+}
+
+std::optional<std::int64_t> ReleaseInUse(const Invocation& call, const std::vector<RecordedRelease>& releases) {
+  return RecordedReleaseIn(releases, DataFolder(call));
+}
+
+void RecordInstall(const Release& release, const std::filesystem::path& source, const DataFolderChoice& before,
+                   const std::filesystem::path& target) {
+  // Where the release in use before is now: a per-user one was just kept as <F>.previous.
+  std::optional<std::filesystem::path> was;
+  if (before.source == DataFolderSource::PerUser) {
+    was = ReleaseFolders(target).previous;
+  } else if (before.source != DataFolderSource::NoneFound) {
+    was = before.folder;
+  }
+  for (const auto& note : RecordInstalledRelease(HistoryFilePath(), release, source, was)) Warn(note);
+}
+
+std::int64_t ReleaseIdArgument(const std::string& text) {
+  std::int64_t id = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+  if (error != std::errc() || end != text.data() + text.size() || id < 1) {
+    StopWith("'" + text + "' is no release id (the ids 'qorvanta-cli releases' lists)");
+  }
+  return id;
+}
+
+}  // namespace qv::cli

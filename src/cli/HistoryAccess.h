@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// What the commands of the release history share: the history file, opened
+// to read or to record, with every failure a CliError naming the file; the
+// release in use; and the output options.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Command.h"
+#include "core/data/DataFiles.h"
+#include "core/release/Release.h"
+#include "history/HistoryStore.h"
+
+namespace qv::cli {
+
+inline const Option kHistoryJsonOption{"json", "", "print the rows as a JSON array"};
+inline const Option kHistoryCsvOption{"csv", "", "print the rows as CSV"};
+
+enum class RowFormat { Table, Json, Csv };
+// --json, --csv or neither; throws CliError when both are given.
+RowFormat ChosenRowFormat(const Invocation& call);
+
+[[noreturn]] void StopWith(const std::string& utf8);
+void Warn(const std::string& utf8);
+std::string ArgumentText(const Invocation& call, int index);
+std::string OptionText(const Invocation& call, const Option& option);
+
+// history.sqlite in the per-user folder; throws when there is none.
+std::filesystem::path HistoryFileOrStop();
+HistoryStore OpenHistoryToRead();
+// Prints on stderr what opening found worth saying (a file set aside).
+HistoryStore OpenHistoryToRecord();
+
+// The recorded release whose files the data folder the commands read holds.
+std::optional<std::int64_t> ReleaseInUse(const Invocation& call, const std::vector<RecordedRelease>& releases);
+
+// After a successful install of `release` from `source` into `target`:
+// records it in the release history (and, into an empty history, first the
+// release in use before, `before`), saying on stderr what came of it. A
+// failure to record leaves the install as it is.
+void RecordInstall(const Release& release, const std::filesystem::path& source, const DataFolderChoice& before,
+                   const std::filesystem::path& target);
+
+// A release id typed on the command line; throws CliError when it is none.
+std::int64_t ReleaseIdArgument(const std::string& text);
+
+}  // namespace qv::cli

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The tables of the release history and their version (docs/data-files.md).
+// The version is SQLite's user_version: 0 is a new, empty file; a file of an
+// older version is brought up to this one step by step, in one transaction;
+// a file of a newer version is left alone.
+
+#include <cstdint>
+
+#include "Sqlite.h"
+
+namespace qv {
+
+inline constexpr std::int64_t kHistorySchemaVersion = 1;
+
+// The version a history file is at.
+std::int64_t HistorySchemaVersion(SqliteConnection& connection);
+
+// Brings a file of version `from` (less than kHistorySchemaVersion) up to
+// this one. The caller holds the write transaction.
+void MigrateHistorySchema(SqliteConnection& connection, std::int64_t from);
+
+}  // namespace qv

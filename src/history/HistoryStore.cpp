@@ -1,0 +1,242 @@
+// SPDX-License-Identifier: MIT
+#include "HistoryStore.h"
+
+#include <bit>
+#include <cmath>
+#include <utility>
+
+#include "ContentHash.h"
+#include "Sqlite.h"
+#include "StoredRecord.h"
+#include "core/release/Release.h"
+#include "core/text/Cp1256.h"
+#include "core/text/Text.h"
+
+namespace qv {
+namespace {
+
+// Undoes the recording's transaction unless it was committed.
+class WriteTransaction {
+ public:
+  explicit WriteTransaction(SqliteConnection& db) : db_(db) { db_.Execute("BEGIN IMMEDIATE"); }
+  ~WriteTransaction() {
+    if (open_) {
+      try {
+        db_.Execute("ROLLBACK");
+      } catch (const SqliteError&) {
+        // SQLite has rolled back by itself when a statement failed that way.
+      }
+    }
+  }
+  WriteTransaction(const WriteTransaction&) = delete;
+  WriteTransaction& operator=(const WriteTransaction&) = delete;
+  void Commit() {
+    db_.Execute("COMMIT");
+    open_ = false;
+  }
+
+ private:
+  SqliteConnection& db_;
+  bool open_ = true;
+};
+
+std::optional<std::int64_t> ReleaseWithHash(SqliteConnection& db, const std::string& hash) {
+  SqliteStatement find(db, "SELECT id FROM release WHERE content_hash = ?");
+  find.Bind(1, hash);
+  if (find.Step()) return find.Int(0);
+  return std::nullopt;
+}
+
+// The statements one product of a recording runs, prepared once.
+class ProductWriter {
+ public:
+  explicit ProductWriter(SqliteConnection& db)
+      : findProduct_(db, "SELECT id FROM product WHERE identity = ?"),
+        addProduct_(db, "INSERT INTO product (identity, trade_name) VALUES (?, ?)"),
+        findRecord_(db, "SELECT id FROM product_record WHERE product_id = ? AND hash = ? AND record = ?"),
+        addRecord_(db, "INSERT INTO product_record (product_id, hash, record) VALUES (?, ?, ?)"),
+        addItem_(db,
+                 "INSERT INTO release_product (release_id, slot, product_id, record_id, price, stored_price) "
+                 "VALUES (?, ?, ?, ?, ?, ?)"),
+        db_(db) {}
+
+  void Write(std::int64_t release, const DrugTable& drugs, int slot) {
+    const std::int64_t product = IdOf(findProduct_, addProduct_, [&](SqliteStatement& statement, bool adding) {
+      statement.BindBlob(1, SerializedKey(KeyOf(drugs, slot)));
+      if (adding) statement.Bind(2, Cp1256ToUtf8(drugs.Trimmed(slot, Field::TradeName)));
+    });
+    const std::string record = CompactRecord(drugs.Record(slot));
+    const auto hash = static_cast<std::int64_t>(Fnv1a64(record));
+    const std::int64_t recordId = IdOf(findRecord_, addRecord_, [&](SqliteStatement& statement, bool) {
+      statement.Bind(1, product).Bind(2, hash).BindBlob(3, record);
+    });
+    const double shown = PriceValue(drugs.Price(slot));
+    addItem_.Bind(1, release).Bind(2, std::int64_t{slot}).Bind(3, product).Bind(4, recordId);
+    if (std::isfinite(shown)) {
+      addItem_.Bind(5, shown);
+    } else {
+      addItem_.BindNull(5);
+    }
+    addItem_.Bind(6, std::int64_t{StoredPriceBits(drugs.Record(slot))});
+    addItem_.Step();
+    addItem_.Reset();
+  }
+
+ private:
+  // The row `find` finds, or the one `add` adds; `bind` binds either.
+  template <typename Bind>
+  std::int64_t IdOf(SqliteStatement& find, SqliteStatement& add, const Bind& bind) {
+    bind(find, false);
+    const bool found = find.Step();
+    const std::int64_t id = found ? find.Int(0) : 0;
+    find.Reset();
+    if (found) return id;
+    bind(add, true);
+    add.Step();
+    add.Reset();
+    return db_.LastInsertId();
+  }
+
+  SqliteStatement findProduct_, addProduct_, findRecord_, addRecord_, addItem_;
+  SqliteConnection& db_;
+};
+
+}  // namespace
+
+HistoryStore::HistoryStore(std::filesystem::path file, std::unique_ptr<SqliteConnection> db)
+    : file_(std::move(file)), db_(std::move(db)) {}
+HistoryStore::~HistoryStore() = default;
+HistoryStore::HistoryStore(HistoryStore&&) noexcept = default;
+HistoryStore& HistoryStore::operator=(HistoryStore&&) noexcept = default;
+
+void HistoryStore::Fail(const SqliteError& error) const {
+  if (error.Busy())
+    throw HistoryError(file_.string() + ": another program is using the release history (" + error.what() + ")");
+  throw HistoryError(file_.string() + ": " + error.what());
+}
+
+std::vector<RecordedRelease> HistoryStore::Releases() {
+  std::vector<RecordedRelease> releases;
+  if (!db_) return releases;
+  try {
+    SqliteStatement list(*db_,
+                         "SELECT id, recorded, data_date, content_hash, source, products FROM release "
+                         "ORDER BY data_date, id");
+    while (list.Step()) {
+      releases.push_back(
+          {list.Int(0),
+           {std::string(list.Text(1)), std::string(list.Text(2)), std::string(list.Text(3)), std::string(list.Text(4))},
+           static_cast<int>(list.Int(5))});
+    }
+  } catch (const SqliteError& error) {
+    Fail(error);
+  }
+  return releases;
+}
+
+RecordOutcome HistoryStore::Record(const DrugTable& drugs, const ReleaseFacts& facts, const RecordStepCheck& check) {
+  if (!db_) throw HistoryError(file_.string() + ": opened to read, not to record");
+  const auto step = [&](RecordStep at) {
+    if (check) check(at);
+  };
+  try {
+    WriteTransaction transaction(*db_);
+    step(RecordStep::Begun);
+    if (auto id = ReleaseWithHash(*db_, facts.contentHash)) return {*id, true};
+    const std::vector<int> slots = ProductSlots(drugs);
+    SqliteStatement addRelease(*db_,
+                               "INSERT INTO release (recorded, data_date, content_hash, products, source) "
+                               "VALUES (?, ?, ?, ?, ?)");
+    addRelease.Bind(1, facts.recorded).Bind(2, facts.dataDate).Bind(3, facts.contentHash);
+    addRelease.Bind(4, static_cast<std::int64_t>(slots.size())).Bind(5, facts.source);
+    addRelease.Step();
+    const std::int64_t release = db_->LastInsertId();
+    step(RecordStep::ReleaseRow);
+    ProductWriter writer(*db_);
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+      writer.Write(release, drugs, slots[i]);
+      if (i == 0) step(RecordStep::FirstProduct);
+    }
+    step(RecordStep::AllProducts);
+    step(RecordStep::BeforeCommit);
+    transaction.Commit();
+    return {release, false};
+  } catch (const SqliteError& error) {
+    Fail(error);
+  }
+}
+
+DrugTable HistoryStore::LoadRelease(std::int64_t id) {
+  DrugTable table;
+  try {
+    if (!db_ || !SqliteStatement(*db_, "SELECT 1 FROM release WHERE id = ?").Bind(1, id).Step()) {
+      throw HistoryError(file_.string() + ": no release " + std::to_string(id) + " is recorded");
+    }
+    SqliteStatement rows(*db_,
+                         "SELECT release_product.slot, release_product.stored_price, product_record.record "
+                         "FROM release_product JOIN product_record ON product_record.id = release_product.record_id "
+                         "WHERE release_product.release_id = ?");
+    rows.Bind(1, id);
+    while (rows.Step()) {
+      const std::int64_t slot = rows.Int(0);
+      if (slot < 1 || slot >= kVersionSlot ||
+          !ExpandRecord(rows.Text(2), static_cast<std::uint32_t>(rows.Int(1)),
+                        table.MutableRecord(static_cast<int>(slot)))) {
+        throw HistoryError(file_.string() + ": release " + std::to_string(id) + " is damaged (slot " +
+                           std::to_string(slot) + ")");
+      }
+    }
+  } catch (const SqliteError& error) {
+    Fail(error);
+  }
+  table.Restore();
+  return table;
+}
+
+std::optional<std::int64_t> HistoryStore::FindProduct(const ProductKey& key) {
+  if (!db_) return std::nullopt;
+  try {
+    SqliteStatement find(*db_, "SELECT id FROM product WHERE identity = ?");
+    find.BindBlob(1, SerializedKey(key));
+    if (find.Step()) return find.Int(0);
+  } catch (const SqliteError& error) {
+    Fail(error);
+  }
+  return std::nullopt;
+}
+
+std::vector<std::int64_t> HistoryStore::ProductsNamed(const std::string& utf8Name) {
+  std::vector<std::int64_t> products;
+  if (!db_) return products;
+  try {
+    SqliteStatement find(*db_, "SELECT id FROM product WHERE trade_name = ? COLLATE NOCASE ORDER BY id");
+    find.Bind(1, std::string(Trim(utf8Name)));
+    while (find.Step()) products.push_back(find.Int(0));
+  } catch (const SqliteError& error) {
+    Fail(error);
+  }
+  return products;
+}
+
+std::vector<PricePoint> HistoryStore::PricesOf(std::int64_t product) {
+  std::vector<PricePoint> points;
+  if (!db_) return points;
+  try {
+    SqliteStatement rows(*db_,
+                         "SELECT release.id, release.data_date, release_product.slot, release_product.stored_price "
+                         "FROM release_product JOIN release ON release.id = release_product.release_id "
+                         "WHERE release_product.product_id = ? ORDER BY release.data_date, release.id, "
+                         "release_product.slot");
+    rows.Bind(1, product);
+    while (rows.Step()) {
+      const int slot = static_cast<int>(rows.Int(2));
+      const float stored = std::bit_cast<float>(static_cast<std::uint32_t>(rows.Int(3)));
+      points.push_back({rows.Int(0), std::string(rows.Text(1)), slot, RestoredPrice(stored, slot)});
+    }
+  } catch (const SqliteError& error) {
+    Fail(error);
+  }
+  return points;
+}
+
+}  // namespace qv

@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The release history: every release of the data files recorded, in one
+// SQLite file (docs/data-files.md). A release is recorded in one transaction
+// and never changed after, so a reader sees a release whole or not at all,
+// however many statements it reads it with.
+//
+// Every failure is a HistoryError whose message names the file and says what
+// is wrong. A file that cannot be read as a history is never written over:
+// opening to record sets it aside under a new name first and says where.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/data/DrugTable.h"
+#include "core/release/ProductKey.h"
+
+namespace qv {
+
+class SqliteConnection;
+class SqliteError;
+
+class HistoryError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// What a release is recorded with besides its products.
+struct ReleaseFacts {
+  std::string recorded;     // YYYY-MM-DD: the day it was recorded (or the day given)
+  std::string dataDate;     // YYYY-MM-DD: the newest modification time of its two files
+  std::string contentHash;  // ReleaseContentHash of its two files
+  std::string source;       // the folder it came from
+};
+
+struct RecordedRelease {
+  std::int64_t id = 0;
+  ReleaseFacts facts;
+  int products = 0;
+};
+
+// The steps of a recording at which a test can make it fail.
+enum class RecordStep { Begun, ReleaseRow, FirstProduct, AllProducts, BeforeCommit };
+using RecordStepCheck = std::function<void(RecordStep)>;
+
+struct RecordOutcome {
+  std::int64_t id = 0;
+  bool alreadyRecorded = false;  // a release of the same content was there: nothing written
+};
+
+// A product's price in one recorded release.
+struct PricePoint {
+  std::int64_t release = 0;
+  std::string dataDate;
+  int slot = 0;
+  float price = 0;  // restored, as the table holds it
+};
+
+class HistoryStore {
+ public:
+  // Opens an existing history to read. Throws when it is missing, not a
+  // regular file, not a history or of a newer version than this program's.
+  static HistoryStore OpenToRead(const std::filesystem::path& file);
+  // Opens the history to record into, creating it (and its folder) when
+  // missing. A file that is not a history or is damaged is set aside first,
+  // and `notes` says where to. Throws when the file cannot be written, is of
+  // a newer version, or another program holds it for too long.
+  static HistoryStore OpenToRecord(const std::filesystem::path& file, std::vector<std::string>& notes);
+
+  ~HistoryStore();
+  HistoryStore(HistoryStore&&) noexcept;
+  HistoryStore& operator=(HistoryStore&&) noexcept;
+
+  const std::filesystem::path& File() const { return file_; }
+
+  // Oldest first: by the date of their data, then in the order recorded.
+  std::vector<RecordedRelease> Releases();
+  // Records the products of `drugs` as one release, all or nothing; a
+  // release of the same content hash is recorded once.
+  RecordOutcome Record(const DrugTable& drugs, const ReleaseFacts& facts, const RecordStepCheck& check = {});
+  // A recorded release as the drug table it was, slot for slot.
+  DrugTable LoadRelease(std::int64_t id);
+  std::optional<std::int64_t> FindProduct(const ProductKey& key);
+  // The products whose trimmed trade name is `utf8Name`, letter case of A-Z ignored.
+  std::vector<std::int64_t> ProductsNamed(const std::string& utf8Name);
+  // The product's price in every release that has it, in the order of
+  // Releases(), and within a release in slot order.
+  std::vector<PricePoint> PricesOf(std::int64_t product);
+
+ private:
+  HistoryStore(std::filesystem::path file, std::unique_ptr<SqliteConnection> db);
+  [[noreturn]] void Fail(const SqliteError& error) const;
+
+  std::filesystem::path file_;
+  std::unique_ptr<SqliteConnection> db_;  // null: the file holds no history yet
+};
+
+}  // namespace qv

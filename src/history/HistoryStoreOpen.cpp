@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: MIT
+// Opening the release history: the checks that keep a bad file from being
+// read as a history or written over.
+
+#include <chrono>
+#include <ctime>
+#include <system_error>
+#include <utility>
+
+#include "HistorySchema.h"
+#include "HistoryStore.h"
+#include "Sqlite.h"
+
+namespace qv {
+namespace {
+
+namespace fs = std::filesystem;
+
+// How long to wait for another program's write before giving up.
+constexpr int kBusyMilliseconds = 5000;
+
+std::string Named(const fs::path& file, const std::string& what) { return file.string() + ": " + what; }
+
+// Refuses what is there but is no regular file (a folder, a pipe, a device),
+// which SQLite must never open. False when nothing is there.
+bool CheckRegularFile(const fs::path& file) {
+  std::error_code ec;
+  const fs::file_status status = fs::status(file, ec);
+  if (status.type() == fs::file_type::not_found) return false;
+  if (ec) throw HistoryError(Named(file, "cannot be read (" + ec.message() + ")"));
+  if (status.type() != fs::file_type::regular) throw HistoryError(Named(file, "is not a regular file"));
+  return true;
+}
+
+std::string NewerVersion(const fs::path& file, std::int64_t version) {
+  return Named(file, "was written by a newer version of Qorvanta (history version " + std::to_string(version) +
+                         "; this one reads up to " + std::to_string(kHistorySchemaVersion) + "); it is left as it is");
+}
+
+// A name beside `file` that nothing has yet: history.sqlite.unreadable-20261213-101500[-n].
+fs::path AsideName(const fs::path& file) {
+  const std::time_t now = std::time(nullptr);
+  std::tm parts{};
+#ifdef _WIN32
+  gmtime_s(&parts, &now);
+#else
+  gmtime_r(&now, &parts);
+#endif
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &parts);
+  const std::string base = file.string() + ".unreadable-" + stamp;
+  fs::path aside = base;
+  std::error_code ec;
+  for (int n = 2; fs::symlink_status(aside, ec).type() != fs::file_type::not_found; ++n) {
+    aside = base + "-" + std::to_string(n);
+  }
+  return aside;
+}
+
+// Moves the file, with its write-ahead log and shared memory, out of the way.
+fs::path SetAside(const fs::path& file) {
+  fs::path aside = AsideName(file);
+  std::error_code ec;
+  fs::rename(file, aside, ec);
+  if (ec) throw HistoryError(Named(file, "cannot be read and cannot be set aside (" + ec.message() + ")"));
+  for (const char* suffix : {"-wal", "-shm"}) {
+    const fs::path companion = file.string() + suffix;
+    if (fs::symlink_status(companion, ec).type() == fs::file_type::regular) {
+      fs::rename(companion, aside.string() + suffix, ec);
+    }
+  }
+  return aside;
+}
+
+// Reads the version, which also proves the file a database; then, for a
+// file to record into, checks every page.
+std::int64_t CheckedVersion(SqliteConnection& db, bool checkPages) {
+  const std::int64_t version = HistorySchemaVersion(db);
+  if (checkPages && db.QueryText("PRAGMA quick_check") != "ok") throw SqliteError::Damaged("its pages do not check");
+  return version;
+}
+
+}  // namespace
+
+HistoryStore HistoryStore::OpenToRead(const fs::path& file) {
+  if (!CheckRegularFile(file)) throw HistoryError(Named(file, "no release is recorded yet (the file does not exist)"));
+  try {
+    auto db = std::make_unique<SqliteConnection>(file, SqliteConnection::Mode::ReadOnly, kBusyMilliseconds);
+    const std::int64_t version = CheckedVersion(*db, false);
+    if (version > kHistorySchemaVersion) throw HistoryError(NewerVersion(file, version));
+    if (version < kHistorySchemaVersion) db.reset();  // nothing recorded in it yet
+    return HistoryStore(file, std::move(db));
+  } catch (const SqliteError& error) {
+    if (error.Unreadable())
+      throw HistoryError(Named(file, std::string("is not a release history or is damaged (") + error.what() + ")"));
+    if (error.Busy()) throw HistoryError(Named(file, std::string("another program holds it (") + error.what() + ")"));
+    throw HistoryError(Named(file, std::string("cannot be read (") + error.what() + ")"));
+  }
+}
+
+HistoryStore HistoryStore::OpenToRecord(const fs::path& file, std::vector<std::string>& notes) {
+  std::error_code ec;
+  fs::create_directories(file.parent_path(), ec);
+  CheckRegularFile(file);
+  for (int attempt = 0;; ++attempt) {
+    try {
+      auto db = std::make_unique<SqliteConnection>(file, SqliteConnection::Mode::ReadWriteCreate, kBusyMilliseconds);
+      const std::int64_t version = CheckedVersion(*db, true);
+      if (version > kHistorySchemaVersion) throw HistoryError(NewerVersion(file, version));
+      if (db->IsReadOnly()) throw HistoryError(Named(file, "cannot be written (it is read-only)"));
+      db->Execute("PRAGMA journal_mode = WAL");
+      if (version < kHistorySchemaVersion) {
+        db->Execute("BEGIN IMMEDIATE");
+        // Another program may have brought it up to date while this one waited.
+        const std::int64_t now = HistorySchemaVersion(*db);
+        if (now < kHistorySchemaVersion) MigrateHistorySchema(*db, now);
+        db->Execute("COMMIT");
+      }
+      return HistoryStore(file, std::move(db));
+    } catch (const SqliteError& error) {
+      if (error.Unreadable() && attempt == 0) {
+        const fs::path aside = SetAside(file);
+        notes.push_back(Named(file, "could not be read as a release history (" + std::string(error.what()) +
+                                        "); it was set aside as " + aside.string() + " and a new history begun"));
+        continue;
+      }
+      if (error.Busy()) throw HistoryError(Named(file, std::string("another program holds it (") + error.what() + ")"));
+      throw HistoryError(Named(file, std::string("cannot be written (") + error.what() + ")"));
+    }
+  }
+}
+
+}  // namespace qv

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+#include "ReleaseInUse.h"
+
+#include <system_error>
+
+#include "ReleaseChanges.h"
+
+namespace qv {
+
+ReleaseInUse FindReleaseInUse(const std::filesystem::path& historyFile, const std::filesystem::path& dataFolder) {
+  std::error_code ec;
+  if (historyFile.empty() || !std::filesystem::exists(historyFile, ec)) {
+    return {std::nullopt, "not known: no release is recorded yet"};
+  }
+  try {
+    HistoryStore store = HistoryStore::OpenToRead(historyFile);
+    const std::vector<RecordedRelease> releases = store.Releases();
+    const auto id = RecordedReleaseIn(releases, dataFolder);
+    if (!id) return {std::nullopt, "not known: the release history does not hold it"};
+    const RecordedRelease& release = releases[PlaceOfRelease(releases, *id, historyFile)];
+    return {release, "release " + std::to_string(release.id) + ", data of " + ShownDate(release.facts.dataDate)};
+  } catch (const HistoryError& error) {
+    return {std::nullopt, std::string("not known: ") + error.what()};
+  }
+}
+
+}  // namespace qv

@@ -1,0 +1,266 @@
+// SPDX-License-Identifier: MIT
+#include "WhatChangedWindow.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+#include <QTabBar>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
+
+#include "core/data/AtomicFile.h"
+#include "core/pricing/PriceText.h"
+#include "csv/CsvFile.h"
+#include "history/ReleaseChanges.h"
+#include "history/ReleaseInUse.h"
+#include "ui/widgets/QtText.h"
+
+namespace qv {
+namespace {
+
+constexpr const char* kHeadings[] = {"Trade name", "Strength", "Form", "Pack", "Old price", "New price",
+                                     "Change LE", "Change %", "Company", "Class", "Changed"};
+static_assert(std::size(kHeadings) == WhatChangedWindow::kColumnCount);
+
+// The tabs, in order: everything, then one kind each.
+struct KindTab {
+  const char* caption;
+  bool all;         // every kind
+  ChangeKind kind;  // else this one
+};
+constexpr KindTab kTabs[] = {{"All", true, ChangeKind::Other},
+                             {"New", false, ChangeKind::New},
+                             {"Withdrawn", false, ChangeKind::Withdrawn},
+                             {"Price rises", false, ChangeKind::PriceRise},
+                             {"Price cuts", false, ChangeKind::PriceCut},
+                             {"Other changes", false, ChangeKind::Other}};
+
+// The role the columns sort by: numbers as numbers.
+constexpr int kSortRole = Qt::UserRole + 1;
+
+QStandardItem* TextItem(const std::string& utf8) {
+  auto* item = new QStandardItem(FromUtf8(utf8));
+  item->setData(FromUtf8(utf8).toCaseFolded(), kSortRole);
+  return item;
+}
+
+// A number shown with `decimals` decimals (a sign when `signedText`); an
+// empty cell that sorts below every number when there is none.
+QStandardItem* NumberItem(std::optional<double> value, int decimals, bool signedText = false) {
+  if (!value) {
+    auto* item = new QStandardItem();
+    item->setData(-1e300, kSortRole);
+    return item;
+  }
+  const std::string text = signedText ? PercentText(*value) : FormatFixed(*value, decimals);
+  auto* item = new QStandardItem(FromUtf8(text));
+  item->setData(*value, kSortRole);
+  item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return item;
+}
+
+QString ReleaseCaption(const RecordedRelease& release) {
+  return QStringLiteral("%1: data of %2").arg(release.id).arg(FromUtf8(ShownDate(release.facts.dataDate)));
+}
+
+}  // namespace
+
+WhatChangedWindow::WhatChangedWindow(std::filesystem::path historyFile, std::filesystem::path dataFolder,
+                                     QWidget* parent)
+    : QWidget(parent, Qt::Window), historyFile_(std::move(historyFile)), dataFolder_(std::move(dataFolder)) {
+  setObjectName(QStringLiteral("WhatChanged"));
+  setWindowTitle(QStringLiteral("What changed"));
+  header_ = new QLabel(this);
+  header_->setObjectName(QStringLiteral("ChangesHeader"));
+  header_->setWordWrap(true);
+  from_ = new QComboBox(this);
+  from_->setObjectName(QStringLiteral("FromRelease"));
+  to_ = new QComboBox(this);
+  to_->setObjectName(QStringLiteral("ToRelease"));
+  kinds_ = new QTabBar(this);
+  kinds_->setObjectName(QStringLiteral("ChangeKinds"));
+  for (const KindTab& tab : kTabs) kinds_->addTab(QString::fromLatin1(tab.caption));
+  filter_ = new QLineEdit(this);
+  filter_->setObjectName(QStringLiteral("ChangesFilter"));
+  filter_->setPlaceholderText(QStringLiteral("Filter"));
+  filter_->setClearButtonEnabled(true);
+  auto* exportButton = new QPushButton(QStringLiteral("Export CSV…"), this);
+  exportButton->setObjectName(QStringLiteral("ExportChangesCsv"));
+
+  model_ = new QStandardItemModel(0, kColumnCount, this);
+  for (int column = 0; column < kColumnCount; ++column) {
+    model_->setHeaderData(column, Qt::Horizontal, QString::fromLatin1(kHeadings[column]));
+  }
+  proxy_ = new QSortFilterProxyModel(this);
+  proxy_->setSourceModel(model_);
+  proxy_->setSortRole(kSortRole);
+  proxy_->setFilterKeyColumn(-1);
+  proxy_->setFilterCaseSensitivity(Qt::CaseInsensitive);
+  view_ = new QTableView(this);
+  view_->setObjectName(QStringLiteral("ChangesTable"));
+  view_->setModel(proxy_);
+  view_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  view_->verticalHeader()->hide();
+  view_->setSortingEnabled(true);
+  view_->sortByColumn(ChangePercent, Qt::DescendingOrder);
+  view_->installEventFilter(this);
+
+  auto* pair = new QHBoxLayout;
+  pair->addWidget(new QLabel(QStringLiteral("From"), this));
+  pair->addWidget(from_);
+  pair->addWidget(new QLabel(QStringLiteral("to"), this));
+  pair->addWidget(to_);
+  pair->addStretch();
+  pair->addWidget(filter_);
+  pair->addWidget(exportButton);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(header_);
+  layout->addLayout(pair);
+  layout->addWidget(kinds_);
+  layout->addWidget(view_);
+  resize(1100, 560);
+
+  connect(from_, &QComboBox::activated, this, &WhatChangedWindow::OnPairChosen);
+  connect(to_, &QComboBox::activated, this, &WhatChangedWindow::OnPairChosen);
+  connect(kinds_, &QTabBar::currentChanged, this, &WhatChangedWindow::ShowKind);
+  connect(filter_, &QLineEdit::textChanged, proxy_, &QSortFilterProxyModel::setFilterFixedString);
+  connect(view_, &QTableView::doubleClicked, this, &WhatChangedWindow::OnRowActivated);
+  connect(exportButton, &QPushButton::clicked, this, &WhatChangedWindow::ChooseExportFile);
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, &QWidget::close);
+  Reload();
+}
+
+bool WhatChangedWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == view_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && view_->currentIndex().isValid()) {
+      OnRowActivated(view_->currentIndex());
+      return true;
+    }
+  }
+  return false;
+}
+
+void WhatChangedWindow::Reload() {
+  releases_.clear();
+  inUse_.reset();
+  rows_.clear();
+  try {
+    HistoryStore store = HistoryStore::OpenToRead(historyFile_);
+    releases_ = store.Releases();
+    inUse_ = RecordedReleaseIn(releases_, dataFolder_);
+    FillCombos();
+    const auto [from, to] = DefaultChangePair(releases_, inUse_, historyFile_);
+    ShowPair(from, to);
+  } catch (const HistoryError& error) {
+    FillCombos();
+    header_->setText(FromUtf8(error.what()));
+    ShowKind(kinds_->currentIndex());
+  }
+}
+
+void WhatChangedWindow::FillCombos() {
+  for (QComboBox* combo : {from_, to_}) {
+    combo->clear();
+    for (const auto& release : releases_) combo->addItem(ReleaseCaption(release), QVariant::fromValue(release.id));
+  }
+}
+
+void WhatChangedWindow::OnPairChosen() {
+  if (from_->currentIndex() < 0 || to_->currentIndex() < 0) return;
+  ShowPair(from_->currentData().toLongLong(), to_->currentData().toLongLong());
+}
+
+void WhatChangedWindow::ShowPair(std::int64_t from, std::int64_t to) {
+  rows_.clear();
+  try {
+    HistoryStore store = HistoryStore::OpenToRead(historyFile_);
+    const ReleaseChanges changes = ChangesBetween(store, from, to);
+    rows_ = ChangeRowsOf(changes);
+    shownTo_ = to;
+    from_->setCurrentIndex(from_->findData(QVariant::fromValue(from)));
+    to_->setCurrentIndex(to_->findData(QVariant::fromValue(to)));
+    QString text = FromUtf8(ChangesTitle(changes.from, changes.to));
+    const ReleaseInUse inUse = FindReleaseInUse(historyFile_, dataFolder_);
+    text += QStringLiteral("  (prices in use: %1)").arg(FromUtf8(inUse.text));
+    header_->setText(text);
+  } catch (const HistoryError& error) {
+    header_->setText(FromUtf8(error.what()));
+  }
+  ShowKind(kinds_->currentIndex());
+}
+
+void WhatChangedWindow::ShowKind(int tab) {
+  const KindTab& shown = kTabs[std::max(tab, 0)];
+  model_->removeRows(0, model_->rowCount());
+  shownRows_.clear();
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    const ChangeRow& row = rows_[i];
+    if (!shown.all && row.kind != shown.kind) continue;
+    QList<QStandardItem*> items = {TextItem(row.tradeName),
+                                   TextItem(row.strength),
+                                   TextItem(row.form),
+                                   TextItem(row.pack),
+                                   NumberItem(row.oldPrice, kPriceDecimals),
+                                   NumberItem(row.newPrice, kPriceDecimals),
+                                   NumberItem(row.changeAmount, kPriceDecimals),
+                                   NumberItem(row.changePercent, 1, true),
+                                   TextItem(row.company),
+                                   TextItem(row.pharmClass),
+                                   TextItem(row.kind == ChangeKind::Other ? row.otherFields : row.changeText)};
+    items.front()->setData(static_cast<int>(i), Qt::UserRole);
+    model_->appendRow(items);
+  }
+}
+
+void WhatChangedWindow::OnRowActivated(const QModelIndex& index) {
+  const QModelIndex first = model_->index(proxy_->mapToSource(index).row(), TradeName);
+  const int row = model_->data(first, Qt::UserRole).toInt();
+  if (row < 0 || static_cast<std::size_t>(row) >= rows_.size()) return;
+  // Only the release in use has its slots on the card.
+  if (inUse_ == shownTo_ && rows_[row].newSlot != 0) emit DrugPicked(rows_[row].newSlot);
+}
+
+std::optional<QString> WhatChangedWindow::ExportCsv(const QString& path) const {
+  csv::CsvWriter writer;
+  std::vector<std::string> fields;
+  for (const char* heading : kHeadings) fields.emplace_back(heading);
+  writer.AddRow(fields);
+  for (int row = 0; row < proxy_->rowCount(); ++row) {
+    fields.clear();
+    for (int column = 0; column < kColumnCount; ++column) {
+      fields.push_back(proxy_->index(row, column).data().toString().toStdString());
+    }
+    writer.AddRow(fields);
+  }
+  if (auto error = WriteFileAtomically(QFile::encodeName(path).toStdString(), writer.Bytes())) {
+    return QStringLiteral("%1: %2").arg(path, FromUtf8(error->reason));
+  }
+  return std::nullopt;
+}
+
+void WhatChangedWindow::ChooseExportFile() {
+  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export CSV"), QStringLiteral("changes.csv"),
+                                                    QStringLiteral("CSV files (*.csv);;All files (*)"));
+  if (path.isEmpty()) return;
+  if (const auto error = ExportCsv(path)) {
+    QMessageBox::warning(this, windowTitle(), QStringLiteral("The file could not be written.\n") + *error);
+  }
+}
+
+}  // namespace qv

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The window "What changed": the changes between two recorded releases of
+// the release history, by default the release in use and the one before.
+// It holds no rules: the pair, the rows and their order come from the
+// history library. One window, not modal; Esc closes it.
+
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "history/ChangeRows.h"
+#include "history/HistoryStore.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QSortFilterProxyModel;
+class QStandardItemModel;
+class QTabBar;
+class QTableView;
+
+namespace qv {
+
+class WhatChangedWindow : public QWidget {
+  Q_OBJECT
+ public:
+  // The columns of the table, in order.
+  enum Column { TradeName, Strength, Form, Pack, OldPrice, NewPrice, ChangeLe, ChangePercent, Company, Class,
+                Changed, kColumnCount };
+
+  WhatChangedWindow(std::filesystem::path historyFile, std::filesystem::path dataFolder, QWidget* parent = nullptr);
+
+  // Reads the history again and shows the default pair.
+  void Reload();
+  // Shows the changes from release `from` to release `to`.
+  void ShowPair(std::int64_t from, std::int64_t to);
+  // Writes the rows shown, in their order, as CSV (UTF-8) with a header,
+  // replacing `path` atomically. The reason when it could not.
+  std::optional<QString> ExportCsv(const QString& path) const;
+
+ signals:
+  // A row was double-clicked or Enter pressed on it: its slot in the release in use.
+  void DrugPicked(int slot);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void FillCombos();
+  void OnPairChosen();
+  void ShowKind(int tab);
+  void OnRowActivated(const QModelIndex& index);
+  void ChooseExportFile();
+
+  std::filesystem::path historyFile_;
+  std::filesystem::path dataFolder_;
+  std::vector<RecordedRelease> releases_;
+  std::optional<std::int64_t> inUse_;
+  std::int64_t shownTo_ = 0;
+  std::vector<ChangeRow> rows_;
+  std::vector<int> shownRows_;  // model row -> index into rows_
+
+  QLabel* header_;
+  QComboBox* from_;
+  QComboBox* to_;
+  QTabBar* kinds_;
+  QLineEdit* filter_;
+  QStandardItemModel* model_;
+  QSortFilterProxyModel* proxy_;
+  QTableView* view_;
+};
+
+}  // namespace qv

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The window "Price history": the price of the drug on the card in every
+// recorded release, as a step chart with the table under it. The rows come
+// from the history library. One window, not modal; it follows the card while
+// open; Esc closes it.
+
+#include <QWidget>
+#include <filesystem>
+
+#include "core/data/DrugTable.h"
+
+class QChartView;
+class QLabel;
+class QTableWidget;
+
+namespace qv {
+
+class PriceHistoryWindow : public QWidget {
+  Q_OBJECT
+ public:
+  PriceHistoryWindow(std::filesystem::path historyFile, const DrugTable& table, QWidget* parent = nullptr);
+
+  // Shows the price history of the product in `slot` of the table.
+  void SetSlot(int slot);
+
+ private:
+  std::filesystem::path historyFile_;
+  const DrugTable& table_;
+  QLabel* header_;
+  QChartView* chart_;
+  QTableWidget* rows_;
+};
+
+}  // namespace qv

@@ -1,0 +1,180 @@
+// SPDX-License-Identifier: MIT
+// The release history on the command line: three releases installed one
+// after another, each raising one drug's price by 10 LE, then listed,
+// compared and followed; and what a failure to record leaves.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "core/data/DataFiles.h"
+#include "history/ReleaseRecording.h"
+#include "support/Fixture.h"
+#include "support/TempDir.h"
+#include "support/cli/CliRunner.h"
+
+namespace qv::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+FixtureDrug Drug(int slot, const std::string& trade, float price) {
+  return {.slot = slot,
+          .trade = trade,
+          .generic = "Amoxicillin",
+          .company = "Nile",
+          .price = price,
+          .packCount = 20,
+          .packUnit = "tablets",
+          .form = "Tablet",
+          .concentration = 500,
+          .concUnit = "mg"};
+}
+
+// A release whose files were last changed on `date`, with Alpha at `alphaPrice`.
+fs::path MonthRelease(const fs::path& folder, float alphaPrice, std::chrono::year_month_day date) {
+  SaveDataFolder(folder, MakeTable({Drug(1, "Alpha", alphaPrice), Drug(2, "Beta", 20)}));
+  const auto time = std::chrono::file_clock::from_sys(std::chrono::sys_seconds(std::chrono::sys_days(date)));
+  for (const char* name : {kDrugFileName, kClassFileName}) fs::last_write_time(folder / name, time);
+  return folder;
+}
+
+class HistoryCommandsTest : public ::testing::Test {
+ protected:
+  HistoryCommandsTest() {
+    fs::create_directories(work_ / "bin");
+    fs::copy_file(QORVANTA_CLI, program_);
+  }
+  CliResult Cli(const std::vector<std::string>& arguments) const {
+    return RunCli(arguments, program_, {{"XDG_DATA_HOME", (work_ / "xdg").string()}});
+  }
+  void InstallThreeMonths() {
+    using namespace std::chrono;
+    const fs::path months[] = {MonthRelease(work_ / "oct", 84.5f, 2026y / October / 1),
+                               MonthRelease(work_ / "nov", 94.5f, 2026y / November / 1),
+                               MonthRelease(work_ / "dec", 104.5f, 2026y / December / 1)};
+    for (int i = 0; i < 3; ++i) {
+      const CliResult result = Cli({"install-db", months[i].string()});
+      ASSERT_EQ(result.exitCode, 0) << result.err;
+      EXPECT_NE(result.err.find("Recorded as release " + std::to_string(i + 1)), std::string::npos) << result.err;
+    }
+  }
+
+  TempDir work_;
+  const fs::path program_ = work_ / "bin" / "qorvanta-cli";
+  const fs::path history_ = work_ / "xdg" / "qorvanta" / "history.sqlite";
+};
+
+TEST_F(HistoryCommandsTest, ThreeReleasesListedComparedAndFollowed) {
+  InstallThreeMonths();
+  const std::string today = Today();
+  CliResult result = Cli({"releases", "--json"});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  std::string expected = "[";
+  const char* months[][2] = {{"2026-10-01", "oct"}, {"2026-11-01", "nov"}, {"2026-12-01", "dec"}};
+  for (int i = 0; i < 3; ++i) {
+    expected += std::string(i ? "," : "") + "{\"id\":" + std::to_string(i + 1) + ",\"dataDate\":\"" + months[i][0] +
+                "\",\"recorded\":\"" + today + "\",\"products\":2,\"inUse\":" + (i == 2 ? "true" : "false") +
+                ",\"source\":\"" + (work_ / months[i][1]).string() + "\"}";
+  }
+  EXPECT_EQ(result.out, expected + "]\n");
+  result = Cli({"releases", "--csv"});
+  EXPECT_EQ(Lines(result.out).at(0), "\"id\",\"data_date\",\"recorded\",\"products\",\"in_use\",\"source\"\r");
+  EXPECT_EQ(Lines(result.out).size(), 4u);
+
+  result = Cli({"price-history", "1", "--json"});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.out, R"([{"release":1,"dataDate":"2026-10-01","price":84.5,"change":null},)"
+                        R"({"release":2,"dataDate":"2026-11-01","price":94.5,"change":11.8},)"
+                        R"({"release":3,"dataDate":"2026-12-01","price":104.5,"change":10.6}])"
+                        "\n");
+  EXPECT_EQ(Cli({"price-history", "--name", "alpha", "--json"}).out, result.out);
+  result = Cli({"price-history", "1"});
+  EXPECT_EQ(result.out,
+            "Price history of Alpha, 500mg, Tablet, 20 tablets (3):\n"
+            "  release  data date   price  change\n"
+            "  1        2026-10-01  84.5   \n"
+            "  2        2026-11-01  94.5   +11.8%\n"
+            "  3        2026-12-01  104.5  +10.6%\n");
+
+  result = Cli({"changes"});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.out,
+            "Prices of 1 Dec 2026 against 1 Nov 2026 (release 3 against release 2)\n"
+            "Added (0):\n"
+            "Removed (0):\n"
+            "Price changes, largest rise first (1):\n"
+            "  old slot  new slot  product                           old price  new price  change\n"
+            "  1         1         Alpha, 500mg, Tablet, 20 tablets  94.5       104.5      +10.6%\n"
+            "Other changes (0):\n"
+            "Summary: 0 added, 0 removed, 1 price change (1 up, 0 down), 0 with other changes\n");
+  result = Cli({"changes", "1", "3", "--json"});
+  EXPECT_EQ(result.out, R"({"added":[],"removed":[],"priceChanges":[{"oldSlot":1,"newSlot":1,"tradeName":"Alpha",)"
+                        R"("oldPrice":84.5,"newPrice":104.5,"changePercent":23.67}],"otherChanges":[]})"
+                        "\n");
+  EXPECT_EQ(Cli({"changes", "1", "--csv"}).out, Cli({"changes", "1", "3", "--csv"}).out);
+
+  result = Cli({"where"});
+  EXPECT_EQ(Lines(result.out).back(), "release in use: release 3, data of 1 Dec 2026");
+
+  result = Cli({"history", "add", (work_ / "nov").string()});
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.out, "Already recorded as release 2; nothing recorded.\n");
+}
+
+TEST_F(HistoryCommandsTest, HistoryAddRecordsWithoutInstalling) {
+  using namespace std::chrono;
+  const fs::path folder = MonthRelease(work_ / "sep", 80, 2026y / September / 1);
+  CliResult result = Cli({"history", "add", folder.string(), "--date", "2026-09-02"});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.out, "Recorded " + folder.string() + " as release 1 (data of 2026-09-01, 2 products) in " +
+                            history_.string() + ".\n");
+  EXPECT_FALSE(fs::exists(work_ / "xdg" / "qorvanta" / "Files"));
+  result = Cli({"releases"});
+  EXPECT_NE(result.out.find("  1   2026-09-01  2026-09-02  2         "), std::string::npos) << result.out;
+}
+
+TEST_F(HistoryCommandsTest, RefusalsNameWhatIsWrong) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string err;
+  };
+  const std::string missing = history_.string() + ": no release is recorded yet (the file does not exist)";
+  const Case cases[] = {
+      {{"releases"}, missing},
+      {{"changes"}, missing},
+      {{"price-history", "1"}, missing},
+      {{"releases", "--csv", "--json"}, "--csv and --json exclude each other"},
+      {{"history", "add", (work_ / "none").string()}, "refused, nothing recorded: " + (work_ / "none").string()},
+      {{"history", "remove", "x"}, "unknown action 'remove'; the action is add"},
+      {{"history", "add", "x", "--date", "2026-02-30"}, "--date takes a date written YYYY-MM-DD, not '2026-02-30'"},
+  };
+  for (const Case& c : cases) {
+    const CliResult result = Cli(c.arguments);
+    EXPECT_EQ(result.exitCode, 2) << c.arguments[0];
+    EXPECT_NE(result.err.find(c.err), std::string::npos) << result.err;
+  }
+  InstallThreeMonths();
+  const CliResult result = Cli({"changes", "9", "3"});
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_EQ(result.err, "qorvanta-cli: " + history_.string() + ": no release 9 is recorded\n");
+}
+
+// The history cannot be written: the release is installed all the same, and
+// the user is told how to record it later.
+TEST_F(HistoryCommandsTest, AnInstallWhoseRecordingFailsStillInstalls) {
+  using namespace std::chrono;
+  fs::create_directories(history_);  // a folder where the file should be
+  const fs::path folder = MonthRelease(work_ / "oct", 84.5f, 2026y / October / 1);
+  const CliResult result = Cli({"install-db", folder.string()});
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_NE(
+      result.err.find("The release is installed, but the release history could not record it: " + history_.string() +
+                      ": is not a regular file. 'qorvanta-cli history add " + folder.string() + "' records it later."),
+      std::string::npos)
+      << result.err;
+  EXPECT_EQ(ReadBytes(work_ / "xdg" / "qorvanta" / "Files" / "DBI" / kDrugFileName), ReadBytes(folder / kDrugFileName));
+}
+
+}  // namespace
+}  // namespace qv::test
