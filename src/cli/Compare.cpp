@@ -28,8 +28,9 @@ const Option kCompareJsonOption{
     "unitPrice, basis, problem, company and vsPercent (null when there is none)"};
 
 std::vector<std::string> Header(int slot) {
-  return {"Slot",     "Trade name", "Strength", "Form", "Pack", "Price", "Per unit",
-          "Basis", "vs " + std::to_string(slot) + " %"};
+  return {"Slot",     "Trade name", "Strength",
+          "Form",     "Pack",       "Price",
+          "Per unit", "Basis",      "vs " + std::to_string(slot) + " %"};
 }
 
 std::vector<std::string> Fields(const PriceRow& row, const PriceRow& reference) {
@@ -47,17 +48,17 @@ const TableLayout kTableLayout{"", {true, false, false, false, false, true, true
 class CompareCommand : public Command {
  public:
   CompareCommand()
-      : Command("compare", "Lists the equivalents of SLOT, cheapest per unit first, with their prices.",
-                {{"SLOT", "drug slot, 0 to 12000"}}, {kCsvOption, kCompareJsonOption}, "qorvanta-cli compare 1664",
-                std::string(
-                    "Equivalents have the same international name (letter case and blanks at either end\n"
-                    "ignored), the same strength in the same unit, and the same dosage form (the same words,\n"
-                    "letter case and runs of blanks ignored). SLOT itself is listed too. The price per unit\n"
-                    "is per ml or per g when the pack unit states an amount (\"bottle 500 ml\", \"tube 30 g\"),\n"
-                    "else per pack unit; Basis says which. \"vs SLOT %\" is what a row costs per unit more (+)\n"
-                    "or less (-) than SLOT, on SLOT's basis only: rows on another basis follow, without it.\n"
-                    "Rows without a usable price or pack count come last and say why in the per-unit column.\n"
-                    "A SLOT that holds no drug (slot 0, an empty record, the version record) is an error.")) {}
+      : Command(
+            "compare", "Lists the equivalents of SLOT, cheapest per unit first, with their prices.",
+            {{"SLOT", "drug slot, 0 to 12000"}}, {kCsvOption, kCompareJsonOption}, "qorvanta-cli compare 1664",
+            std::string("Equivalents have the same international name (letter case and blanks at either end\n"
+                        "ignored), the same strength in the same unit, and the same dosage form (the same words,\n"
+                        "letter case and runs of blanks ignored). SLOT itself is listed too. The price per unit\n"
+                        "is per ml or per g when the pack unit states an amount (\"bottle 500 ml\", \"tube 30 g\"),\n"
+                        "else per pack unit; Basis says which. \"vs SLOT %\" is what a row costs per unit more (+)\n"
+                        "or less (-) than SLOT, on SLOT's basis only: rows on another basis follow, without it.\n"
+                        "Rows without a usable price or pack count come last and say why in the per-unit column.\n"
+                        "A SLOT that holds no drug (slot 0, an empty record, the version record) is an error.")) {}
 
   int Execute(const Invocation& call) const override {
     const int slot = SlotArgument(call.Arguments().at(0));
