@@ -91,7 +91,7 @@ TEST_F(SuggestTest, NearestFirstThenListOrderAndOneEntryPerName) {
   const auto augmentin = suggester.Suggest(SuggestField::TradeName, "augmentn 1g");
   ASSERT_EQ(augmentin.size(), 1u);  // both spellings are one name, shown as the first slot spells it
   EXPECT_EQ(augmentin[0].name, "Augmentin 1g");
-  EXPECT_EQ(augmentin[0].slots, (std::vector<int>{1, 7}));
+  EXPECT_EQ(augmentin[0].inSlots, (std::vector<int>{1, 7}));
 
   EXPECT_EQ(suggester.Suggest(SuggestField::TradeName, "amo", 2).size(), 2u);
 }

@@ -1,9 +1,24 @@
 // SPDX-License-Identifier: MIT
 #include "ProductIdentity.h"
 
+#include <algorithm>
+
 #include "../text/Text.h"
 
 namespace qv {
+
+std::string ProductLabel(const ProductIdentity& product) {
+  std::string label = product.trade;
+  auto add = [&](std::string_view separator, const std::string& part) {
+    if (!part.empty()) label.append(separator).append(part);
+  };
+  if (product.strength != "0") add(" ", product.strength);
+  add(" ", product.strengthUnit);
+  add(", ", product.form);
+  if (product.packCount != "0") add(", ", product.packCount);
+  add(product.packCount != "0" ? " " : ", ", product.packUnit);
+  return label;
+}
 
 ProductIdentity IdentityOf(const DrugTable& table, int slot) {
   return {std::string(table.Trimmed(slot, Field::TradeName)),

@@ -24,6 +24,10 @@ struct ProductIdentity {
   }
 };
 
+// The product in one line: "Amoxfort 500 mg, Capsules, 20 capsules", the
+// parts that are empty left out.
+std::string ProductLabel(const ProductIdentity& product);
+
 ProductIdentity IdentityOf(const DrugTable& table, int slot);
 
 // The lowest slot of the table holding the product; 0 when there is none.

@@ -61,7 +61,7 @@ std::vector<Suggestion> Suggester::ForEmptySearch(Box changed, const BoxTexts& t
   std::vector<int> leadSlots = leadList.Slots();
   std::sort(leadSlots.begin(), leadSlots.end());
   auto listedByLead = [&](const Suggestion& suggestion) {
-    return std::any_of(suggestion.slots.begin(), suggestion.slots.end(), [&](int slot) {
+    return std::any_of(suggestion.inSlots.begin(), suggestion.inSlots.end(), [&](int slot) {
       return std::binary_search(leadSlots.begin(), leadSlots.end(), slot);
     });
   };

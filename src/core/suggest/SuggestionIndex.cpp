@@ -77,10 +77,10 @@ SuggestionIndex::SuggestionIndex(const DrugTable& table, SuggestField field) {
       entries_.push_back({occurrence.key, std::string(occurrence.name), 0, shared, {}});
       longestKey_ = std::max(longestKey_, occurrence.key.size());
     }
-    std::vector<int>& slots = entries_.back().slots;
-    if (slots.empty() || slots.back() != occurrence.slot) slots.push_back(occurrence.slot);
+    std::vector<int>& inSlots = entries_.back().inSlots;
+    if (inSlots.empty() || inSlots.back() != occurrence.slot) inSlots.push_back(occurrence.slot);
   }
-  for (Entry& entry : entries_) std::sort(entry.slots.begin(), entry.slots.end());
+  for (Entry& entry : entries_) std::sort(entry.inSlots.begin(), entry.inSlots.end());
   std::vector<int> byList(entries_.size());
   std::iota(byList.begin(), byList.end(), 0);
   std::stable_sort(byList.begin(), byList.end(), [&](int a, int b) {
@@ -149,7 +149,7 @@ std::vector<Suggestion> SuggestionIndex::Suggest(std::string_view typed, int lim
   if (found.size() > static_cast<std::size_t>(limit)) found.resize(static_cast<std::size_t>(limit));
   std::vector<Suggestion> suggestions;
   suggestions.reserve(found.size());
-  for (const auto& [distance, e] : found) suggestions.push_back({entries_[e].name, distance, entries_[e].slots});
+  for (const auto& [distance, e] : found) suggestions.push_back({entries_[e].name, distance, entries_[e].inSlots});
   return suggestions;
 }
 

@@ -26,7 +26,7 @@ inline constexpr int kSuggestionLimit = 5;
 struct Suggestion {
   std::string name;        // code page 1256, as the first in list order of those equal when folded spells it
   int distance = 0;        // edits from the typed text
-  std::vector<int> slots;  // every slot that holds the name, ascending
+  std::vector<int> inSlots;  // every slot that holds the name, ascending
 };
 
 // The most edits a typed text of `length` folded characters may be from a
@@ -49,7 +49,7 @@ class SuggestionIndex {
     std::string name;        // the name as shown
     int listPlace = 0;       // place of the name in the result list's order
     int sharedPrefix = 0;    // bytes of the key shared with the previous key
-    std::vector<int> slots;
+    std::vector<int> inSlots;
   };
   std::vector<Entry> entries_;  // ordered by key, so neighbours share prefixes
   std::size_t longestKey_ = 0;

@@ -26,6 +26,7 @@
 #include <QWidget>
 #include <filesystem>
 #include <future>
+#include <memory>
 #include <string>
 
 #include "DrugTableLoad.h"
@@ -37,15 +38,20 @@
 #include "core/data/ClassTable.h"
 #include "core/data/DrugTable.h"
 #include "core/data/SettingsStore.h"
+#include "core/recent/RecentDrugs.h"
 #include "core/search/BoxSearch.h"
 #include "core/search/SearchMode.h"
+#include "core/suggest/Suggester.h"
 
+class QKeyEvent;
 class QTimer;
 
 namespace qv {
 
 class PriceComparisonWindow;
+class RecentWindow;
 class ResultListModel;
+class SuggestionPopup;
 
 class MainWindow : public QWidget {
   Q_OBJECT
@@ -72,6 +78,10 @@ class MainWindow : public QWidget {
 
   // Opens (or brings up) the window "Price comparison" on what List1 holds.
   void OpenPriceComparison();
+  // F2: opens (or brings up) the window "Recent and favourites".
+  void OpenRecentWindow();
+  // Ctrl+D: marks the drug on the card as a favourite, or unmarks it.
+  void ToggleFavourite();
 
  signals:
   // DrugShow has put slot xDNI on the card.
@@ -109,6 +119,7 @@ class MainWindow : public QWidget {
   BoxTexts CurrentBoxTexts() const;
   std::optional<Box> BoxOf(const QObject* control) const;
   void OnBoxChanged(Box box);
+  void OfferSuggestions(Box box, const ResultList& found);
   bool OnBoxFocused(Box box);
   void OnListSelectionChanged();
   // Card.
@@ -125,6 +136,14 @@ class MainWindow : public QWidget {
   void OnAlternative(AlternativeKind kind);
   void OnSimilar(int index);
   void OnPharmacology();
+  // Recent and favourite drugs.
+  void LoadRecentDrugs();
+  bool OnRecentKey(const QKeyEvent& key);
+  void RememberShown(int slot);
+  void RecentChanged();
+  void SaveRecent();
+  void ShowRecentLists();
+  void RemoveRecentEntry(bool favourite, int index);
 
   MainServices services_;
   DrugTable drugs_{0};
@@ -142,6 +161,13 @@ class MainWindow : public QWidget {
   ResultListModel* listModel_ = nullptr;
   QTimer* timer_ = nullptr;
   PriceComparisonWindow* priceComparison_ = nullptr;  // made on first use
+  SuggestionPopup* suggestions_ = nullptr;
+  std::unique_ptr<Suggester> suggester_;  // made on the first search that finds nothing
+  bool arabic_ = false;                   // the captions are Arabic
+  RecentDrugs recent_;
+  QString recentNote_;                    // what the window "Recent and favourites" says under its lists
+  RecentWindow* recentWindow_ = nullptr;  // made on first use
+  QTimer* recentSave_ = nullptr;          // browsing the list saves once it pauses
 };
 
 }  // namespace qv
