@@ -25,9 +25,7 @@ benchmark::internal::Benchmark* Timed(benchmark::internal::Benchmark* b) {
   return b->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(0.02)->Repetitions(5)->ReportAggregatesOnly(true);
 }
 
-Field ColumnOf(SuggestField field) {
-  return field == SuggestField::TradeName ? Field::TradeName : Field::GenericName;
-}
+Field ColumnOf(SuggestField field) { return field == SuggestField::TradeName ? Field::TradeName : Field::GenericName; }
 
 void RegisterFloor(const std::string& name, SuggestField field, int slots) {
   Timed(benchmark::RegisterBenchmark((name + "/Floor").c_str(), [field, slots](benchmark::State& state) {
@@ -52,7 +50,7 @@ void RegisterSuggest(const std::string& name, SuggestField field, std::string ty
 
 void RegisterBuild() {
   const std::string name = "Suggest/Build the trade-name index";
-  SetTarget(name, {Target::Kind::Below, kBuildMicroseconds, "on first use, from the loaded table"});
+  SetTarget(name, {Target::Kind::Below, kBuildMicroseconds, "on first use, from the loaded table", ""});
   Timed(benchmark::RegisterBenchmark(name.c_str(), [](benchmark::State& state) {
     const DrugTable& table = FullTable();
     for (auto _ : state) {
@@ -96,7 +94,7 @@ void RegisterKeystroke() {
 }  // namespace
 
 void RegisterSuggestBenchmarks() {
-  const Target suggest{Target::Kind::Below, kSuggestMicroseconds, "a misspelt name, 12000 slots"};
+  const Target suggest{Target::Kind::Below, kSuggestMicroseconds, "a misspelt name, 12000 slots", ""};
   RegisterSuggest("Suggest/Trade name 'amoxfrot'", SuggestField::TradeName, "amoxfrot", kFileSlots, suggest);
   RegisterSuggest("Suggest/International name 'paracetanol'", SuggestField::GenericName, "paracetanol", kFileSlots,
                   suggest);

@@ -7,7 +7,7 @@ namespace qv::bench {
 void RegisterSearchBenchmarks();    // every search box, listing and lookup, with floor and SQLite
 void RegisterGrowthBenchmarks();    // a few searches on 120000 slots
 void RegisterStartupBenchmarks();   // loading the file, the first search
-void RegisterSuggestBenchmarks();  // spelling suggestions, their index, a keystroke with them
+void RegisterSuggestBenchmarks();   // spelling suggestions, their index, a keystroke with them
 void RegisterDiffBenchmarks();     // the diff of two full releases
 void RegisterMemoryBenchmarks();    // peak memory of the command-line program and the window
 void RegisterProcessBenchmarks();   // whole processes as a user starts them, beside their floors

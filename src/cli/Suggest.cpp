@@ -25,9 +25,9 @@ struct FieldName {
   SuggestField field;
 };
 constexpr std::array<FieldName, 4> kFields = {{{"trade", SuggestField::TradeName},
-                                                {"generic", SuggestField::GenericName},
-                                                {"company", SuggestField::Company},
-                                                {"class", SuggestField::ClassLevel}}};
+                                               {"generic", SuggestField::GenericName},
+                                               {"company", SuggestField::Company},
+                                               {"class", SuggestField::ClassLevel}}};
 
 const Option kFieldOption{"field", "FIELD",
                           "where the names come from: trade (default), generic, company or class (a level of the "
@@ -49,22 +49,21 @@ SuggestField FieldOf(const Invocation& call) {
 class SuggestCommand : public Command {
  public:
   SuggestCommand()
-      : Command(QStringLiteral("suggest"),
-                QStringLiteral("Prints the names nearest to a misspelt TEXT: \"did you mean\"."),
-                {{QStringLiteral("TEXT"), QStringLiteral("the text as typed")}},
-                {kFieldOption, kLimitOption, kSuggestJsonOption}, QStringLiteral("qorvanta-cli suggest amoxfrot"),
-                QStringLiteral(
-                    "Each line holds a name, a tab, its distance (the slips between TEXT and the name or its\n"
-                    "beginning: letters added, left out, changed or swapped with a neighbour), a tab and the\n"
-                    "slots that hold it. Letter case, Arabic alef forms, taa marbuta and alef maqsura, tatweel\n"
-                    "and short vowels are ignored. At most 1 slip for 3-4 letters, 2 for 5-8, 3 beyond; the\n"
-                    "nearest first, then in the order of the result list. Nothing for 2 letters or fewer.")) {}
+      : Command(
+            QStringLiteral("suggest"), QStringLiteral("Prints the names nearest to a misspelt TEXT: \"did you mean\"."),
+            {{QStringLiteral("TEXT"), QStringLiteral("the text as typed")}},
+            {kFieldOption, kLimitOption, kSuggestJsonOption}, QStringLiteral("qorvanta-cli suggest amoxfrot"),
+            QStringLiteral("Each line holds a name, a tab, its distance (the slips between TEXT and the name or its\n"
+                           "beginning: letters added, left out, changed or swapped with a neighbour), a tab and the\n"
+                           "slots that hold it. Letter case, Arabic alef forms, taa marbuta and alef maqsura, tatweel\n"
+                           "and short vowels are ignored. At most 1 slip for 3-4 letters, 2 for 5-8, 3 beyond; the\n"
+                           "nearest first, then in the order of the result list. Nothing for 2 letters or fewer.")) {}
 
   int Execute(const Invocation& call) const override {
     const SuggestField field = FieldOf(call);
-    const int limit = call.IsSet(kLimitOption.name)
-                          ? IntegerArgument(call.Value(kLimitOption.name), 1, kMostSuggestions, QStringLiteral("--limit"))
-                          : kSuggestionLimit;
+    const int limit = call.IsSet(kLimitOption.name) ? IntegerArgument(call.Value(kLimitOption.name), 1,
+                                                                      kMostSuggestions, QStringLiteral("--limit"))
+                                                    : kSuggestionLimit;
     const DrugTable& table = LoadDrugTable(call, TableUse::Records);
     const Suggester suggester(table);
     const std::vector<Suggestion> found = suggester.Suggest(field, call.Arguments().at(0).toStdString(), limit);

@@ -73,8 +73,8 @@ TEST(SuggestCommand, NothingOutOfReachAndBadOptionsRefused) {
 }
 
 TEST(SuggestCommand, AnsweredInABatch) {
-  const CliResult batch =
-      RunCliWithInput({"batch", "--db-dir", SampleDataFolder().string()}, "suggest amoxfrot --json\nsuggest amoxfrot\n");
+  const CliResult batch = RunCliWithInput({"batch", "--db-dir", SampleDataFolder().string()},
+                                          "suggest amoxfrot --json\nsuggest amoxfrot\n");
   ASSERT_EQ(batch.exitCode, 0) << batch.err;
   const auto answers = Lines(batch.out);
   ASSERT_EQ(answers.size(), 2u);

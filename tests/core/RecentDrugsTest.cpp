@@ -11,7 +11,9 @@ using namespace qv::test;
 
 namespace {
 
-ProductIdentity Product(std::string trade) { return {std::move(trade), "generic", "500", "mg", "Tablets", "strip", "20"}; }
+ProductIdentity Product(std::string trade) {
+  return {std::move(trade), "generic", "500", "mg", "Tablets", "strip", "20"};
+}
 
 TEST(RecentDrugsTest, NewestFirstWithoutRepeatsAndAtMostFifty) {
   RecentDrugs drugs;
@@ -81,15 +83,32 @@ TEST(RecentDrugsTest, MissingFileStartsEmptyBrokenFileIsSetAside) {
 }
 
 TEST(RecentDrugsTest, ProductFoundByIdentityInAnotherRelease) {
-  const DrugTable before = MakeTable({{.slot = 3, .trade = "Panadol ", .generic = "Paracetamol", .packCount = 20,
-                                       .packUnit = "tablets", .form = "Tablets", .concentration = 500, .concUnit = "mg"}},
+  const DrugTable before = MakeTable({{.slot = 3,
+                                       .trade = "Panadol ",
+                                       .generic = "Paracetamol",
+                                       .packCount = 20,
+                                       .packUnit = "tablets",
+                                       .form = "Tablets",
+                                       .concentration = 500,
+                                       .concUnit = "mg"}},
                                      10);
-  const DrugTable after = MakeTable(
-      {{.slot = 2, .trade = "Panadol", .generic = "Paracetamol", .packCount = 10, .packUnit = "tablets", .form = "Tablets",
-        .concentration = 500, .concUnit = "mg"},
-       {.slot = 7, .trade = "Panadol", .generic = "Paracetamol", .packCount = 20, .packUnit = "tablets", .form = "Tablets",
-        .concentration = 500, .concUnit = "mg"}},
-      10);
+  const DrugTable after = MakeTable({{.slot = 2,
+                                      .trade = "Panadol",
+                                      .generic = "Paracetamol",
+                                      .packCount = 10,
+                                      .packUnit = "tablets",
+                                      .form = "Tablets",
+                                      .concentration = 500,
+                                      .concUnit = "mg"},
+                                     {.slot = 7,
+                                      .trade = "Panadol",
+                                      .generic = "Paracetamol",
+                                      .packCount = 20,
+                                      .packUnit = "tablets",
+                                      .form = "Tablets",
+                                      .concentration = 500,
+                                      .concUnit = "mg"}},
+                                    10);
   const ProductIdentity product = IdentityOf(before, 3);
   EXPECT_EQ(product.trade, "Panadol");
   EXPECT_EQ(FindProduct(after, product), 7);

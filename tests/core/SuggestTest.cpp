@@ -15,19 +15,33 @@ std::string Cp(std::string_view utf8) { return *Utf8ToCp1256(utf8); }
 
 class SuggestTest : public ::testing::Test {
  protected:
-  const DrugTable table = MakeTable({
-      {.slot = 1, .trade = "Augmentin 1g", .generic = "Amoxicillin+Clavulanic acid", .company = "GSK",
-       .pharmClass = "Antibiotics.Penicillins"},
-      {.slot = 2, .trade = "Amoxfort", .generic = "Amoxicillin", .company = "Amun Biologicals",
-       .pharmClass = "Antibiotics.Penicillins"},
-      {.slot = 3, .trade = "Panadol", .generic = "Paracetamol", .company = "Pharco",
-       .pharmClass = "Analgesics.Non opioid"},
-      {.slot = 4, .trade = "Amoxilix", .generic = "Amoxicillin", .company = "Zahra"},
-      {.slot = 5, .trade = Cp("أوجمنتين"), .generic = Cp("باراسيتامول"), .company = Cp("شركة النيل"),
-       .secondCompany = Cp("مستشفى النور")},
-      {.slot = 6, .trade = "Brufen", .generic = "Ibuprofen", .company = "Abbott"},
-      {.slot = 7, .trade = "AUGMENTIN 1G", .generic = "Amoxicillin+Clavulanic acid", .company = "GSK"},
-  }, 8);
+  const DrugTable table = MakeTable(
+      {
+          {.slot = 1,
+           .trade = "Augmentin 1g",
+           .generic = "Amoxicillin+Clavulanic acid",
+           .company = "GSK",
+           .pharmClass = "Antibiotics.Penicillins"},
+          {.slot = 2,
+           .trade = "Amoxfort",
+           .generic = "Amoxicillin",
+           .company = "Amun Biologicals",
+           .pharmClass = "Antibiotics.Penicillins"},
+          {.slot = 3,
+           .trade = "Panadol",
+           .generic = "Paracetamol",
+           .company = "Pharco",
+           .pharmClass = "Analgesics.Non opioid"},
+          {.slot = 4, .trade = "Amoxilix", .generic = "Amoxicillin", .company = "Zahra"},
+          {.slot = 5,
+           .trade = Cp("أوجمنتين"),
+           .generic = Cp("باراسيتامول"),
+           .company = Cp("شركة النيل"),
+           .secondCompany = Cp("مستشفى النور")},
+          {.slot = 6, .trade = "Brufen", .generic = "Ibuprofen", .company = "Abbott"},
+          {.slot = 7, .trade = "AUGMENTIN 1G", .generic = "Amoxicillin+Clavulanic acid", .company = "GSK"},
+      },
+      8);
   const Suggester suggester{table};
 
   std::string First(SuggestField field, std::string_view typed) const {
@@ -67,9 +81,9 @@ TEST_F(SuggestTest, SuggestsNothingOutOfReach) {
     std::string_view typed;
   };
   const Case cases[] = {
-      {SuggestField::TradeName, "xyzzyq"},     // no name near
-      {SuggestField::TradeName, "pa"},         // too short to guess
-      {SuggestField::TradeName, "bmxofrt"},    // three edits where seven letters allow two
+      {SuggestField::TradeName, "xyzzyq"},              // no name near
+      {SuggestField::TradeName, "pa"},                  // too short to guess
+      {SuggestField::TradeName, "bmxofrt"},             // three edits where seven letters allow two
       {SuggestField::TradeName, "brufen\xe4\xb8\xad"},  // a character outside the code page
       {SuggestField::TradeName, std::string_view("a\0b", 3)},
       {SuggestField::GenericName, std::string(5000, 'a')},
@@ -129,7 +143,8 @@ TEST_F(SuggestTest, RefinementSuggestsOnlyWhatItsLeadLists) {
   texts[Box::Text4] = "amoxilx";
   auto names = [&] {
     std::vector<std::string> shown;
-    for (const auto& s : suggester.ForEmptySearch(Box::Text4, texts, SearchMode::AnyLetter, {})) shown.push_back(s.name);
+    for (const auto& s : suggester.ForEmptySearch(Box::Text4, texts, SearchMode::AnyLetter, {}))
+      shown.push_back(s.name);
     return shown;
   };
   EXPECT_EQ(names().front(), "Amoxilix");

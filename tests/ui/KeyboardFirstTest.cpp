@@ -68,7 +68,7 @@ class KeyboardFirstTest : public QObject {
     QVERIFY(popup.isVisible());
     QCOMPARE(harness_->Find<QLabel>("LLLDidYouMean").text(), QStringLiteral("Did you mean:"));
     QCOMPARE(Rows(harness_->Find<QListWidget>("ListSuggestions")), (QStringList{"Panadol", "Panadol Extra"}));
-    QVERIFY(harness_->Box("Text1").hasFocus());  // never takes the keyboard by itself
+    QVERIFY(harness_->Box("Text1").hasFocus());                   // never takes the keyboard by itself
     QTest::keyClick(&harness_->Box("Text1"), Qt::Key_Backspace);  // "panad" finds entries again
     QVERIFY(!popup.isVisible());
   }

@@ -28,10 +28,14 @@ void RemoveAt(std::vector<ProductIdentity>& list, int index) {
 std::string Escaped(std::string_view utf8) {
   std::string out;
   for (const char c : utf8) {
-    if (c == '\t') out += "\\t";
-    else if (c == '\n') out += "\\n";
-    else if (c == '\\') out += "\\\\";
-    else out += c;
+    if (c == '\t')
+      out += "\\t";
+    else if (c == '\n')
+      out += "\\n";
+    else if (c == '\\')
+      out += "\\\\";
+    else
+      out += c;
   }
   return out;
 }
@@ -145,8 +149,9 @@ RecentLoad LoadRecentDrugs(const std::filesystem::path& path) {
   std::filesystem::path aside = path;
   aside += ".broken";
   const std::error_code renamed = RenameOver(path, aside);
-  return {{}, PathText(path) + ": " + problem +
-                  (renamed ? "; it could not be set aside: " + renamed.message() : "; set aside as " + PathText(aside))};
+  return {{},
+          PathText(path) + ": " + problem +
+              (renamed ? "; it could not be set aside: " + renamed.message() : "; set aside as " + PathText(aside))};
 }
 
 std::optional<FileError> SaveRecentDrugs(const std::filesystem::path& path, const RecentDrugs& drugs,

@@ -14,23 +14,18 @@ std::optional<SuggestField> SuggestFieldOfBox(Box box) {
     case Box::Text8:
     case Box::Text2:
     case Box::Text6:
-    case Box::Text11:
-      return SuggestField::TradeName;
+    case Box::Text11: return SuggestField::TradeName;
     case Box::TTTgeneric:
     case Box::Text5:
     case Box::Text12:
-    case Box::Text13:
-      return SuggestField::GenericName;
-    case Box::Text10:
-      return SuggestField::Company;
+    case Box::Text13: return SuggestField::GenericName;
+    case Box::Text10: return SuggestField::Company;
     case Box::Text15:
-    case Box::Text9:
-      return SuggestField::ClassLevel;
+    case Box::Text9: return SuggestField::ClassLevel;
     case Box::Text3:
     case Box::Text16:
     case Box::Text7:
-    case Box::Text14:
-      return std::nullopt;
+    case Box::Text14: return std::nullopt;
   }
   return std::nullopt;
 }
@@ -61,9 +56,8 @@ std::vector<Suggestion> Suggester::ForEmptySearch(Box changed, const BoxTexts& t
   std::vector<int> leadSlots = leadList.Slots();
   std::sort(leadSlots.begin(), leadSlots.end());
   auto listedByLead = [&](const Suggestion& suggestion) {
-    return std::any_of(suggestion.inSlots.begin(), suggestion.inSlots.end(), [&](int slot) {
-      return std::binary_search(leadSlots.begin(), leadSlots.end(), slot);
-    });
+    return std::any_of(suggestion.inSlots.begin(), suggestion.inSlots.end(),
+                       [&](int slot) { return std::binary_search(leadSlots.begin(), leadSlots.end(), slot); });
   };
   std::vector<Suggestion> all = Suggest(*field, texts[changed], static_cast<int>(Index(*field).NameCount()));
   std::vector<Suggestion> kept;

@@ -27,12 +27,8 @@ std::vector<Occurrence> Occurrences(const DrugTable& table, SuggestField field) 
   std::vector<Occurrence> found;
   for (int slot = 1; slot <= table.SlotCount(); ++slot) {
     switch (field) {
-      case SuggestField::TradeName:
-        AddName(found, table.Trimmed(slot, Field::TradeName), slot);
-        break;
-      case SuggestField::GenericName:
-        AddName(found, table.Trimmed(slot, Field::GenericName), slot);
-        break;
+      case SuggestField::TradeName: AddName(found, table.Trimmed(slot, Field::TradeName), slot); break;
+      case SuggestField::GenericName: AddName(found, table.Trimmed(slot, Field::GenericName), slot); break;
       case SuggestField::Company:
         AddName(found, table.Trimmed(slot, Field::Company), slot);
         AddName(found, table.Trimmed(slot, Field::SecondCompany), slot);
@@ -83,10 +79,10 @@ SuggestionIndex::SuggestionIndex(const DrugTable& table, SuggestField field) {
   for (Entry& entry : entries_) std::sort(entry.inSlots.begin(), entry.inSlots.end());
   std::vector<int> byList(entries_.size());
   std::iota(byList.begin(), byList.end(), 0);
-  std::stable_sort(byList.begin(), byList.end(), [&](int a, int b) {
-    return CompareShown(entries_[a].name, entries_[b].name) < 0;
-  });
-  for (std::size_t place = 0; place < byList.size(); ++place) entries_[byList[place]].listPlace = static_cast<int>(place);
+  std::stable_sort(byList.begin(), byList.end(),
+                   [&](int a, int b) { return CompareShown(entries_[a].name, entries_[b].name) < 0; });
+  for (std::size_t place = 0; place < byList.size(); ++place)
+    entries_[byList[place]].listPlace = static_cast<int>(place);
 }
 
 // One walk over the keys in order, as over a trie: the rows of the distance

@@ -24,8 +24,8 @@ enum class SuggestField { TradeName, GenericName, Company, ClassLevel };
 inline constexpr int kSuggestionLimit = 5;
 
 struct Suggestion {
-  std::string name;        // code page 1256, as the first in list order of those equal when folded spells it
-  int distance = 0;        // edits from the typed text
+  std::string name;          // code page 1256, as the first in list order of those equal when folded spells it
+  int distance = 0;          // edits from the typed text
   std::vector<int> inSlots;  // every slot that holds the name, ascending
 };
 
@@ -45,10 +45,10 @@ class SuggestionIndex {
 
  private:
   struct Entry {
-    std::string key;         // the name folded as typed
-    std::string name;        // the name as shown
-    int listPlace = 0;       // place of the name in the result list's order
-    int sharedPrefix = 0;    // bytes of the key shared with the previous key
+    std::string key;       // the name folded as typed
+    std::string name;      // the name as shown
+    int listPlace = 0;     // place of the name in the result list's order
+    int sharedPrefix = 0;  // bytes of the key shared with the previous key
     std::vector<int> inSlots;
   };
   std::vector<Entry> entries_;  // ordered by key, so neighbours share prefixes

@@ -11,11 +11,13 @@
 namespace qv {
 
 MainServices SystemServices() {
-  return MainServices{SystemClock(), SystemClipboard(), DesktopUrlOpener(), ModalDialogs(), DefaultSettingsPath(), DefaultRecentDrugsPath()};
+  return MainServices{SystemClock(),  SystemClipboard(),     DesktopUrlOpener(),
+                      ModalDialogs(), DefaultSettingsPath(), DefaultRecentDrugsPath()};
 }
 
 MainServices HeadlessServices() {
-  return MainServices{SystemClock(), SystemClipboard(), DesktopUrlOpener(), HeadlessDialogs(), DefaultSettingsPath(), DefaultRecentDrugsPath()};
+  return MainServices{SystemClock(),     SystemClipboard(),     DesktopUrlOpener(),
+                      HeadlessDialogs(), DefaultSettingsPath(), DefaultRecentDrugsPath()};
 }
 
 }  // namespace qv

@@ -108,7 +108,7 @@ void MainWindow::OpenRecentWindow() {
     connect(recentWindow_, &RecentWindow::RemoveRequested, this, &MainWindow::RemoveRecentEntry);
   }
   ShowRecentLists();
-  recentWindow_->Open();
+  recentWindow_->BringUp();
 }
 
 }  // namespace qv

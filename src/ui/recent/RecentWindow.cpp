@@ -84,7 +84,8 @@ void RecentWindow::Fill(QListWidget& list, const std::vector<RecentRow>& rows) {
   list.clear();
   const QString missing = FromUtf8(KeyboardCaption("NotInRelease", arabic_));
   for (const RecentRow& row : rows) {
-    auto* item = new QListWidgetItem(row.slot != 0 ? row.label : row.label + QStringLiteral(" \u2014 ") + missing, &list);
+    auto* item =
+        new QListWidgetItem(row.slot != 0 ? row.label : row.label + QStringLiteral(" \u2014 ") + missing, &list);
     item->setData(kSlotRole, row.slot);
     if (row.label.isRightToLeft()) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     if (row.slot == 0) item->setForeground(palette().color(QPalette::Disabled, QPalette::Text));
@@ -99,7 +100,7 @@ void RecentWindow::SetLists(const std::vector<RecentRow>& recent, const std::vec
 
 void RecentWindow::SetNote(const QString& note) { note_->setText(note); }
 
-void RecentWindow::Open() {
+void RecentWindow::BringUp() {
   QListWidget* list = recent_->count() > 0 || favourites_->count() == 0 ? recent_ : favourites_;
   show();
   raise();
@@ -129,14 +130,9 @@ bool RecentWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
   switch (static_cast<QKeyEvent*>(event)->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-      ShowCurrent(*list);
-      return true;
-    case Qt::Key_Delete:
-      RemoveCurrent(*list);
-      return true;
-    default:
-      return false;
+    case Qt::Key_Enter: ShowCurrent(*list); return true;
+    case Qt::Key_Delete: RemoveCurrent(*list); return true;
+    default: return false;
   }
 }
 

@@ -30,7 +30,7 @@ class RecentWindow : public QDialog {
   void SetNote(const QString& note);
   // Brings the window up with the keyboard in the recent list (the
   // favourites when there is nothing recent), on its first entry.
-  void Open();
+  void BringUp();
 
  signals:
   void ShowRequested(int slot);

@@ -103,15 +103,12 @@ bool SuggestionPopup::eventFilter(QObject* watched, QEvent* event) {
     case Qt::Key_Enter:
       if (list_->currentItem() != nullptr) Choose(list_->currentItem()->text());
       return true;
-    case Qt::Key_Escape:
-      BackToBox();
-      return true;
+    case Qt::Key_Escape: BackToBox(); return true;
     case Qt::Key_Up:
       if (list_->currentRow() > 0) return false;
       BackToBox();
       return true;
-    default:
-      break;
+    default: break;
   }
   const QString typed = key->text();
   if (typed.isEmpty() || !typed.at(0).isPrint()) return false;
