@@ -5,7 +5,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "FullDatabase.h"
 #include "MemoryFloor.h"
@@ -19,7 +22,7 @@ namespace {
 constexpr int kGrowthSlots = 120000;
 constexpr double kSuggestMicroseconds = 1000;
 constexpr double kGrowthMicroseconds = 10000;
-constexpr double kBuildMicroseconds = 5000;
+constexpr double kBuildFloors = 4;
 
 benchmark::internal::Benchmark* Timed(benchmark::internal::Benchmark* b) {
   return b->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(0.02)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -50,7 +53,8 @@ void RegisterSuggest(const std::string& name, SuggestField field, std::string ty
 
 void RegisterBuild() {
   const std::string name = "Suggest/Build the trade-name index";
-  SetTarget(name, {Target::Kind::Below, kBuildMicroseconds, "on first use, from the loaded table", ""});
+  // 5 ms on a quiet machine; held to the floor, which a shared machine slows alike.
+  SetTarget(name, {Target::Kind::NearFloor, kBuildFloors, "on first use; floor: gathering and sorting the names", ""});
   Timed(benchmark::RegisterBenchmark(name.c_str(), [](benchmark::State& state) {
     const DrugTable& table = FullTable();
     for (auto _ : state) {
@@ -58,7 +62,17 @@ void RegisterBuild() {
       benchmark::DoNotOptimize(index.NameCount());
     }
   }));
-  RegisterFloor(name, SuggestField::TradeName, kFileSlots);
+  // The least an index of names can do: every trimmed name gathered and sorted.
+  Timed(benchmark::RegisterBenchmark((name + "/Floor").c_str(), [](benchmark::State& state) {
+    const DrugTable& table = FullTable();
+    for (auto _ : state) {
+      std::vector<std::string_view> names;
+      names.reserve(static_cast<std::size_t>(table.SlotCount()));
+      for (int slot = 1; slot <= table.SlotCount(); ++slot) names.push_back(table.Trimmed(slot, Field::TradeName));
+      std::sort(names.begin(), names.end());
+      benchmark::DoNotOptimize(names.data());
+    }
+  }));
 }
 
 // The same keystroke in Text1 ("an" lists thousands of entries), searched

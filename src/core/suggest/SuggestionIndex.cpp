@@ -3,7 +3,7 @@
 
 #include <algorithm>
 #include <numeric>
-#include <tuple>
+#include <cstdint>
 
 #include "../text/Text.h"
 #include "../text/TypingFold.h"
@@ -11,39 +11,52 @@
 namespace qv {
 namespace {
 
+// A name of the field in one slot; its key lies in the keys of all names.
 struct Occurrence {
-  std::string key;
+  std::uint32_t keyStart;
+  std::uint32_t keyLength;
   std::string_view name;
   int slot;
 };
 
-void AddName(std::vector<Occurrence>& into, std::string_view name, int slot) {
-  name = Trim(name);
-  if (!name.empty()) into.push_back({FoldAsTyped(name), name, slot});
-}
+struct Occurrences {
+  std::string keys;
+  std::vector<Occurrence> found;
+
+  std::string_view Key(const Occurrence& o) const { return std::string_view(keys).substr(o.keyStart, o.keyLength); }
+  void Add(std::string_view name, int slot) {
+    name = Trim(name);
+    if (name.empty()) return;
+    const auto start = static_cast<std::uint32_t>(keys.size());
+    AppendFoldedAsTyped(keys, name);
+    found.push_back({start, static_cast<std::uint32_t>(keys.size()) - start, name, slot});
+  }
+};
 
 // Every name of the field with its slot, in slot order.
-std::vector<Occurrence> Occurrences(const DrugTable& table, SuggestField field) {
-  std::vector<Occurrence> found;
+Occurrences NamesOf(const DrugTable& table, SuggestField field) {
+  Occurrences names;
+  names.found.reserve(static_cast<std::size_t>(table.SlotCount()));
+  names.keys.reserve(static_cast<std::size_t>(table.SlotCount()) * 24);
   for (int slot = 1; slot <= table.SlotCount(); ++slot) {
     switch (field) {
-      case SuggestField::TradeName: AddName(found, table.Trimmed(slot, Field::TradeName), slot); break;
-      case SuggestField::GenericName: AddName(found, table.Trimmed(slot, Field::GenericName), slot); break;
+      case SuggestField::TradeName: names.Add(table.Trimmed(slot, Field::TradeName), slot); break;
+      case SuggestField::GenericName: names.Add(table.Trimmed(slot, Field::GenericName), slot); break;
       case SuggestField::Company:
-        AddName(found, table.Trimmed(slot, Field::Company), slot);
-        AddName(found, table.Trimmed(slot, Field::SecondCompany), slot);
+        names.Add(table.Trimmed(slot, Field::Company), slot);
+        names.Add(table.Trimmed(slot, Field::SecondCompany), slot);
         break;
       case SuggestField::ClassLevel: {
         std::string_view path = table.Trimmed(slot, Field::PharmClass);
         for (std::size_t dot; (dot = path.find('.')) != std::string_view::npos; path.remove_prefix(dot + 1)) {
-          AddName(found, path.substr(0, dot), slot);
+          names.Add(path.substr(0, dot), slot);
         }
-        AddName(found, path, slot);
+        names.Add(path, slot);
         break;
       }
     }
   }
-  return found;
+  return names;
 }
 
 std::size_t SharedPrefix(std::string_view a, std::string_view b) {
@@ -61,28 +74,45 @@ int SuggestionReach(int length) {
 }
 
 SuggestionIndex::SuggestionIndex(const DrugTable& table, SuggestField field) {
-  std::vector<Occurrence> found = Occurrences(table, field);
-  // By key, then list order, then slot: each group's first spelling is the one shown.
-  std::stable_sort(found.begin(), found.end(), [](const Occurrence& a, const Occurrence& b) {
-    if (const int byKey = a.key.compare(b.key)) return byKey < 0;
-    return CompareShown(a.name, b.name) < 0;
+  Occurrences names = NamesOf(table, field);
+  std::vector<std::uint32_t> order(names.found.size());
+  std::iota(order.begin(), order.end(), 0u);
+  // By key; equal keys stay in slot order.
+  std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+    return names.Key(names.found[a]) < names.Key(names.found[b]);
   });
-  for (const Occurrence& occurrence : found) {
-    if (entries_.empty() || entries_.back().key != occurrence.key) {
-      const int shared = entries_.empty() ? 0 : static_cast<int>(SharedPrefix(entries_.back().key, occurrence.key));
-      entries_.push_back({occurrence.key, std::string(occurrence.name), 0, shared, {}});
-      longestKey_ = std::max(longestKey_, occurrence.key.size());
+  slots_.reserve(order.size());
+  names_.reserve(names.keys.size());
+  std::string_view previousKey;
+  std::string_view shownName;
+  auto closeEntry = [&] {
+    if (entries_.empty()) return;
+    Entry& entry = entries_.back();
+    entry.nameStart = static_cast<std::uint32_t>(names_.size());
+    entry.nameLength = static_cast<std::uint32_t>(shownName.size());
+    names_.append(shownName);
+    entry.slotsEnd = static_cast<std::uint32_t>(slots_.size());
+  };
+  for (const std::uint32_t index : order) {
+    const Occurrence& occurrence = names.found[index];
+    const std::string_view key = names.Key(occurrence);
+    if (entries_.empty() || previousKey != key) {
+      closeEntry();
+      const int shared = entries_.empty() ? 0 : static_cast<int>(SharedPrefix(previousKey, key));
+      entries_.push_back({occurrence.keyStart, occurrence.keyLength, 0, 0, static_cast<std::uint32_t>(slots_.size()),
+                          0, shared});
+      longestKey_ = std::max(longestKey_, key.size());
+      previousKey = key;
+      shownName = occurrence.name;
+    } else if (CompareShown(occurrence.name, shownName) < 0) {
+      shownName = occurrence.name;  // shown as the first in list order spells it
     }
-    std::vector<int>& inSlots = entries_.back().inSlots;
-    if (inSlots.empty() || inSlots.back() != occurrence.slot) inSlots.push_back(occurrence.slot);
+    if (slots_.size() == entries_.back().slotsStart || slots_.back() != occurrence.slot) {
+      slots_.push_back(occurrence.slot);
+    }
   }
-  for (Entry& entry : entries_) std::sort(entry.inSlots.begin(), entry.inSlots.end());
-  std::vector<int> byList(entries_.size());
-  std::iota(byList.begin(), byList.end(), 0);
-  std::stable_sort(byList.begin(), byList.end(),
-                   [&](int a, int b) { return CompareShown(entries_[a].name, entries_[b].name) < 0; });
-  for (std::size_t place = 0; place < byList.size(); ++place)
-    entries_[byList[place]].listPlace = static_cast<int>(place);
+  closeEntry();
+  keys_ = std::move(names.keys);
 }
 
 // One walk over the keys in order, as over a trie: the rows of the distance
@@ -107,7 +137,7 @@ std::vector<Suggestion> SuggestionIndex::Suggest(std::string_view typed, int lim
   int computed = 0;                        // rows 1..computed hold the previous key's
   bool previousEnded = false;              // the previous key ended early, at row `computed`
   for (std::size_t e = 0; e < entries_.size(); ++e) {
-    const std::string& key = entries_[e].key;
+    const std::string_view key = Key(entries_[e]);
     const int n = static_cast<int>(key.size());
     const int shared = std::min(entries_[e].sharedPrefix, computed);
     bool ended = previousEnded && shared == computed;
@@ -139,13 +169,22 @@ std::vector<Suggestion> SuggestionIndex::Suggest(std::string_view typed, int lim
     if (best[computed] <= reach) found.emplace_back(best[computed], static_cast<int>(e));
   }
 
+  // The few found are put in list order here rather than every name at build time.
   std::sort(found.begin(), found.end(), [&](const auto& a, const auto& b) {
-    return std::tie(a.first, entries_[a.second].listPlace) < std::tie(b.first, entries_[b.second].listPlace);
+    if (a.first != b.first) return a.first < b.first;
+    const Entry& left = entries_[a.second];
+    const Entry& right = entries_[b.second];
+    if (const int shown = CompareShown(Name(left), Name(right))) return shown < 0;
+    return slots_[left.slotsStart] < slots_[right.slotsStart];
   });
   if (found.size() > static_cast<std::size_t>(limit)) found.resize(static_cast<std::size_t>(limit));
   std::vector<Suggestion> suggestions;
   suggestions.reserve(found.size());
-  for (const auto& [distance, e] : found) suggestions.push_back({entries_[e].name, distance, entries_[e].inSlots});
+  for (const auto& [distance, e] : found) {
+    const Entry& entry = entries_[e];
+    suggestions.push_back({std::string(Name(entry)), distance,
+                           std::vector<int>(slots_.begin() + entry.slotsStart, slots_.begin() + entry.slotsEnd)});
+  }
   return suggestions;
 }
 

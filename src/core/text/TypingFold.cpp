@@ -29,14 +29,18 @@ std::array<int, 256> MakeTypingTable() {
 
 }  // namespace
 
-std::string FoldAsTyped(std::string_view text) {
+void AppendFoldedAsTyped(std::string& out, std::string_view text) {
   static const std::array<int, 256> table = MakeTypingTable();
-  std::string folded;
-  folded.reserve(text.size());
   for (const char c : text) {
     const int byte = table[static_cast<unsigned char>(c)];
-    if (byte != kDropped) folded.push_back(static_cast<char>(byte));
+    if (byte != kDropped) out.push_back(static_cast<char>(byte));
   }
+}
+
+std::string FoldAsTyped(std::string_view text) {
+  std::string folded;
+  folded.reserve(text.size());
+  AppendFoldedAsTyped(folded, text);
   return folded;
 }
 
