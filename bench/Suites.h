@@ -7,6 +7,7 @@ namespace qv::bench {
 void RegisterSearchBenchmarks();    // every search box, listing and lookup, with floor and SQLite
 void RegisterGrowthBenchmarks();    // a few searches on 120000 slots
 void RegisterStartupBenchmarks();   // loading the file, the first search
+void RegisterSuggestBenchmarks();   // spelling suggestions, their index, a keystroke with them
 void RegisterDiffBenchmarks();     // the diff of two full releases
 void RegisterHistoryBenchmarks();  // the release history: recording, changes, a price over 24 releases
 void RegisterMemoryBenchmarks();    // peak memory of the command-line program and the window

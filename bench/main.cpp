@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
   qv::bench::RegisterStartupBenchmarks();
   qv::bench::RegisterSearchBenchmarks();
   qv::bench::RegisterGrowthBenchmarks();
+  qv::bench::RegisterSuggestBenchmarks();
   qv::bench::RegisterDiffBenchmarks();
   qv::bench::RegisterHistoryBenchmarks();
   qv::bench::RegisterProcessBenchmarks();

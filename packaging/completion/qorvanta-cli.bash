@@ -6,7 +6,7 @@ _qorvanta_cli() {
     local cur prev words cword
     _init_completion || return
 
-    local commands="search price-range lookup card alternatives compare family classes
+    local commands="search price-range lookup suggest card alternatives compare family classes
         class-levels class-drugs code import export where install-db rollback-db diff
         history releases changes price-history batch help"
     local boxes="trade generic class price info company trade-form trade-conc
@@ -48,6 +48,7 @@ _qorvanta_cli() {
             search) options+=" --first-letter --slots --json --details" ;;
             price-range | alternatives | class-drugs) options+=" --slots --json --details" ;;
             compare) options+=" --csv --json" ;;
+            suggest) options+=" --field --limit --json" ;;
             import) options+=" --drugs --classes --out --version --sample" ;;
             export) options+=" --drugs --classes" ;;
             diff | changes | releases) options+=" --csv --json" ;;

@@ -9,6 +9,7 @@ const std::vector<std::unique_ptr<Command>>& AllCommands() {
     list.push_back(MakeSearchCommand());
     list.push_back(MakePriceRangeCommand());
     list.push_back(MakeLookupCommand());
+    list.push_back(MakeSuggestCommand());
     list.push_back(MakeCardCommand());
     list.push_back(MakeAlternativesCommand());
     list.push_back(MakeCompareCommand());

@@ -13,6 +13,7 @@ namespace qv::cli {
 std::unique_ptr<Command> MakeSearchCommand();
 std::unique_ptr<Command> MakePriceRangeCommand();
 std::unique_ptr<Command> MakeLookupCommand();
+std::unique_ptr<Command> MakeSuggestCommand();
 std::unique_ptr<Command> MakeCardCommand();
 std::unique_ptr<Command> MakeAlternativesCommand();
 std::unique_ptr<Command> MakeCompareCommand();

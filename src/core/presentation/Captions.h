@@ -72,4 +72,30 @@ constexpr std::string_view ComparisonCaption(std::string_view english, bool arab
   return english;
 }
 
+// The captions of the keyboard helpers: the spelling suggestions under a
+// search box and the window "Recent and favourites", by object name ("&"
+// marks the key of an English caption's mnemonic).
+inline constexpr std::array<SwitchedCaption, 11> kKeyboardCaptions = {{
+    {"LLLDidYouMean", "Did you mean:", "هل تقصد:"},
+    {"FFFRecent", "Recent and favourites", "الأدوية الأخيرة والمفضلة"},
+    {"LLLRecent", "&Recent", "الأخيرة"},
+    {"LLLFavourites", "&Favourites", "المفضلة"},
+    {"CmdShowOnCard", "&Show on card", "عرض في البطاقة"},
+    {"CmdDelete", "&Delete", "حذف"},
+    {"CmdClose", "Close", "إغلاق"},
+    {"NotInRelease", "not in this release", "غير موجود في هذا الإصدار"},
+    {"FavouriteMarked", "Marked as a favourite: %1", "أضيف إلى المفضلة: %1"},
+    {"FavouriteUnmarked", "No longer a favourite: %1", "أزيل من المفضلة: %1"},
+    {"FavouriteNone", "No drug on the card to mark", "لا يوجد دواء في البطاقة"},
+}};
+
+// The keyboard caption of `control`, in Arabic when asked; empty when the
+// table has none.
+constexpr std::string_view KeyboardCaption(std::string_view control, bool arabic) {
+  for (const auto& caption : kKeyboardCaptions) {
+    if (caption.control == control) return arabic ? caption.arabic : caption.english;
+  }
+  return {};
+}
+
 }  // namespace qv

@@ -3,6 +3,7 @@
 
 #include "Dialogs.h"
 #include "core/data/SettingsStore.h"
+#include "core/recent/RecentDrugs.h"
 #include "util/Clipboard.h"
 #include "util/Clock.h"
 #include "util/UrlOpener.h"
@@ -10,11 +11,13 @@
 namespace qv {
 
 MainServices SystemServices() {
-  return MainServices{SystemClock(), SystemClipboard(), DesktopUrlOpener(), ModalDialogs(), DefaultSettingsPath()};
+  return MainServices{SystemClock(),  SystemClipboard(),     DesktopUrlOpener(),
+                      ModalDialogs(), DefaultSettingsPath(), DefaultRecentDrugsPath()};
 }
 
 MainServices HeadlessServices() {
-  return MainServices{SystemClock(), SystemClipboard(), DesktopUrlOpener(), HeadlessDialogs(), DefaultSettingsPath()};
+  return MainServices{SystemClock(),     SystemClipboard(),     DesktopUrlOpener(),
+                      HeadlessDialogs(), DefaultSettingsPath(), DefaultRecentDrugsPath()};
 }
 
 }  // namespace qv

@@ -2,7 +2,7 @@
 #pragma once
 // What the main window needs from the world outside it: today's date, the
 // clipboard, the desktop's web browser, the message boxes and modal windows,
-// and where the settings file lives. Tests hand in fakes and a temporary
+// and where the settings file and the list of recent drugs live. Tests hand in fakes and a temporary
 // settings path.
 
 #include <filesystem>
@@ -20,6 +20,7 @@ struct MainServices {
   UrlOpener& opener;
   Dialogs& dialogs;
   std::filesystem::path settingsPath;  // empty: settings are neither read nor written
+  std::filesystem::path recentPath;    // the recent and favourite drugs; empty: kept for this run only
 };
 
 // The system clock, clipboard and browser, the modal windows and the usual

@@ -18,6 +18,7 @@
 #include "core/presentation/Banner.h"
 #include "core/presentation/InfoTexts.h"
 #include "core/presentation/Skins.h"
+#include "ui/suggest/SuggestionPopup.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/ListBox.h"
 #include "ui/widgets/Pictures.h"
@@ -74,7 +75,10 @@ MainWindow::MainWindow(MainServices services, QWidget* parent)
   qApp->installEventFilter(this);
 }
 
-MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
+MainWindow::~MainWindow() {
+  qApp->removeEventFilter(this);
+  if (recentSave_ != nullptr && recentSave_->isActive()) SaveRecent();
+}
 
 void MainWindow::NameBoxesAfterHeadings() {
   for (const auto& [box, heading] : controls_.boxHeadings) box->setAccessibleName(heading->text());
@@ -132,6 +136,7 @@ bool MainWindow::Load(const std::filesystem::path& dataFolder, std::future<Loade
 
   xDNI_ = kFirstCardSlot;
   DrugShow(xDNI_);
+  LoadRecentDrugs();  // after the first card: start-up shows it, the user did not
   return true;
 }
 
@@ -201,6 +206,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // Only the first delivery counts: the one to the control with the focus
     // (or to the window when nothing has it), not its passing on to parents.
     if (watched == (focusWidget() != nullptr ? focusWidget() : this)) {
+      if (OnRecentKey(*static_cast<QKeyEvent*>(event))) return true;
       PreviewKey(static_cast<QKeyEvent*>(event)->key());
     }
     return false;  // the key goes on to the control as usual
@@ -218,6 +224,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::PreviewKey(int key) {
   switch (key) {
     case Qt::Key_Down:
+      if (suggestions_->TakeFocus()) break;
       controls_.list->setFocus(Qt::OtherFocusReason);
       break;
     case Qt::Key_F5:

@@ -30,6 +30,7 @@
 #include <QWidget>
 #include <filesystem>
 #include <future>
+#include <memory>
 #include <string>
 
 #include "DrugTableLoad.h"
@@ -41,9 +42,12 @@
 #include "core/data/ClassTable.h"
 #include "core/data/DrugTable.h"
 #include "core/data/SettingsStore.h"
+#include "core/recent/RecentDrugs.h"
 #include "core/search/BoxSearch.h"
 #include "core/search/SearchMode.h"
+#include "core/suggest/Suggester.h"
 
+class QKeyEvent;
 class QTimer;
 
 namespace qv {
@@ -51,7 +55,9 @@ namespace qv {
 class PriceComparisonWindow;
 class PriceHistoryWindow;
 class WhatChangedWindow;
+class RecentWindow;
 class ResultListModel;
+class SuggestionPopup;
 
 class MainWindow : public QWidget {
   Q_OBJECT
@@ -82,6 +88,10 @@ class MainWindow : public QWidget {
   void OpenWhatChanged();
   // Opens (or brings up) the window "Price history" of the drug on the card.
   void OpenPriceHistory();
+  // F2: opens (or brings up) the window "Recent and favourites".
+  void OpenRecentWindow();
+  // Ctrl+D: marks the drug on the card as a favourite, or unmarks it.
+  void ToggleFavourite();
 
  signals:
   // DrugShow has put slot xDNI on the card.
@@ -119,6 +129,7 @@ class MainWindow : public QWidget {
   BoxTexts CurrentBoxTexts() const;
   std::optional<Box> BoxOf(const QObject* control) const;
   void OnBoxChanged(Box box);
+  void OfferSuggestions(Box box, const ResultList& found);
   bool OnBoxFocused(Box box);
   void OnListSelectionChanged();
   // Card.
@@ -134,6 +145,14 @@ class MainWindow : public QWidget {
   void OnAlternative(AlternativeKind kind);
   void OnSimilar(int index);
   void OnPharmacology();
+  // Recent and favourite drugs.
+  void LoadRecentDrugs();
+  bool OnRecentKey(const QKeyEvent& key);
+  void RememberShown(int slot);
+  void RecentChanged();
+  void SaveRecent();
+  void ShowRecentLists();
+  void RemoveRecentEntry(bool favourite, int index);
 
   MainServices services_;
   DrugTable drugs_{0};
@@ -155,6 +174,13 @@ class MainWindow : public QWidget {
   WhatChangedWindow* whatChanged_ = nullptr;          // made on first use
   PriceHistoryWindow* priceHistory_ = nullptr;        // made on first use
   std::filesystem::path dataFolder_;                  // the one Load read
+  SuggestionPopup* suggestions_ = nullptr;
+  std::unique_ptr<Suggester> suggester_;  // made on the first search that finds nothing
+  bool arabic_ = false;                   // the captions are Arabic
+  RecentDrugs recent_;
+  QString recentNote_;                    // what the window "Recent and favourites" says under its lists
+  RecentWindow* recentWindow_ = nullptr;  // made on first use
+  QTimer* recentSave_ = nullptr;          // browsing the list saves once it pauses
 };
 
 }  // namespace qv

@@ -57,6 +57,7 @@ void MainWindow::SwitchToArabic() {
     controls_.switchedCaptions[i]->setText(FromUtf8(kArabicCaptions[i].arabic));
   }
   NameBoxesAfterHeadings();
+  arabic_ = true;
 }
 
 }  // namespace qv

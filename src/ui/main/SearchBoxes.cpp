@@ -7,7 +7,9 @@
 
 #include "MainWindow.h"
 #include "core/drugcode/DrugCode.h"
+#include "core/presentation/Captions.h"
 #include "core/search/BoxEntry.h"
+#include "ui/suggest/SuggestionPopup.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/QtText.h"
 
@@ -18,6 +20,10 @@ void MainWindow::ConnectSearchBoxes() {
     // textChanged, not textEdited: emptying a box from code searches too.
     connect(&controls_.Box(box), &QLineEdit::textChanged, this, [this, box] { OnBoxChanged(box); });
   }
+  suggestions_ = new SuggestionPopup(this);
+  connect(suggestions_, &SuggestionPopup::Chosen, this, [this](const QString& name) {
+    if (QLineEdit* box = suggestions_->Box()) box->setText(name);
+  });
   controls_.searchMode->setText(FromUtf8(ModeCaption(searchMode_)));
   connect(controls_.searchMode, &ClickLabel::clicked, this, [this] {
     searchMode_ = ToggledMode(searchMode_);
@@ -39,8 +45,24 @@ std::optional<Box> MainWindow::BoxOf(const QObject* control) const {
 }
 
 void MainWindow::OnBoxChanged(Box box) {
-  ShowList(SearchBox(drugs_, box, CurrentBoxTexts(), searchMode_));
+  ResultList found = SearchBox(drugs_, box, CurrentBoxTexts(), searchMode_);
+  OfferSuggestions(box, found);
+  ShowList(std::move(found));
   if (AsksForDrugCode(box, controls_.Box(box).text().toStdString())) ShowMessage(FromUtf8(DrugCode(xDNI_)));
+}
+
+// Only a search that found nothing looks for names near its text.
+void MainWindow::OfferSuggestions(Box box, const ResultList& found) {
+  if (!found.Empty()) {
+    suggestions_->hide();
+    return;
+  }
+  if (!suggester_) suggester_ = std::make_unique<Suggester>(drugs_);
+  QStringList names;
+  for (const Suggestion& suggestion : suggester_->ForEmptySearch(box, CurrentBoxTexts(), searchMode_, found)) {
+    names << FromCp1256(suggestion.name);
+  }
+  suggestions_->ShowFor(controls_.Box(box), names, FromUtf8(KeyboardCaption("LLLDidYouMean", arabic_)));
 }
 
 bool MainWindow::OnBoxFocused(Box box) {

@@ -20,6 +20,7 @@ QString MainWindowHarness::DataFolder() const { return dataFolder_; }
 QString MainWindowHarness::SettingsPath() const {
   return dir_.filePath(QStringLiteral("settings/") + QLatin1String(kSettingsFileName));
 }
+QString MainWindowHarness::RecentPath() const { return dir_.filePath(QStringLiteral("data/recent-drugs.txt")); }
 
 bool MainWindowHarness::Start() {
   dataFolder_ = StandardDataFolder();
@@ -39,7 +40,7 @@ bool MainWindowHarness::Restart() {
 
 bool MainWindowHarness::Open() {
   Dialogs& shown = used_ == DialogsUsed::Modal ? ModalDialogs() : dialogs;
-  MainServices services{clock, clipboard, opener, shown, SettingsPath().toStdString()};
+  MainServices services{clock, clipboard, opener, shown, SettingsPath().toStdString(), RecentPath().toStdString()};
   window_ = std::make_unique<MainWindow>(services);
   if (!window_->Load(DataFolder().toStdString())) return false;
   window_->ShowCentred();

@@ -51,6 +51,7 @@ class MainWindowHarness {
   MainWindow& Window() { return *window_; }
   QString DataFolder() const;
   QString SettingsPath() const;
+  QString RecentPath() const;  // the list of recent and favourite drugs
 
   template <typename T>
   T& Find(const QString& name) const {

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: MIT
+// Spelling suggestions: a misspelt text against every name of a field, the
+// building of a field's index, and a keystroke whose search finds entries,
+// which must cost no more with the suggestions than without them.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "FullDatabase.h"
+#include "MemoryFloor.h"
+#include "Suites.h"
+#include "Targets.h"
+#include "core/suggest/Suggester.h"
+
+namespace qv::bench {
+namespace {
+
+constexpr int kGrowthSlots = 120000;
+constexpr double kSuggestMicroseconds = 1000;
+constexpr double kGrowthMicroseconds = 10000;
+constexpr double kBuildFloors = 4;
+
+benchmark::internal::Benchmark* Timed(benchmark::internal::Benchmark* b) {
+  return b->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(0.02)->Repetitions(5)->ReportAggregatesOnly(true);
+}
+
+Field ColumnOf(SuggestField field) { return field == SuggestField::TradeName ? Field::TradeName : Field::GenericName; }
+
+void RegisterFloor(const std::string& name, SuggestField field, int slots) {
+  Timed(benchmark::RegisterBenchmark((name + "/Floor").c_str(), [field, slots](benchmark::State& state) {
+    const FloorRanges ranges = FoldedColumns(FullTable(slots), {ColumnOf(field)});
+    for (auto _ : state) benchmark::DoNotOptimize(FloorPass(ranges));
+  }));
+}
+
+void RegisterSuggest(const std::string& name, SuggestField field, std::string typed, int slots, Target target) {
+  SetTarget(name, target);
+  Timed(benchmark::RegisterBenchmark(name.c_str(), [field, typed, slots](benchmark::State& state) {
+    const SuggestionIndex index(FullTable(slots), field);
+    std::size_t found = 0;
+    for (auto _ : state) {
+      found = index.Suggest(typed).size();
+      benchmark::DoNotOptimize(found);
+    }
+    state.counters["hits"] = static_cast<double>(found);
+  }));
+  RegisterFloor(name, field, slots);
+}
+
+void RegisterBuild() {
+  const std::string name = "Suggest/Build the trade-name index";
+  // 5 ms on a quiet machine; held to the floor, which a shared machine slows alike.
+  SetTarget(name, {Target::Kind::NearFloor, kBuildFloors, "on first use; floor: gathering and sorting the names", ""});
+  Timed(benchmark::RegisterBenchmark(name.c_str(), [](benchmark::State& state) {
+    const DrugTable& table = FullTable();
+    for (auto _ : state) {
+      const SuggestionIndex index(table, SuggestField::TradeName);
+      benchmark::DoNotOptimize(index.NameCount());
+    }
+  }));
+  // The least an index of names can do: every trimmed name gathered and sorted.
+  Timed(benchmark::RegisterBenchmark((name + "/Floor").c_str(), [](benchmark::State& state) {
+    const DrugTable& table = FullTable();
+    for (auto _ : state) {
+      std::vector<std::string_view> names;
+      names.reserve(static_cast<std::size_t>(table.SlotCount()));
+      for (int slot = 1; slot <= table.SlotCount(); ++slot) names.push_back(table.Trimmed(slot, Field::TradeName));
+      std::sort(names.begin(), names.end());
+      benchmark::DoNotOptimize(names.data());
+    }
+  }));
+}
+
+// The same keystroke in Text1 ("an" lists thousands of entries), searched
+// alone and searched as the window does it, suggestions asked for.
+void RegisterKeystroke() {
+  const std::string alone = "Suggest/Keystroke that finds entries, search alone";
+  const std::string offered = "Suggest/Keystroke that finds entries, suggestions asked";
+  SetTarget(alone, {Target::Kind::None, 0, "Text1 'an'", ""});
+  SetTarget(offered, {Target::Kind::NearOther, 1.1, "no cost added to a search that finds entries", alone});
+  auto run = [](bool withSuggestions) {
+    return [withSuggestions](benchmark::State& state) {
+      const DrugTable& table = FullTable();
+      table.Index();
+      const Suggester suggester(table);
+      BoxTexts texts;
+      texts[Box::Text1] = "an";
+      int listed = 0;
+      for (auto _ : state) {
+        const ResultList found = SearchBox(table, Box::Text1, texts, SearchMode::AnyLetter);
+        if (withSuggestions) {
+          benchmark::DoNotOptimize(suggester.ForEmptySearch(Box::Text1, texts, SearchMode::AnyLetter, found));
+        }
+        listed = found.Size();
+        benchmark::DoNotOptimize(listed);
+      }
+      state.counters["hits"] = listed;
+    };
+  };
+  Timed(benchmark::RegisterBenchmark(alone.c_str(), run(false)));
+  Timed(benchmark::RegisterBenchmark(offered.c_str(), run(true)));
+}
+
+}  // namespace
+
+void RegisterSuggestBenchmarks() {
+  const Target suggest{Target::Kind::Below, kSuggestMicroseconds, "a misspelt name, 12000 slots", ""};
+  RegisterSuggest("Suggest/Trade name 'amoxfrot'", SuggestField::TradeName, "amoxfrot", kFileSlots, suggest);
+  RegisterSuggest("Suggest/International name 'paracetanol'", SuggestField::GenericName, "paracetanol", kFileSlots,
+                  suggest);
+  RegisterSuggest("Suggest 120000 slots/Trade name 'amoxfrot'", SuggestField::TradeName, "amoxfrot", kGrowthSlots,
+                  {Target::Kind::Below, kGrowthMicroseconds, "", "Suggest/Trade name 'amoxfrot'"});
+  RegisterBuild();
+  RegisterKeystroke();
+}
+
+}  // namespace qv::bench

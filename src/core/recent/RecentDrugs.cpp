@@ -1,0 +1,169 @@
+// SPDX-License-Identifier: MIT
+#include "RecentDrugs.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "../data/DataFiles.h"
+#include "../data/DrugDatabase.h"
+#include "../data/NativeFile.h"
+#include "../text/Cp1256.h"
+
+namespace qv {
+namespace {
+
+constexpr std::string_view kHeader = "Qorvanta recent drugs 1";
+// Two full lists of long names fit many times over; anything bigger is no such file.
+constexpr std::size_t kLargestFile = 1 << 20;
+
+void PutFront(std::vector<ProductIdentity>& list, const ProductIdentity& product) {
+  std::erase(list, product);
+  list.insert(list.begin(), product);
+}
+
+void RemoveAt(std::vector<ProductIdentity>& list, int index) {
+  if (index >= 0 && index < static_cast<int>(list.size())) list.erase(list.begin() + index);
+}
+
+std::string Escaped(std::string_view utf8) {
+  std::string out;
+  for (const char c : utf8) {
+    if (c == '\t')
+      out += "\\t";
+    else if (c == '\n')
+      out += "\\n";
+    else if (c == '\\')
+      out += "\\\\";
+    else
+      out += c;
+  }
+  return out;
+}
+
+std::optional<std::string> Unescaped(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\\') {
+      out += text[i];
+      continue;
+    }
+    if (++i == text.size()) return std::nullopt;
+    switch (text[i]) {
+      case 't': out += '\t'; break;
+      case 'n': out += '\n'; break;
+      case '\\': out += '\\'; break;
+      default: return std::nullopt;
+    }
+  }
+  return out;
+}
+
+std::optional<ProductIdentity> ParseProduct(std::string_view fields) {
+  ProductIdentity product;
+  for (std::string* part : product.Parts()) {
+    if (fields.empty() || fields.front() != '\t') return std::nullopt;
+    fields.remove_prefix(1);
+    const std::size_t end = std::min(fields.find('\t'), fields.size());
+    const auto utf8 = Unescaped(fields.substr(0, end));
+    const auto bytes = utf8 ? Utf8ToCp1256(*utf8) : std::nullopt;
+    if (!bytes) return std::nullopt;
+    *part = *bytes;
+    fields.remove_prefix(end);
+  }
+  if (!fields.empty()) return std::nullopt;
+  return product;
+}
+
+}  // namespace
+
+void RecentDrugs::Shown(const ProductIdentity& product) {
+  PutFront(recent_, product);
+  if (recent_.size() > static_cast<std::size_t>(kRecentLimit)) recent_.resize(kRecentLimit);
+}
+
+bool RecentDrugs::ToggleFavourite(const ProductIdentity& product) {
+  if (IsFavourite(product)) {
+    std::erase(favourites_, product);
+    return false;
+  }
+  PutFront(favourites_, product);
+  return true;
+}
+
+bool RecentDrugs::IsFavourite(const ProductIdentity& product) const {
+  return std::find(favourites_.begin(), favourites_.end(), product) != favourites_.end();
+}
+
+void RecentDrugs::RemoveRecent(int index) { RemoveAt(recent_, index); }
+void RecentDrugs::RemoveFavourite(int index) { RemoveAt(favourites_, index); }
+
+std::string RecentDrugs::FileText() const {
+  std::string text(kHeader);
+  text += '\n';
+  auto write = [&](char kind, const std::vector<ProductIdentity>& list) {
+    for (const ProductIdentity& product : list) {
+      text += kind;
+      for (const std::string* part : product.Parts()) text += '\t' + Escaped(Cp1256ToUtf8(*part));
+      text += '\n';
+    }
+  };
+  write('R', recent_);
+  write('F', favourites_);
+  return text;
+}
+
+std::optional<RecentDrugs> RecentDrugs::FromFileText(std::string_view text) {
+  if (!text.starts_with(kHeader) || !text.substr(kHeader.size()).starts_with('\n')) return std::nullopt;
+  text.remove_prefix(kHeader.size() + 1);
+  RecentDrugs drugs;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    if (end == std::string_view::npos) return std::nullopt;  // a last line cut short
+    const std::string_view line = text.substr(0, end);
+    text.remove_prefix(end + 1);
+    if (line.empty() || (line[0] != 'R' && line[0] != 'F')) return std::nullopt;
+    const auto product = ParseProduct(line.substr(1));
+    if (!product) return std::nullopt;
+    auto& list = line[0] == 'R' ? drugs.recent_ : drugs.favourites_;
+    if (std::find(list.begin(), list.end(), *product) == list.end()) list.push_back(*product);
+  }
+  if (drugs.recent_.size() > static_cast<std::size_t>(kRecentLimit)) drugs.recent_.resize(kRecentLimit);
+  return drugs;
+}
+
+RecentLoad LoadRecentDrugs(const std::filesystem::path& path) {
+  std::error_code code;
+  if (path.empty() || !std::filesystem::exists(std::filesystem::symlink_status(path, code))) return {};
+  std::string bytes(kLargestFile + 1, '\0');
+  std::size_t size = 0;
+  std::string problem;
+  if (const auto error = ReadFilePrefix(path, bytes.data(), bytes.size(), size)) {
+    problem = error->reason;
+  } else if (size > kLargestFile) {
+    problem = "too large for a list of recent drugs";
+  } else if (auto drugs = RecentDrugs::FromFileText(std::string_view(bytes.data(), size))) {
+    return {std::move(*drugs), std::nullopt};
+  } else {
+    problem = "not a list of recent drugs";
+  }
+  std::filesystem::path aside = path;
+  aside += ".broken";
+  const std::error_code renamed = RenameOver(path, aside);
+  return {{},
+          PathText(path) + ": " + problem +
+              (renamed ? "; it could not be set aside: " + renamed.message() : "; set aside as " + PathText(aside))};
+}
+
+std::optional<FileError> SaveRecentDrugs(const std::filesystem::path& path, const RecentDrugs& drugs,
+                                         FileSystemOps& fs) {
+  if (path.empty()) return FileError{"", "no place for the list of recent drugs"};
+  return WriteFileAtomically(path, drugs.FileText(), fs);
+}
+
+std::filesystem::path DefaultRecentDrugsPath() {
+  const std::filesystem::path data = PerUserDataFolder();
+  if (data.empty()) return {};
+  return data.parent_path().parent_path() / kRecentFileName;
+}
+
+}  // namespace qv

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The drugs a user looked at last and those marked as favourites, newest
+// first, kept by product identity so that they outlive a new release.
+//
+// The file (UTF-8 text): the line "Qorvanta recent drugs 1", then one line a
+// product, "R" (recent) or "F" (favourite) and the seven parts of its
+// identity, separated by tabs; a tab, line feed or backslash inside a part is
+// written \t, \n or \\. Any other content makes the file broken: it is set
+// aside and the lists start empty, which never stops the program.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "../data/AtomicFile.h"
+#include "ProductIdentity.h"
+
+namespace qv {
+
+inline constexpr int kRecentLimit = 50;
+inline constexpr const char* kRecentFileName = "recent-drugs.txt";
+
+class RecentDrugs {
+ public:
+  const std::vector<ProductIdentity>& Recent() const { return recent_; }
+  const std::vector<ProductIdentity>& Favourites() const { return favourites_; }
+
+  // The product was shown on the card: it heads the recent list, which keeps
+  // the newest kRecentLimit.
+  void Shown(const ProductIdentity& product);
+  // Marks the product as a favourite, or unmarks it; true when it is one now.
+  bool ToggleFavourite(const ProductIdentity& product);
+  bool IsFavourite(const ProductIdentity& product) const;
+  // Index outside the list: nothing happens.
+  void RemoveRecent(int index);
+  void RemoveFavourite(int index);
+
+  std::string FileText() const;
+  // Nothing when the text is not a file of this form.
+  static std::optional<RecentDrugs> FromFileText(std::string_view text);
+
+ private:
+  std::vector<ProductIdentity> recent_;
+  std::vector<ProductIdentity> favourites_;
+};
+
+// What was read, and, when the file was broken, where it was set aside and why.
+struct RecentLoad {
+  RecentDrugs drugs;
+  std::optional<std::string> problem;
+};
+
+// A missing file gives empty lists; a broken, unreadable or oversized one
+// empty lists too, the file renamed to "<name>.broken" beside it.
+RecentLoad LoadRecentDrugs(const std::filesystem::path& path);
+[[nodiscard]] std::optional<FileError> SaveRecentDrugs(const std::filesystem::path& path, const RecentDrugs& drugs,
+                                                       FileSystemOps& fs = RealFileSystem());
+
+// Beside the per-user data folder: $XDG_DATA_HOME/qorvanta/recent-drugs.txt
+// (see PerUserDataFolder); empty when there is no home folder.
+std::filesystem::path DefaultRecentDrugsPath();
+
+}  // namespace qv

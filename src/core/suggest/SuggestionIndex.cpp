@@ -1,0 +1,191 @@
+// SPDX-License-Identifier: MIT
+#include "SuggestionIndex.h"
+
+#include <algorithm>
+#include <numeric>
+#include <cstdint>
+
+#include "../text/Text.h"
+#include "../text/TypingFold.h"
+
+namespace qv {
+namespace {
+
+// A name of the field in one slot; its key lies in the keys of all names.
+struct Occurrence {
+  std::uint32_t keyStart;
+  std::uint32_t keyLength;
+  std::string_view name;
+  int slot;
+};
+
+struct Occurrences {
+  std::string keys;
+  std::vector<Occurrence> found;
+
+  std::string_view Key(const Occurrence& o) const { return std::string_view(keys).substr(o.keyStart, o.keyLength); }
+  void Add(std::string_view name, int slot) {
+    name = Trim(name);
+    if (name.empty()) return;
+    const auto start = static_cast<std::uint32_t>(keys.size());
+    AppendFoldedAsTyped(keys, name);
+    found.push_back({start, static_cast<std::uint32_t>(keys.size()) - start, name, slot});
+  }
+};
+
+// Every name of the field with its slot, in slot order.
+Occurrences NamesOf(const DrugTable& table, SuggestField field) {
+  Occurrences names;
+  names.found.reserve(static_cast<std::size_t>(table.SlotCount()));
+  names.keys.reserve(static_cast<std::size_t>(table.SlotCount()) * 24);
+  for (int slot = 1; slot <= table.SlotCount(); ++slot) {
+    switch (field) {
+      case SuggestField::TradeName: names.Add(table.Trimmed(slot, Field::TradeName), slot); break;
+      case SuggestField::GenericName: names.Add(table.Trimmed(slot, Field::GenericName), slot); break;
+      case SuggestField::Company:
+        names.Add(table.Trimmed(slot, Field::Company), slot);
+        names.Add(table.Trimmed(slot, Field::SecondCompany), slot);
+        break;
+      case SuggestField::ClassLevel: {
+        std::string_view path = table.Trimmed(slot, Field::PharmClass);
+        for (std::size_t dot; (dot = path.find('.')) != std::string_view::npos; path.remove_prefix(dot + 1)) {
+          names.Add(path.substr(0, dot), slot);
+        }
+        names.Add(path, slot);
+        break;
+      }
+    }
+  }
+  return names;
+}
+
+std::size_t SharedPrefix(std::string_view a, std::string_view b) {
+  return static_cast<std::size_t>(std::mismatch(a.begin(), a.begin() + std::min(a.size(), b.size()), b.begin()).first -
+                                  a.begin());
+}
+
+}  // namespace
+
+int SuggestionReach(int length) {
+  if (length < 3) return -1;
+  if (length <= 4) return 1;
+  if (length <= 8) return 2;
+  return 3;
+}
+
+SuggestionIndex::SuggestionIndex(const DrugTable& table, SuggestField field) {
+  Occurrences names = NamesOf(table, field);
+  std::vector<std::uint32_t> order(names.found.size());
+  std::iota(order.begin(), order.end(), 0u);
+  // By key; equal keys stay in slot order.
+  std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+    return names.Key(names.found[a]) < names.Key(names.found[b]);
+  });
+  slots_.reserve(order.size());
+  names_.reserve(names.keys.size());
+  std::string_view previousKey;
+  std::string_view shownName;
+  auto closeEntry = [&] {
+    if (entries_.empty()) return;
+    Entry& entry = entries_.back();
+    entry.nameStart = static_cast<std::uint32_t>(names_.size());
+    entry.nameLength = static_cast<std::uint32_t>(shownName.size());
+    names_.append(shownName);
+    entry.slotsEnd = static_cast<std::uint32_t>(slots_.size());
+  };
+  for (const std::uint32_t index : order) {
+    const Occurrence& occurrence = names.found[index];
+    const std::string_view key = names.Key(occurrence);
+    if (entries_.empty() || previousKey != key) {
+      closeEntry();
+      const int shared = entries_.empty() ? 0 : static_cast<int>(SharedPrefix(previousKey, key));
+      entries_.push_back({occurrence.keyStart, occurrence.keyLength, 0, 0, static_cast<std::uint32_t>(slots_.size()),
+                          0, shared});
+      longestKey_ = std::max(longestKey_, key.size());
+      previousKey = key;
+      shownName = occurrence.name;
+    } else if (CompareShown(occurrence.name, shownName) < 0) {
+      shownName = occurrence.name;  // shown as the first in list order spells it
+    }
+    if (slots_.size() == entries_.back().slotsStart || slots_.back() != occurrence.slot) {
+      slots_.push_back(occurrence.slot);
+    }
+  }
+  closeEntry();
+  keys_ = std::move(names.keys);
+}
+
+// One walk over the keys in order, as over a trie: the rows of the distance
+// table for a key's first bytes serve every following key that shares them,
+// and a row from which no cell can come back within reach ends the key and
+// every key that shares it.
+std::vector<Suggestion> SuggestionIndex::Suggest(std::string_view typed, int limit) const {
+  const std::string wanted = FoldAsTyped(typed);
+  const int m = static_cast<int>(wanted.size());
+  const int reach = SuggestionReach(m);
+  if (reach < 0 || limit <= 0 || static_cast<std::size_t>(m) > longestKey_ + static_cast<std::size_t>(reach)) return {};
+
+  const int width = m + 1;
+  std::vector<int> cells((longestKey_ + 1) * static_cast<std::size_t>(width));
+  std::vector<int> rowMin(longestKey_ + 1);
+  std::vector<int> best(longestKey_ + 1);  // best[r]: nearest of the prefixes of 0..r bytes
+  for (int c = 0; c <= m; ++c) cells[c] = c;
+  rowMin[0] = 0;
+  best[0] = m;
+
+  std::vector<std::pair<int, int>> found;  // distance, entry
+  int computed = 0;                        // rows 1..computed hold the previous key's
+  bool previousEnded = false;              // the previous key ended early, at row `computed`
+  for (std::size_t e = 0; e < entries_.size(); ++e) {
+    const std::string_view key = Key(entries_[e]);
+    const int n = static_cast<int>(key.size());
+    const int shared = std::min(entries_[e].sharedPrefix, computed);
+    bool ended = previousEnded && shared == computed;
+    if (!ended) {
+      computed = shared;
+      for (int r = shared + 1; r <= n; ++r) {
+        int* row = &cells[static_cast<std::size_t>(r) * width];
+        const int* up = row - width;
+        row[0] = r;
+        int least = r;
+        for (int c = 1; c <= m; ++c) {
+          int d = std::min({up[c] + 1, row[c - 1] + 1, up[c - 1] + (key[r - 1] != wanted[c - 1])});
+          if (r > 1 && c > 1 && key[r - 1] == wanted[c - 2] && key[r - 2] == wanted[c - 1]) {
+            d = std::min(d, up[c - width - 2] + 1);
+          }
+          row[c] = d;
+          least = std::min(least, d);
+        }
+        rowMin[r] = least;
+        best[r] = std::min(best[r - 1], row[m]);
+        computed = r;
+        if (least > reach && rowMin[r - 1] > reach) {
+          ended = true;
+          break;
+        }
+      }
+    }
+    previousEnded = ended;
+    if (best[computed] <= reach) found.emplace_back(best[computed], static_cast<int>(e));
+  }
+
+  // The few found are put in list order here rather than every name at build time.
+  std::sort(found.begin(), found.end(), [&](const auto& a, const auto& b) {
+    if (a.first != b.first) return a.first < b.first;
+    const Entry& left = entries_[a.second];
+    const Entry& right = entries_[b.second];
+    if (const int shown = CompareShown(Name(left), Name(right))) return shown < 0;
+    return slots_[left.slotsStart] < slots_[right.slotsStart];
+  });
+  if (found.size() > static_cast<std::size_t>(limit)) found.resize(static_cast<std::size_t>(limit));
+  std::vector<Suggestion> suggestions;
+  suggestions.reserve(found.size());
+  for (const auto& [distance, e] : found) {
+    const Entry& entry = entries_[e];
+    suggestions.push_back({std::string(Name(entry)), distance,
+                           std::vector<int>(slots_.begin() + entry.slotsStart, slots_.begin() + entry.slotsEnd)});
+  }
+  return suggestions;
+}
+
+}  // namespace qv

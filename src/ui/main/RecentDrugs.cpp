@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: MIT
+// The drugs last shown on the card and the favourites: F2 opens their window,
+// Ctrl+D marks the drug on the card. The lists are saved at every change; a
+// file that cannot be written leaves them as they are for this run.
+
+#include <QKeyEvent>
+#include <QTimer>
+
+#include "MainWindow.h"
+#include "core/presentation/Captions.h"
+#include "ui/recent/RecentWindow.h"
+#include "ui/widgets/QtText.h"
+
+namespace qv {
+namespace {
+
+constexpr int kRecentSaveDelay = 1500;  // ms
+
+std::vector<RecentRow> RowsOf(const DrugTable& drugs, const std::vector<ProductIdentity>& products) {
+  std::vector<RecentRow> rows;
+  rows.reserve(products.size());
+  for (const ProductIdentity& product : products) {
+    rows.push_back({FromCp1256(ProductLabel(product)), FindProduct(drugs, product)});
+  }
+  return rows;
+}
+
+}  // namespace
+
+void MainWindow::LoadRecentDrugs() {
+  RecentLoad loaded = qv::LoadRecentDrugs(services_.recentPath);
+  recent_ = std::move(loaded.drugs);
+  if (loaded.problem) recentNote_ = FromUtf8(*loaded.problem);
+  if (recentSave_ == nullptr) {
+    recentSave_ = new QTimer(this);
+    recentSave_->setSingleShot(true);
+    recentSave_->setInterval(kRecentSaveDelay);
+    connect(recentSave_, &QTimer::timeout, this, &MainWindow::SaveRecent);
+    connect(this, &MainWindow::CardShown, this, &MainWindow::RememberShown);
+  }
+}
+
+bool MainWindow::OnRecentKey(const QKeyEvent& key) {
+  if (key.key() == Qt::Key_F2 && key.modifiers() == Qt::NoModifier) {
+    OpenRecentWindow();
+    return true;
+  }
+  if (key.key() == Qt::Key_D && key.modifiers() == Qt::ControlModifier) {
+    ToggleFavourite();
+    return true;
+  }
+  return false;
+}
+
+void MainWindow::RememberShown(int slot) {
+  if (!drugs_.HasSlot(slot) || slot == 0 || drugs_.Trimmed(slot, Field::TradeName).empty()) return;
+  recent_.Shown(IdentityOf(drugs_, slot));
+  ShowRecentLists();
+  recentSave_->start();
+}
+
+void MainWindow::ToggleFavourite() {
+  if (xDNI_ <= 0 || !drugs_.HasSlot(xDNI_) || drugs_.Trimmed(xDNI_, Field::TradeName).empty()) {
+    recentNote_ = FromUtf8(KeyboardCaption("FavouriteNone", arabic_));
+  } else {
+    const ProductIdentity product = IdentityOf(drugs_, xDNI_);
+    const bool marked = recent_.ToggleFavourite(product);
+    recentNote_ = FromUtf8(KeyboardCaption(marked ? "FavouriteMarked" : "FavouriteUnmarked", arabic_))
+                      .arg(FromCp1256(ProductLabel(product)));
+  }
+  RecentChanged();
+}
+
+void MainWindow::RemoveRecentEntry(bool favourite, int index) {
+  if (favourite) {
+    recent_.RemoveFavourite(index);
+  } else {
+    recent_.RemoveRecent(index);
+  }
+  RecentChanged();
+}
+
+void MainWindow::RecentChanged() {
+  recentSave_->stop();
+  SaveRecent();
+  ShowRecentLists();
+}
+
+void MainWindow::SaveRecent() {
+  if (services_.recentPath.empty()) return;
+  if (const auto error = SaveRecentDrugs(services_.recentPath, recent_)) recentNote_ = FromUtf8(error->Message());
+}
+
+void MainWindow::ShowRecentLists() {
+  if (recentWindow_ == nullptr) return;
+  recentWindow_->SetLists(RowsOf(drugs_, recent_.Recent()), RowsOf(drugs_, recent_.Favourites()));
+  recentWindow_->SetNote(recentNote_);
+}
+
+void MainWindow::OpenRecentWindow() {
+  if (recentWindow_ == nullptr) {
+    recentWindow_ = new RecentWindow(arabic_, this);
+    connect(recentWindow_, &RecentWindow::ShowRequested, this, [this](int slot) {
+      xDNI_ = slot;
+      DrugShow(xDNI_);
+      activateWindow();
+    });
+    connect(recentWindow_, &RecentWindow::RemoveRequested, this, &MainWindow::RemoveRecentEntry);
+  }
+  ShowRecentLists();
+  recentWindow_->BringUp();
+}
+
+}  // namespace qv

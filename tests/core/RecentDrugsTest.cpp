@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: MIT
+#include <gtest/gtest.h>
+
+#include "core/recent/RecentDrugs.h"
+#include "core/text/Cp1256.h"
+#include "support/Fixture.h"
+#include "support/TempDir.h"
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+ProductIdentity Product(std::string trade) {
+  return {std::move(trade), "generic", "500", "mg", "Tablets", "strip", "20"};
+}
+
+TEST(RecentDrugsTest, NewestFirstWithoutRepeatsAndAtMostFifty) {
+  RecentDrugs drugs;
+  for (int i = 0; i < kRecentLimit + 5; ++i) drugs.Shown(Product("Drug " + std::to_string(i)));
+  drugs.Shown(Product("Drug 30"));
+  ASSERT_EQ(drugs.Recent().size(), static_cast<std::size_t>(kRecentLimit));
+  EXPECT_EQ(drugs.Recent()[0].trade, "Drug 30");
+  EXPECT_EQ(drugs.Recent()[1].trade, "Drug 54");
+  EXPECT_EQ(drugs.Recent().back().trade, "Drug 5");
+  drugs.RemoveRecent(0);
+  drugs.RemoveRecent(500);
+  EXPECT_EQ(drugs.Recent()[0].trade, "Drug 54");
+}
+
+TEST(RecentDrugsTest, FavouriteTogglesAndHeadsItsList) {
+  RecentDrugs drugs;
+  EXPECT_TRUE(drugs.ToggleFavourite(Product("A")));
+  EXPECT_TRUE(drugs.ToggleFavourite(Product("B")));
+  EXPECT_EQ(drugs.Favourites()[0].trade, "B");
+  EXPECT_FALSE(drugs.ToggleFavourite(Product("A")));
+  EXPECT_FALSE(drugs.IsFavourite(Product("A")));
+  EXPECT_EQ(drugs.Favourites().size(), 1u);
+}
+
+TEST(RecentDrugsTest, FileKeepsBothListsAndAwkwardTexts) {
+  TempDir dir;
+  const auto path = dir / "recent-drugs.txt";
+  RecentDrugs drugs;
+  drugs.Shown(Product("Plain"));
+  drugs.Shown(Product("Tab\there, line\nthere, back\\slash"));
+  drugs.Shown(Product(*Utf8ToCp1256("بنادول")));
+  drugs.ToggleFavourite(Product("Plain"));
+  ASSERT_FALSE(SaveRecentDrugs(path, drugs));
+  const RecentLoad loaded = LoadRecentDrugs(path);
+  EXPECT_FALSE(loaded.problem);
+  EXPECT_EQ(loaded.drugs.Recent(), drugs.Recent());
+  EXPECT_EQ(loaded.drugs.Favourites(), drugs.Favourites());
+  EXPECT_NE(ReadBytes(path).find("بنادول"), std::string::npos);  // UTF-8 on disk
+}
+
+TEST(RecentDrugsTest, MissingFileStartsEmptyBrokenFileIsSetAside) {
+  TempDir dir;
+  const auto path = dir / "recent-drugs.txt";
+  const RecentLoad missing = LoadRecentDrugs(path);
+  EXPECT_FALSE(missing.problem);
+  EXPECT_TRUE(missing.drugs.Recent().empty());
+
+  const std::string_view broken[] = {
+      "",
+      "something else\n",
+      "Qorvanta recent drugs 1\nR\tonly\ttwo\n",
+      "Qorvanta recent drugs 1\nX\ta\tb\tc\td\te\tf\tg\n",
+      "Qorvanta recent drugs 1\nR\ta\tb\tc\td\te\tf\tg",  // cut short
+      "Qorvanta recent drugs 1\nR\ta\\q\tb\tc\td\te\tf\tg\n",
+      "Qorvanta recent drugs 1\nR\t\xff\tb\tc\td\te\tf\tg\n",
+  };
+  for (const std::string_view bytes : broken) {
+    WriteBytes(path, bytes);
+    const RecentLoad loaded = LoadRecentDrugs(path);
+    EXPECT_TRUE(loaded.problem) << bytes;
+    EXPECT_TRUE(loaded.drugs.Recent().empty());
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(ReadBytes(dir / "recent-drugs.txt.broken"), bytes);
+  }
+  std::filesystem::create_directory(path);
+  EXPECT_TRUE(LoadRecentDrugs(path).problem);
+}
+
+TEST(RecentDrugsTest, ProductFoundByIdentityInAnotherRelease) {
+  const DrugTable before = MakeTable({{.slot = 3,
+                                       .trade = "Panadol ",
+                                       .generic = "Paracetamol",
+                                       .packCount = 20,
+                                       .packUnit = "tablets",
+                                       .form = "Tablets",
+                                       .concentration = 500,
+                                       .concUnit = "mg"}},
+                                     10);
+  const DrugTable after = MakeTable({{.slot = 2,
+                                      .trade = "Panadol",
+                                      .generic = "Paracetamol",
+                                      .packCount = 10,
+                                      .packUnit = "tablets",
+                                      .form = "Tablets",
+                                      .concentration = 500,
+                                      .concUnit = "mg"},
+                                     {.slot = 7,
+                                      .trade = "Panadol",
+                                      .generic = "Paracetamol",
+                                      .packCount = 20,
+                                      .packUnit = "tablets",
+                                      .form = "Tablets",
+                                      .concentration = 500,
+                                      .concUnit = "mg"}},
+                                    10);
+  const ProductIdentity product = IdentityOf(before, 3);
+  EXPECT_EQ(product.trade, "Panadol");
+  EXPECT_EQ(FindProduct(after, product), 7);
+  EXPECT_EQ(FindProduct(MakeTable({}, 10), product), 0);
+}
+
+}  // namespace

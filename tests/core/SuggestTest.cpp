@@ -1,0 +1,162 @@
+// SPDX-License-Identifier: MIT
+#include <gtest/gtest.h>
+
+#include "core/suggest/Suggester.h"
+#include "core/text/Cp1256.h"
+#include "core/text/TypingFold.h"
+#include "support/Fixture.h"
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+std::string Cp(std::string_view utf8) { return *Utf8ToCp1256(utf8); }
+
+class SuggestTest : public ::testing::Test {
+ protected:
+  const DrugTable table = MakeTable(
+      {
+          {.slot = 1,
+           .trade = "Augmentin 1g",
+           .generic = "Amoxicillin+Clavulanic acid",
+           .company = "GSK",
+           .pharmClass = "Antibiotics.Penicillins"},
+          {.slot = 2,
+           .trade = "Amoxfort",
+           .generic = "Amoxicillin",
+           .company = "Amun Biologicals",
+           .pharmClass = "Antibiotics.Penicillins"},
+          {.slot = 3,
+           .trade = "Panadol",
+           .generic = "Paracetamol",
+           .company = "Pharco",
+           .pharmClass = "Analgesics.Non opioid"},
+          {.slot = 4, .trade = "Amoxilix", .generic = "Amoxicillin", .company = "Zahra"},
+          {.slot = 5,
+           .trade = Cp("أوجمنتين"),
+           .generic = Cp("باراسيتامول"),
+           .company = Cp("شركة النيل"),
+           .secondCompany = Cp("مستشفى النور")},
+          {.slot = 6, .trade = "Brufen", .generic = "Ibuprofen", .company = "Abbott"},
+          {.slot = 7, .trade = "AUGMENTIN 1G", .generic = "Amoxicillin+Clavulanic acid", .company = "GSK"},
+      },
+      8);
+  const Suggester suggester{table};
+
+  std::string First(SuggestField field, std::string_view typed) const {
+    const auto found = suggester.Suggest(field, typed);
+    return found.empty() ? "(none)" : Cp1256ToUtf8(found.front().name);
+  }
+};
+
+TEST_F(SuggestTest, FirstSuggestionOfEachKindOfSlip) {
+  struct Case {
+    const char* what;
+    SuggestField field;
+    std::string_view typed;
+    std::string_view first;
+  };
+  const Case cases[] = {
+      {"substitution", SuggestField::TradeName, "augmantin", "Augmentin 1g"},
+      {"deletion", SuggestField::TradeName, "amoxfrt", "Amoxfort"},
+      {"insertion", SuggestField::TradeName, "panaddol", "Panadol"},
+      {"transposition", SuggestField::TradeName, "amoxfrot", "Amoxfort"},
+      {"two edits", SuggestField::GenericName, "parasetanol", "Paracetamol"},
+      {"prefix", SuggestField::TradeName, "augmen", "Augmentin 1g"},
+      {"company", SuggestField::Company, "pharko", "Pharco"},
+      {"class level", SuggestField::ClassLevel, "penicilins", "Penicillins"},
+      {"alef with hamza typed plain", SuggestField::TradeName, "اوجمنتين", "أوجمنتين"},
+      {"taa marbuta typed as haa", SuggestField::Company, "شركه النيل", "شركة النيل"},
+      {"alef maqsura typed as yaa", SuggestField::Company, "مستشفي النور", "مستشفى النور"},
+      {"tatweel and short vowels", SuggestField::TradeName, "أوجـمَنتين", "أوجمنتين"},
+      {"Arabic slip", SuggestField::GenericName, "باراستامول", "باراسيتامول"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(First(c.field, c.typed), c.first) << c.what;
+}
+
+TEST_F(SuggestTest, SuggestsNothingOutOfReach) {
+  struct Case {
+    SuggestField field;
+    std::string_view typed;
+  };
+  const Case cases[] = {
+      {SuggestField::TradeName, "xyzzyq"},              // no name near
+      {SuggestField::TradeName, "pa"},                  // too short to guess
+      {SuggestField::TradeName, "bmxofrt"},             // three edits where seven letters allow two
+      {SuggestField::TradeName, "brufen\xe4\xb8\xad"},  // a character outside the code page
+      {SuggestField::TradeName, std::string_view("a\0b", 3)},
+      {SuggestField::GenericName, std::string(5000, 'a')},
+      {SuggestField::Company, ""},
+  };
+  for (const Case& c : cases) EXPECT_TRUE(suggester.Suggest(c.field, c.typed).empty()) << c.typed.substr(0, 20);
+}
+
+TEST_F(SuggestTest, NearestFirstThenListOrderAndOneEntryPerName) {
+  auto shown = [&](std::string_view typed) {
+    std::vector<std::pair<std::string, int>> names;
+    for (const auto& s : suggester.Suggest(SuggestField::TradeName, typed)) names.emplace_back(s.name, s.distance);
+    return names;
+  };
+  using Shown = std::vector<std::pair<std::string, int>>;
+  EXPECT_EQ(shown("amoxi"), (Shown{{"Amoxilix", 0}, {"Amoxfort", 1}}));  // nearer first
+  EXPECT_EQ(shown("amoxz"), (Shown{{"Amoxfort", 1}, {"Amoxilix", 1}}));  // then list order
+
+  const auto augmentin = suggester.Suggest(SuggestField::TradeName, "augmentn 1g");
+  ASSERT_EQ(augmentin.size(), 1u);  // both spellings are one name, shown as the first slot spells it
+  EXPECT_EQ(augmentin[0].name, "Augmentin 1g");
+  EXPECT_EQ(augmentin[0].inSlots, (std::vector<int>{1, 7}));
+
+  EXPECT_EQ(suggester.Suggest(SuggestField::TradeName, "amo", 2).size(), 2u);
+}
+
+TEST_F(SuggestTest, ReachGrowsWithTheTypedLength) {
+  EXPECT_EQ(SuggestionReach(2), -1);
+  EXPECT_EQ(SuggestionReach(3), 1);
+  EXPECT_EQ(SuggestionReach(4), 1);
+  EXPECT_EQ(SuggestionReach(5), 2);
+  EXPECT_EQ(SuggestionReach(8), 2);
+  EXPECT_EQ(SuggestionReach(9), 3);
+}
+
+TEST_F(SuggestTest, OnlyWhereTheSearchFoundNothing) {
+  BoxTexts texts;
+  texts[Box::Text1] = "amox";
+  const ResultList found = SearchBox(table, Box::Text1, texts, SearchMode::AnyLetter);
+  ASSERT_FALSE(found.Empty());
+  EXPECT_TRUE(suggester.ForEmptySearch(Box::Text1, texts, SearchMode::AnyLetter, found).empty());
+
+  texts[Box::Text1] = "amoxfrot";
+  const ResultList none = SearchBox(table, Box::Text1, texts, SearchMode::AnyLetter);
+  ASSERT_TRUE(none.Empty());
+  const auto suggestions = suggester.ForEmptySearch(Box::Text1, texts, SearchMode::AnyLetter, none);
+  ASSERT_FALSE(suggestions.empty());
+  EXPECT_EQ(suggestions[0].name, "Amoxfort");
+
+  texts[Box::Text3] = "amoxfrot";  // the price box suggests nothing
+  EXPECT_TRUE(suggester.ForEmptySearch(Box::Text3, texts, SearchMode::AnyLetter, {}).empty());
+}
+
+TEST_F(SuggestTest, RefinementSuggestsOnlyWhatItsLeadLists) {
+  BoxTexts texts;
+  texts[Box::Text1] = "amox";  // lists Amoxfort and Amoxilix, not Panadol
+  texts[Box::Text4] = "amoxilx";
+  auto names = [&] {
+    std::vector<std::string> shown;
+    for (const auto& s : suggester.ForEmptySearch(Box::Text4, texts, SearchMode::AnyLetter, {}))
+      shown.push_back(s.name);
+    return shown;
+  };
+  EXPECT_EQ(names().front(), "Amoxilix");
+  texts[Box::Text4] = "panadl";
+  EXPECT_TRUE(names().empty());
+}
+
+TEST(TypingFoldTest, ArabicAsTypedAndLetterCase) {
+  EXPECT_EQ(FoldAsTyped(Cp("أإآا")), Cp("اااا"));
+  EXPECT_EQ(FoldAsTyped(Cp("ةى")), Cp("هي"));
+  EXPECT_EQ(FoldAsTyped(Cp("مـُحَمَّد")), Cp("محمد"));
+  EXPECT_EQ(FoldAsTyped("AbC"), "abc");
+}
+
+}  // namespace
