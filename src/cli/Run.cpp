@@ -119,8 +119,11 @@ int Dispatch(const std::vector<std::string>& arguments, const GivenOptions* batc
 int Run(const std::vector<std::string>& arguments) {
   StartRun();
   try {
-    return Dispatch(arguments, nullptr, nullptr);
+    const int code = Dispatch(arguments, nullptr, nullptr);
+    FinishOutput();
+    return code;
   } catch (const CliError& error) {
+    AbandonOutput();
     WriteError(error.message);
     return error.exitCode;
   }
