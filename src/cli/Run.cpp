@@ -107,7 +107,10 @@ int Dispatch(const std::vector<std::string>& arguments, const GivenOptions* batc
   }
 
   for (const std::string& option : line.FoundNames()) {
-    if (!CommandTakes(*command, option)) Fail(name + " has no option --" + option + "\nUsage: " + UsageLine(*command));
+    if (CommandTakes(*command, option)) continue;
+    std::string message = name + " has no option --";
+    message.append(option).append("\nUsage: ").append(UsageLine(*command));
+    Fail(message);
   }
   if (const std::string problem = CheckArgumentCount(*command, positional.size()); !problem.empty()) Fail(problem);
   if (printsJson) *printsJson = line.IsSet(kJsonOption.name);

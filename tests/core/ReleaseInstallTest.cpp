@@ -137,7 +137,7 @@ TEST_F(ReleaseInstallTest, LeftoversOfAKilledProcessArePutRight) {
   struct Case {
     const char* what;
     const char *current, *previous, *staging, *dropped, *swapping;  // release names; null: nothing there
-    bool rollBack;  // else install C
+    bool rollBack;                                                  // else install C
     const char *expectCurrent, *expectPrevious;
   };
   const Case cases[] = {
@@ -151,9 +151,11 @@ TEST_F(ReleaseInstallTest, LeftoversOfAKilledProcessArePutRight) {
     TempDir fresh;
     const std::filesystem::path dbi = fresh / "DBI";
     const ReleaseFolders folders(dbi);
-    const std::pair<const char*, std::filesystem::path> places[] = {
-        {c.current, dbi}, {c.previous, folders.previous}, {c.staging, folders.staging},
-        {c.dropped, folders.dropped}, {c.swapping, folders.swapping}};
+    const std::pair<const char*, std::filesystem::path> places[] = {{c.current, dbi},
+                                                                    {c.previous, folders.previous},
+                                                                    {c.staging, folders.staging},
+                                                                    {c.dropped, folders.dropped},
+                                                                    {c.swapping, folders.swapping}};
     for (const auto& [name, path] : places) {
       if (name) PlaceRelease(path, SmallRelease(name));
     }

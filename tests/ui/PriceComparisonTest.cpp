@@ -223,7 +223,8 @@ class PriceComparisonTest : public QObject {
     QCOMPARE(lines.size(), 6);  // the header and the five equivalents, as shown
     const QString header =
         "\"Trade name\",\"Strength\",\"Form\",\"Pack\",\"Price (LE)\",\"Per unit\",\"Company\",\"vs card\"";
-    const QString cheapest = "\"Clavimox 1g\",\"1000mg\",\"Tablets\",\"14 tablet\",\"60.00\",\"4.286\",\"Nile\",\"-29.0%\"";
+    const QString cheapest =
+        "\"Clavimox 1g\",\"1000mg\",\"Tablets\",\"14 tablet\",\"60.00\",\"4.286\",\"Nile\",\"-29.0%\"";
     QCOMPARE(lines[0], header);
     QCOMPARE(lines[1], cheapest);
     QVERIFY(lines[4].startsWith("\"" + kArabicName + "\""));

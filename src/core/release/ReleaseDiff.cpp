@@ -20,9 +20,9 @@ std::string_view StoredBytes(const DrugTable& table, int slot, Field field) { re
 using ProductKey = std::array<std::string_view, 7>;
 
 ProductKey KeyOf(const DrugTable& table, int slot) {
-  return {table.Trimmed(slot, Field::TradeName), table.Trimmed(slot, Field::GenericName),
-          table.Trimmed(slot, Field::ConcUnit),  table.Trimmed(slot, Field::DosageForm),
-          table.Trimmed(slot, Field::PackUnit),  StoredBytes(table, slot, Field::Concentration),
+  return {table.Trimmed(slot, Field::TradeName),     table.Trimmed(slot, Field::GenericName),
+          table.Trimmed(slot, Field::ConcUnit),      table.Trimmed(slot, Field::DosageForm),
+          table.Trimmed(slot, Field::PackUnit),      StoredBytes(table, slot, Field::Concentration),
           StoredBytes(table, slot, Field::PackCount)};
 }
 

@@ -43,8 +43,8 @@ std::optional<std::string> Droppable(const fs::path& path) {
   if (type != fs::file_type::directory) return path.string() + ": is not a folder; move it away first";
   for (fs::directory_iterator it(path, ec), end; !ec && it != end; it.increment(ec)) {
     const auto name = it->path().filename();
-    const bool dataFile = (name == kDrugFileName || name == kClassFileName) && it->is_regular_file(ec) &&
-                          !it->is_symlink(ec);
+    const bool dataFile =
+        (name == kDrugFileName || name == kClassFileName) && it->is_regular_file(ec) && !it->is_symlink(ec);
     if (!dataFile) return path.string() + ": holds " + name.string() + ", which is not a data file; move it away first";
   }
   if (ec) return path.string() + ": " + ec.message();
@@ -96,7 +96,8 @@ std::optional<std::string> Tidy(const ReleaseFolders& folders, ReleaseFileSystem
     return std::nullopt;
   };
   auto putBack = [&](const fs::path& from, const fs::path& to) -> std::optional<std::string> {
-    if (auto reason = fs.Rename(from, to)) return "cannot rename " + from.string() + " to " + to.string() + ": " + *reason;
+    if (auto reason = fs.Rename(from, to))
+      return "cannot rename " + from.string() + " to " + to.string() + ": " + *reason;
     return std::nullopt;
   };
   if (auto error = remove(folders.staging)) return error;

@@ -17,8 +17,23 @@
 namespace qv {
 
 enum class Box {
-  Text1, Text4, TTTgeneric, Text5, Text3, Text15, Text9, Text16, Text10,
-  Text8, Text7, Text2, Text6, Text12, Text11, Text13, Text14,
+  Text1,
+  Text4,
+  TTTgeneric,
+  Text5,
+  Text3,
+  Text15,
+  Text9,
+  Text16,
+  Text10,
+  Text8,
+  Text7,
+  Text2,
+  Text6,
+  Text12,
+  Text11,
+  Text13,
+  Text14,
 };
 inline constexpr int kBoxCount = 17;
 

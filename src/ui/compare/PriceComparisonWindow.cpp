@@ -15,8 +15,8 @@
 #include "PriceSortProxy.h"
 #include "PriceTableModel.h"
 #include "PriceTableView.h"
-#include "csv/CsvFile.h"
 #include "core/data/AtomicFile.h"
+#include "csv/CsvFile.h"
 #include "ui/widgets/QtText.h"
 #include "util/Clipboard.h"
 
@@ -133,9 +133,9 @@ std::optional<QString> PriceComparisonWindow::ExportCsv(const QString& path) con
 }
 
 void PriceComparisonWindow::ChooseExportFile() {
-  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export CSV"),
-                                                    QStringLiteral("price-comparison.csv"),
-                                                    QStringLiteral("CSV files (*.csv);;All files (*)"));
+  const QString path =
+      QFileDialog::getSaveFileName(this, QStringLiteral("Export CSV"), QStringLiteral("price-comparison.csv"),
+                                   QStringLiteral("CSV files (*.csv);;All files (*)"));
   if (path.isEmpty()) return;
   if (const auto error = ExportCsv(path)) {
     QMessageBox::warning(this, windowTitle(), QStringLiteral("The file could not be written.\n") + *error);

@@ -11,8 +11,8 @@
 namespace qv {
 namespace {
 
-const char* const kHeaders[] = {"Trade name", "Strength", "Form", "Pack", "Price (LE)", "Per unit", "Company",
-                                "vs card"};
+const char* const kHeaders[] = {"Trade name", "Strength", "Form",    "Pack",
+                                "Price (LE)", "Per unit", "Company", "vs card"};
 static_assert(std::size(kHeaders) == PriceColumn::kCount);
 
 bool IsNumberColumn(int column) {

@@ -218,15 +218,11 @@ void MainWindow::PreviewKey(int key) {
     case Qt::Key_Down:
       controls_.list->setFocus(Qt::OtherFocusReason);
       break;
-    case Qt::Key_F5:
-      OnCardLineClicked(kInfoLine);
-      break;
+    case Qt::Key_F5: OnCardLineClicked(kInfoLine); break;
     case Qt::Key_F7:
       OpenPricePanel();
       break;
-    case Qt::Key_F8:
-      OpenPriceComparison();
-      break;
+    case Qt::Key_F8: OpenPriceComparison(); break;
     default:
       break;
   }

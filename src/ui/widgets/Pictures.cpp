@@ -9,8 +9,8 @@
 #include <QRadialGradient>
 #include <algorithm>
 
-#include "core/Version.h"
 #include "core/Maker.h"
+#include "core/Version.h"
 
 namespace qv {
 namespace {
@@ -216,8 +216,7 @@ QPixmap BannerPicture(int index) {
       return DrawBannerAdvertisement(329, 66, QColor(196, 98, 45), QColor(150, 60, 90),
                                      QStringLiteral("Monthly price updates"),
                                      QStringLiteral("New prices every month at ") + Latin1(maker::kHost));
-    default:
-      return DrawBannerPlaceholder();
+    default: return DrawBannerPlaceholder();
   }
 }
 

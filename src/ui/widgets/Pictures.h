@@ -23,7 +23,7 @@ QPixmap AdvertisementPicture();   // 628 x 396
 // What the two pictures that act as buttons say, for screen readers.
 QString DownloadBannerName();
 QString AdvertisementName();
-QPixmap ProgramIconPixmap();      // 64 x 64
+QPixmap ProgramIconPixmap();  // 64 x 64
 QIcon ProgramIcon();
 
 }  // namespace qv
