@@ -21,13 +21,28 @@ namespace qv::cli {
 namespace {
 
 constexpr std::size_t kLongestLine = 65536;  // bytes; no command needs more
+// A first word "id=TEXT" names the line; its answer carries "id":"TEXT".
+constexpr std::string_view kIdPrefix = "id=";
 
-std::string ErrorAnswer(const std::string& message) { return JsonText(Json{{"ok", false}, {"error", message}}) + "\n"; }
+// The start of an answer: the caller's id when the line gave one.
+Json AnswerHead(const std::optional<std::string>& id) { return id ? Json{{"id", *id}} : Json::object(); }
+
+std::string ErrorAnswer(const std::string& message, const std::optional<std::string>& id = std::nullopt) {
+  Json answer = AnswerHead(id);
+  answer["ok"] = false;
+  answer["error"] = message;
+  return JsonText(answer) + "\n";
+}
 
 // What a command printed: the JSON it printed (--json), else its lines.
-std::string ResultAnswer(const std::string& printed, bool printedJson) {
+std::string ResultAnswer(const std::string& printed, bool printedJson, const std::optional<std::string>& id) {
+  Json answer = AnswerHead(id);
+  answer["ok"] = true;
   if (printedJson && !printed.empty()) {
-    return R"({"ok":true,"result":)" + printed.substr(0, printed.find_last_not_of('\n') + 1) + "}\n";
+    // The printed JSON goes in as it stands: the answer without its closing brace, then it.
+    const std::string head = JsonText(answer);
+    return head.substr(0, head.size() - 1) + R"(,"result":)" + printed.substr(0, printed.find_last_not_of('\n') + 1) +
+           "}\n";
   }
   Json lines = Json::array();
   for (std::size_t start = 0; start < printed.size();) {
@@ -38,26 +53,30 @@ std::string ResultAnswer(const std::string& printed, bool printedJson) {
     lines.push_back(printed.substr(start, cut - start));
     start = end + 1;
   }
-  return JsonText(Json{{"ok", true}, {"result", lines}}) + "\n";
+  answer["result"] = std::move(lines);
+  return JsonText(answer) + "\n";
 }
 
 std::string Answer(const std::string& line, const GivenOptions& batchOptions) {
   if (!DecodeUtf8(line)) return ErrorAnswer("the line is not valid UTF-8");
   const ShellWords split = SplitShellWords(line);
   if (!split.error.empty()) return ErrorAnswer(split.error);
+  auto words = split.words.begin();
+  std::optional<std::string> id;
+  if (words != split.words.end() && words->starts_with(kIdPrefix)) id = (words++)->substr(kIdPrefix.size());
   std::vector<std::string> arguments = {"qorvanta-cli"};
-  arguments.insert(arguments.end(), split.words.begin(), split.words.end());
+  arguments.insert(arguments.end(), words, split.words.end());
   bool json = false;
   std::string printed;
   try {
     const CapturedOutput capture(printed);
     if (const int code = RunBatchLine(arguments, batchOptions, json); code != kExitOk) {
-      return ErrorAnswer("the command ended with status " + std::to_string(code));
+      return ErrorAnswer("the command ended with status " + std::to_string(code), id);
     }
   } catch (const CliError& error) {
-    return ErrorAnswer(error.message);
+    return ErrorAnswer(error.message, id);
   }
-  return ResultAnswer(printed, json);
+  return ResultAnswer(printed, json, id);
 }
 
 // Reads one line (without its line end) into `line`; false at the end of the
@@ -91,6 +110,8 @@ class BatchCommand : public Command {
                             "  {\"ok\":true,\"result\":[\"line\",...]}   the lines the command prints\n"
                             "  {\"ok\":true,\"result\":[{...},...]}     with --json, the JSON it prints\n"
                             "  {\"ok\":false,\"error\":\"...\"}          what it would say on stderr\n"
+                            "A line may begin with id=TEXT (a word of its own, quoted as any other); its answer then\n"
+                            "begins with \"id\":\"TEXT\", so that a caller can match answers to questions.\n"
                             "The answer is flushed at once. A line that fails (an empty one too) is answered with\n"
                             "an error and the batch goes on; the data files are read once, and again only when\n"
                             "they change. The batch ends with status 0 at the end of the input, and with 2 when\n"

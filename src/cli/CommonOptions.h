@@ -20,6 +20,12 @@ inline const Option kDetailsOption{
     "tab-separated; with --json each object also has generic, strength, form, family, packCount, packUnit, "
     "price, unitPrice, problem and company"};
 
+inline const Option kCardJsonOption{
+    "json", "",
+    "print the card as one JSON object: slot, tradeName, genericName, regNo, regDetailNumber, regDetailText, "
+    "price (LE, two decimals), packCount, packUnit, concentration, concentrationUnit, form, company, companyNote, "
+    "secondCompany, secondCompanyNote, pharmClass and information"};
+
 // The options every command accepts besides its own.
 inline const std::vector<Option> kCommonOptions = {kDbDirOption, kHelpOption};
 // The options of a command that prints a result list.

@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "Console.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+
+#include "CliError.h"
 
 namespace qv::cli {
 namespace {
 
 std::string* capture = nullptr;
+int firstWriteError = 0;  // errno of the first write to stdout that failed
 
 }  // namespace
 
@@ -15,7 +20,26 @@ void WriteOut(std::string_view utf8) {
     capture->append(utf8);
     return;
   }
-  std::fwrite(utf8.data(), 1, utf8.size(), stdout);
+  if (std::fwrite(utf8.data(), 1, utf8.size(), stdout) != utf8.size() && firstWriteError == 0) {
+    firstWriteError = errno != 0 ? errno : EIO;
+  }
+}
+
+void FinishOutput() {
+  if (capture != nullptr) return;
+  if (std::fflush(stdout) != 0 && firstWriteError == 0) firstWriteError = errno != 0 ? errno : EIO;
+  if (std::ferror(stdout) && firstWriteError == 0) firstWriteError = EIO;
+  if (firstWriteError == 0) return;
+  const int error = firstWriteError;
+  AbandonOutput();
+  throw CliError{std::string("standard output cannot be written: ") + std::strerror(error)};
+}
+
+void AbandonOutput() {
+  if (capture != nullptr) return;
+  std::fflush(stdout);
+  std::clearerr(stdout);
+  firstWriteError = 0;
 }
 
 CapturedOutput::CapturedOutput(std::string& into) : previous_(capture) { capture = &into; }

@@ -15,6 +15,7 @@
 #include "DrugCsv.h"
 #include "core/data/DataFiles.h"
 #include "core/data/SampleData.h"
+#include "core/text/Text.h"
 
 namespace qv::cli {
 namespace {
@@ -42,13 +43,23 @@ csv::CsvTable ReadCsv(const std::string& path) {
   return std::move(read.table);
 }
 
-// Every refusal, file by file and row by row.
-void ReportRefusals(const std::string& path, std::vector<csv::Refusal> refusals) {
+constexpr std::size_t kRefusalsShown = 20;  // a file of bad rows is not a screenful per row
+
+// The first refusals, file by file and row by row; `shown` counts them over
+// both files. Returns how many were left unshown.
+std::size_t ReportRefusals(const std::string& path, std::vector<csv::Refusal> refusals, std::size_t& shown) {
   std::stable_sort(refusals.begin(), refusals.end(),
                    [](const csv::Refusal& a, const csv::Refusal& b) { return a.row < b.row; });
+  std::size_t left = 0;
   for (const auto& refusal : refusals) {
+    if (shown == kRefusalsShown) {
+      ++left;
+      continue;
+    }
     WriteError(path + ": row " + std::to_string(refusal.row) + ": " + refusal.reason);
+    ++shown;
   }
+  return left;
 }
 
 class ImportCommand : public Command {
@@ -82,11 +93,17 @@ class ImportCommand : public Command {
     }
     const std::size_t refused = drugs.refusals.size() + classes.refusals.size();
     if (refused > 0) {
-      ReportRefusals(drugsPath, drugs.refusals);
-      ReportRefusals(classesPath, classes.refusals);
+      std::size_t shown = 0;
+      const std::size_t left =
+          ReportRefusals(drugsPath, drugs.refusals, shown) + ReportRefusals(classesPath, classes.refusals, shown);
+      if (left > 0) WriteError("and " + std::to_string(left) + " more");
       throw CliError{"nothing written: " + std::to_string(refused) + " problem(s) in the input"};
     }
 
+    if (!drugs.table.DbVersionOk()) {
+      throw CliError{"--version " + call.Value(kVersion.name) + " is not a database version this program reads (" +
+                     FormatSingle(kDatabaseVersion) + "); nothing written"};
+    }
     if (call.IsSet(kSample.name)) MarkAsSampleData(drugs.table);
 
     std::vector<std::filesystem::path> inputs{ToPath(drugsPath)};

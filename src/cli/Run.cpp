@@ -108,9 +108,15 @@ int Dispatch(const std::vector<std::string>& arguments, const GivenOptions* batc
 
   std::vector<std::string> seen;
   for (const std::string& option : line.FoundNames()) {
-    if (!CommandTakes(*command, option)) Fail(name + " has no option --" + option + "\nUsage: " + UsageLine(*command));
+    if (!CommandTakes(*command, option)) {
+      std::string message = name + " has no option --";
+      message.append(option).append("\nUsage: ").append(UsageLine(*command));
+      Fail(message);
+    }
     // The last value would silently win: a repeated option is a mistake to point out.
-    if (std::find(seen.begin(), seen.end(), option) != seen.end()) Fail("--" + option + " is given more than once; give it once");
+    if (std::find(seen.begin(), seen.end(), option) != seen.end()) {
+      Fail("--" + option + " is given more than once; give it once");
+    }
     seen.push_back(option);
   }
   if (const std::string problem = CheckArgumentCount(*command, positional.size()); !problem.empty()) Fail(problem);
@@ -123,8 +129,11 @@ int Dispatch(const std::vector<std::string>& arguments, const GivenOptions* batc
 int Run(const std::vector<std::string>& arguments) {
   StartRun();
   try {
-    return Dispatch(arguments, nullptr, nullptr);
+    const int code = Dispatch(arguments, nullptr, nullptr);
+    FinishOutput();
+    return code;
   } catch (const CliError& error) {
+    AbandonOutput();
     WriteError(error.message);
     return error.exitCode;
   }

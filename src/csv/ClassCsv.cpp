@@ -38,7 +38,8 @@ ClassImport ClassTableFromCsv(const CsvTable& csv, int slotCount) {
                                    for (int k = 0; k < kClassTextsPerRecord; ++k) {
                                      const int column = columns.index[k];
                                      if (column < 0) continue;
-                                     if (auto problem = ParseText(row.fields[column], kClassTextWidth, texts[k])) {
+                                     if (auto problem = ParseText(row.fields[column], kClassTextWidth, texts[k],
+                                                                  LineBreaks::Kept)) {
                                        refuse(kTextColumns[k], *problem);
                                      }
                                    }

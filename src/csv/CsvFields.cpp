@@ -13,7 +13,30 @@
 namespace qv::csv {
 namespace {
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+// A value in quotes, cut after kLongestQuote characters: a hostile value
+// can be megabytes long.
+constexpr std::size_t kLongestQuote = 80;
+
+std::string Quoted(std::string_view text) {
+  std::size_t end = 0;
+  for (std::size_t starts = 0; end < text.size(); ++end) {
+    if ((static_cast<unsigned char>(text[end]) & 0xC0) != 0x80 && ++starts > kLongestQuote) break;
+  }
+  if (end == text.size()) return "\"" + std::string(text) + "\"";
+  return "\"" + std::string(text.substr(0, end)) + "\xE2\x80\xA6\" (" + std::to_string(text.size()) + " bytes in all)";
+}
+
+std::optional<std::string> ControlCharacterProblem(std::string_view text, LineBreaks lineBreaks) {
+  const std::string_view refused =
+      lineBreaks == LineBreaks::Kept ? std::string_view("\0\t", 2) : std::string_view("\0\t\n\r", 4);
+  const std::size_t at = text.find_first_of(refused);
+  if (at == std::string_view::npos) return std::nullopt;
+  char code[8];
+  std::snprintf(code, sizeof code, "%04X", static_cast<unsigned>(text[at]));
+  return std::string("holds the control character U+") + code + " at byte " + std::to_string(at + 1) +
+         (lineBreaks == LineBreaks::Kept ? "; this field cannot hold NUL or tab"
+                                         : "; a text field cannot hold NUL, tab, line feed or carriage return");
+}
 
 // Whole-text number reading: from_chars must take every character.
 template <typename T, typename... Format>
@@ -30,9 +53,10 @@ std::optional<std::string> ParseNumber(std::string_view text, T& value, const ch
 
 }  // namespace
 
-std::optional<std::string> ParseText(std::string_view utf8, int width, std::string& bytes) {
+std::optional<std::string> ParseText(std::string_view utf8, int width, std::string& bytes, LineBreaks lineBreaks) {
   const auto chars = DecodeUtf8(utf8);
   if (!chars) return "is not valid UTF-8";
+  if (auto problem = ControlCharacterProblem(utf8, lineBreaks)) return problem;
   for (char32_t ch : *chars) {
     if (!UnicodeToCp1256(ch)) {
       std::string shown;

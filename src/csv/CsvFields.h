@@ -12,7 +12,12 @@
 namespace qv::csv {
 
 // A text field: UTF-8 in, code page 1256 bytes out, at most `width` bytes.
-std::optional<std::string> ParseText(std::string_view utf8, int width, std::string& bytes);
+// NUL, tab, line feed and carriage return are refused, which would break the
+// lines the card and the lists print; a text of several lines (the
+// information sheet) keeps its line feeds and carriage returns.
+enum class LineBreaks { Refused, Kept };
+std::optional<std::string> ParseText(std::string_view utf8, int width, std::string& bytes,
+                                     LineBreaks lineBreaks = LineBreaks::Refused);
 // Number fields; an empty field is 0, blanks around the number are allowed.
 std::optional<std::string> ParseInt16(std::string_view text, std::int16_t& value);
 std::optional<std::string> ParseInt64(std::string_view text, std::int64_t& value);

@@ -70,24 +70,22 @@ CsvRead ReadCsvFile(const std::filesystem::path& path) {
     return result;
   }
   csv_set_space_func(&parser, NoSpaceIsPadding);
+  // A byte order mark that a spreadsheet put before the header, quoted or not.
+  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
   ParseState state;
   const bool parsed = csv_parse(&parser, bytes.data(), bytes.size(), OnField, OnRowEnd, &state) == bytes.size() &&
                       csv_fini(&parser, OnField, OnRowEnd, &state) == 0;
-  const int error = csv_error(&parser);
   csv_free(&parser);
   if (!parsed) {
-    result.error = name + ": row " + std::to_string(state.rowNumber + 1) + " is not well-formed CSV (" +
-                   csv_strerror(error) +
-                   "); a field that holds a quote, comma or line break must be quoted, with its quotes doubled";
+    result.error = name + ": row " + std::to_string(state.rowNumber + 1) + " is not well-formed CSV (a quote inside " +
+                   "an unquoted field, text after a closing quote, or a quote never closed); a field that holds a " +
+                   "quote, comma or line break must be quoted, with its quotes doubled";
     return result;
   }
   if (state.table.header.empty()) {
     result.error = name + ": is empty; its first row must name the columns";
     return result;
   }
-  // A byte order mark that a spreadsheet put before the first column name.
-  std::string& first = state.table.header.front();
-  if (first.starts_with("\xEF\xBB\xBF")) first.erase(0, 3);
   result.table = std::move(state.table);
   return result;
 }

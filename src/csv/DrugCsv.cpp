@@ -32,7 +32,8 @@ std::optional<std::string> ParseField(const FieldInfo& field, std::string_view t
   switch (field.type) {
     case FieldType::Text: {
       std::string bytes;
-      if (auto problem = ParseText(text, field.width, bytes)) return problem;
+      const LineBreaks lineBreaks = field.field == Field::InfoText ? LineBreaks::Kept : LineBreaks::Refused;
+      if (auto problem = ParseText(text, field.width, bytes, lineBreaks)) return problem;
       WriteTextField(at, field.field, bytes);
       return std::nullopt;
     }
@@ -83,6 +84,7 @@ DrugImport DrugTableFromCsv(const CsvTable& csv, std::optional<float> version, i
   const int lastSlot = std::min(kLastDrugSlot, result.table.SlotCount());
   const ColumnMap columns = MapColumns(csv.header, ColumnNames());
   for (const auto& problem : columns.problems) result.refusals.push_back({1, problem});
+  if (csv.rows.empty()) result.refusals.push_back({1, "there is no data row; a drug database needs at least one drug"});
 
   // The version record's row (Slot 12000, as export writes it) goes to its own slot.
   const int slotColumn = columns.index[kSlotIndex];

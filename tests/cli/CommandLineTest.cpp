@@ -265,7 +265,7 @@ TEST_F(CommandLineTest, RefusesUnknownCommandsOptionsAndArgumentCounts) {
            {{}, "no command given"},
            {{"nope"}, "unknown command \"nope\""},
            {{"search", "trade", "x", "--out", "y"}, "search has no option --out"},
-           {{"card", "1", "--json"}, "card has no option --json"},
+           {{"card", "1", "--slots"}, "card has no option --slots"},
            {{"card", "1", "--colour"}, "Unknown option 'colour'"},
            {{"card"}, "card takes 1 argument(s), 0 given\nUsage: qorvanta-cli card [options] SLOT"},
            {{"card", "1", "2"}, "card takes 1 argument(s), 2 given"},

@@ -269,9 +269,14 @@ TEST_F(ImportTest, FailedSecondFileLeavesTheFirstAsItWas) {
 }
 
 TEST_F(ImportTest, WritesTheVersionGiven) {
-  ASSERT_EQ(Import("TradeName\r\nA\r\n", {"--version", "1410"}).exitCode, 0);
-  EXPECT_EQ(LoadDrugs(Out()).Concentration(kVersionSlot), 1410.0f);
-  EXPECT_FALSE(LoadDrugs(Out()).DbVersionOk());
+  // A version the program cannot read would make a database it then refuses.
+  const CliResult unreadable = Import("TradeName\r\nA\r\n", {"--version", "1410"});
+  EXPECT_EQ(unreadable.exitCode, 2);
+  EXPECT_NE(unreadable.err.find("--version 1410 is not a database version this program reads"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(Out() / "QVB.Dll"));
+  ASSERT_EQ(Import("TradeName\r\nA\r\n", {"--version", "1411"}).exitCode, 0);
+  EXPECT_EQ(LoadDrugs(Out()).Concentration(kVersionSlot), 1411.0f);
+  EXPECT_TRUE(LoadDrugs(Out()).DbVersionOk());
 
   const CliResult bad = Import("TradeName\r\nA\r\n", {"--version", "new"});
   EXPECT_EQ(bad.exitCode, 2);

@@ -54,11 +54,14 @@ CliResult RunCli(const std::vector<std::string>& arguments, const std::filesyste
   return RunCliWithInput(arguments, "", program, environment);
 }
 
-CliResult RunCliWithInput(const std::vector<std::string>& arguments, const std::string& input,
-                          const std::filesystem::path& program, const Environment& environment) {
+namespace {
+
+CliResult RunProcess(const std::vector<std::string>& arguments, const std::string& input,
+                     const std::filesystem::path& program, const Environment& environment,
+                     const std::filesystem::path& stdoutFile) {
   TempDir capture;
   const std::string inPath = (capture / "stdin").string();
-  const std::string outPath = (capture / "stdout").string();
+  const std::string outPath = stdoutFile.empty() ? (capture / "stdout").string() : stdoutFile.string();
   const std::string errPath = (capture / "stderr").string();
   WriteBytes(inPath, input);
 
@@ -95,7 +98,7 @@ CliResult RunCliWithInput(const std::vector<std::string>& arguments, const std::
   if (child < 0) throw std::runtime_error("fork failed");
   if (child == 0) {
     const int in = open(inPath.c_str(), O_RDONLY);
-    const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int out = open(outPath.c_str(), stdoutFile.empty() ? O_WRONLY | O_CREAT | O_TRUNC : O_WRONLY, 0600);
     const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (in < 0 || out < 0 || err < 0) _exit(127);
     dup2(in, 0);
@@ -108,9 +111,20 @@ CliResult RunCliWithInput(const std::vector<std::string>& arguments, const std::
   waitpid(child, &status, 0);
   CliResult result;
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  result.out = ReadBytes(outPath);
+  if (stdoutFile.empty()) result.out = ReadBytes(outPath);
   result.err = ReadBytes(errPath);
   return result;
+}
+
+}  // namespace
+
+CliResult RunCliWithInput(const std::vector<std::string>& arguments, const std::string& input,
+                          const std::filesystem::path& program, const Environment& environment) {
+  return RunProcess(arguments, input, program, environment, {});
+}
+
+CliResult RunCliWritingTo(const std::vector<std::string>& arguments, const std::filesystem::path& stdoutFile) {
+  return RunProcess(arguments, "", QORVANTA_CLI, {}, stdoutFile);
 }
 
 CliResult RunCliInProcess(const std::vector<std::string>& arguments) {

@@ -26,6 +26,9 @@ struct CliResult {
 using Environment = std::vector<std::pair<std::string, std::string>>;
 CliResult RunCli(const std::vector<std::string>& arguments, const std::filesystem::path& program = QORVANTA_CLI,
                  const Environment& environment = {});
+// The same with stdout going to `stdoutFile` (a device such as /dev/full),
+// which `out` of the result then does not hold.
+CliResult RunCliWritingTo(const std::vector<std::string>& arguments, const std::filesystem::path& stdoutFile);
 // The same with `input` on stdin.
 CliResult RunCliWithInput(const std::vector<std::string>& arguments, const std::string& input,
                           const std::filesystem::path& program = QORVANTA_CLI, const Environment& environment = {});
