@@ -84,7 +84,8 @@ std::string Readable(const ReleaseDiff& diff, const Sides& sides) {
   for (int slot : diff.removed) {
     removed.push_back({Slot(slot), sides.Name(slot, 0), FormatSingle(sides.before.Price(slot))});
   }
-  std::vector<std::vector<std::string>> prices = {{"old slot", "new slot", "trade name", "old price", "new price", "change"}};
+  std::vector<std::vector<std::string>> prices = {
+      {"old slot", "new slot", "trade name", "old price", "new price", "change"}};
   for (const auto& change : diff.priceChanges) {
     prices.push_back({Slot(change.oldSlot), Slot(change.newSlot), sides.Name(change.oldSlot, change.newSlot),
                       FormatSingle(change.oldPrice), FormatSingle(change.newPrice),

@@ -110,7 +110,8 @@ int Dispatch(const std::vector<std::string>& arguments, const GivenOptions* batc
   for (const std::string& option : line.FoundNames()) {
     if (!CommandTakes(*command, option)) Fail(name + " has no option --" + option + "\nUsage: " + UsageLine(*command));
     // The last value would silently win: a repeated option is a mistake to point out.
-    if (std::find(seen.begin(), seen.end(), option) != seen.end()) Fail("--" + option + " is given more than once; give it once");
+    if (std::find(seen.begin(), seen.end(), option) != seen.end())
+      Fail("--" + option + " is given more than once; give it once");
     seen.push_back(option);
   }
   if (const std::string problem = CheckArgumentCount(*command, positional.size()); !problem.empty()) Fail(problem);
