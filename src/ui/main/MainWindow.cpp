@@ -113,7 +113,6 @@ bool MainWindow::Load(const std::filesystem::path& dataFolder, std::future<Loade
 
   LoadedDrugs loaded = drugs.get();
   drugs_ = std::move(loaded.table);
-  dataFolder_ = dataFolder;
   if (loaded.error) {
     ShowMessage(FromUtf8(loaded.error->Message()));
     return false;

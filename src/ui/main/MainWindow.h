@@ -173,7 +173,6 @@ class MainWindow : public QWidget {
   PriceComparisonWindow* priceComparison_ = nullptr;  // made on first use
   WhatChangedWindow* whatChanged_ = nullptr;          // made on first use
   PriceHistoryWindow* priceHistory_ = nullptr;        // made on first use
-  std::filesystem::path dataFolder_;                  // the one Load read
   SuggestionPopup* suggestions_ = nullptr;
   std::unique_ptr<Suggester> suggester_;  // made on the first search that finds nothing
   bool arabic_ = false;                   // the captions are Arabic
