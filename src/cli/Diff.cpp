@@ -68,16 +68,17 @@ std::string Cell(const std::string& utf8) {
 
 std::string Readable(const ReleaseDiff& diff, const Sides& sides) {
   std::vector<std::vector<std::string>> added = {{"new slot", "product", "price"}};
-  for (int slot : diff.added) added.push_back({Slot(slot), sides.Label(0, slot), FormatSingle(sides.after.Price(slot))});
+  for (int slot : diff.added)
+    added.push_back({Slot(slot), sides.Label(0, slot), FormatSingle(sides.after.Price(slot))});
   std::vector<std::vector<std::string>> removed = {{"old slot", "product", "price"}};
   for (int slot : diff.removed) {
     removed.push_back({Slot(slot), sides.Label(slot, 0), FormatSingle(sides.before.Price(slot))});
   }
-  std::vector<std::vector<std::string>> prices = {{"old slot", "new slot", "product", "old price", "new price", "change"}};
+  std::vector<std::vector<std::string>> prices = {
+      {"old slot", "new slot", "product", "old price", "new price", "change"}};
   for (const auto& change : diff.priceChanges) {
     prices.push_back({Slot(change.oldSlot), Slot(change.newSlot), sides.Label(change.oldSlot, change.newSlot),
-                      FormatSingle(change.oldPrice), FormatSingle(change.newPrice),
-                      PriceChangeText(change)});
+                      FormatSingle(change.oldPrice), FormatSingle(change.newPrice), PriceChangeText(change)});
   }
   std::vector<std::vector<std::string>> others = {{"old slot", "new slot", "product", "field", "old", "new"}};
   for (const auto& changes : diff.otherChanges) {
@@ -87,8 +88,9 @@ std::string Readable(const ReleaseDiff& diff, const Sides& sides) {
                         Cell(csv::FieldText(sides.after, changes.newSlot, Info(field)))});
     }
   }
-  return TitledTable("Added", added) + TitledTable("Removed", removed) + TitledTable("Price changes, largest rise first", prices) +
-         TitledTable("Other changes", others) + "Summary: " + DiffSummary(diff) + "\n";
+  return TitledTable("Added", added) + TitledTable("Removed", removed) +
+         TitledTable("Price changes, largest rise first", prices) + TitledTable("Other changes", others) +
+         "Summary: " + DiffSummary(diff) + "\n";
 }
 
 // Written row by row as it is made: the whole table is never held.

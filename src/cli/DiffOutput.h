@@ -11,8 +11,8 @@
 
 namespace qv::cli {
 
-inline const Option kDiffCsvOption{"csv", "",
-                                   "print one CSV table: change, old_slot, new_slot, trade_name, field, old, new, percent"};
+inline const Option kDiffCsvOption{
+    "csv", "", "print one CSV table: change, old_slot, new_slot, trade_name, field, old, new, percent"};
 inline const Option kDiffJsonOption{
     "json", "", "print one JSON object {\"added\", \"removed\", \"priceChanges\", \"otherChanges\"}"};
 

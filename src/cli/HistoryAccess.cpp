@@ -23,7 +23,9 @@ void StopWith(const std::string& utf8) { throw CliError{utf8}; }
 
 void Warn(const std::string& utf8) { WriteError(utf8); }
 
-std::string ArgumentText(const Invocation& call, int index) { return call.Arguments().at(static_cast<std::size_t>(index)); }
+std::string ArgumentText(const Invocation& call, int index) {
+  return call.Arguments().at(static_cast<std::size_t>(index));
+}
 
 std::string OptionText(const Invocation& call, const Option& option) { return call.Value(option.name); }
 

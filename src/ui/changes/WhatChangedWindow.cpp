@@ -31,8 +31,8 @@
 namespace qv {
 namespace {
 
-constexpr const char* kHeadings[] = {"Trade name", "Strength", "Form", "Pack", "Old price", "New price",
-                                     "Change LE", "Change %", "Company", "Class", "Changed"};
+constexpr const char* kHeadings[] = {"Trade name", "Strength", "Form",    "Pack",  "Old price", "New price",
+                                     "Change LE",  "Change %", "Company", "Class", "Changed"};
 static_assert(std::size(kHeadings) == WhatChangedWindow::kColumnCount);
 
 // The tabs, in order: everything, then one kind each.

@@ -29,8 +29,20 @@ class WhatChangedWindow : public QWidget {
   Q_OBJECT
  public:
   // The columns of the table, in order.
-  enum Column { TradeName, Strength, Form, Pack, OldPrice, NewPrice, ChangeLe, ChangePercent, Company, Class,
-                Changed, kColumnCount };
+  enum Column {
+    TradeName,
+    Strength,
+    Form,
+    Pack,
+    OldPrice,
+    NewPrice,
+    ChangeLe,
+    ChangePercent,
+    Company,
+    Class,
+    Changed,
+    kColumnCount
+  };
 
   WhatChangedWindow(std::filesystem::path historyFile, std::filesystem::path dataFolder, QWidget* parent = nullptr);
 
