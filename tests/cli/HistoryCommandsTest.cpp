@@ -91,7 +91,7 @@ TEST_F(HistoryCommandsTest, ThreeReleasesListedComparedAndFollowed) {
   EXPECT_EQ(Cli({"price-history", "--name", "alpha", "--json"}).out, result.out);
   result = Cli({"price-history", "1"});
   EXPECT_EQ(result.out,
-            "Price history of Alpha, 500mg, Tablet, 20 tablets (3):\n"
+            "Price history of Alpha, 500 mg, Tablet, 20 tablets (3):\n"
             "  release  data date   price  change\n"
             "  1        2026-10-01  84.5   \n"
             "  2        2026-11-01  94.5   +11.8%\n"
@@ -104,8 +104,8 @@ TEST_F(HistoryCommandsTest, ThreeReleasesListedComparedAndFollowed) {
             "Added (0):\n"
             "Removed (0):\n"
             "Price changes, largest rise first (1):\n"
-            "  old slot  new slot  product                           old price  new price  change\n"
-            "  1         1         Alpha, 500mg, Tablet, 20 tablets  94.5       104.5      +10.6%\n"
+            "  old slot  new slot  product                            old price  new price  change\n"
+            "  1         1         Alpha, 500 mg, Tablet, 20 tablets  94.5       104.5      +10.6%\n"
             "Other changes (0):\n"
             "Summary: 0 added, 0 removed, 1 price change (1 up, 0 down), 0 with other changes\n");
   result = Cli({"changes", "1", "3", "--json"});

@@ -188,12 +188,13 @@ TEST(ExportImportTest, TheSampleComesBackByteForByteStillMarked) {
   EXPECT_TRUE(ReadBytes(work / "again" / kClassFileName) == ReadBytes(sample / kClassFileName));
   EXPECT_TRUE(IsSampleData(LoadDrugs(work / "again")));
 
-  // --version stamps its number into the version record the CSV brings, and keeps the rest.
-  result = RunCliInProcess(
-      {"import", "--drugs", (work / "d.csv").string(), "--version", "1410", "--out", (work / "other").string()});
+  // --version stamps its number (the one version the program reads) into the
+  // version record the CSV brings, and keeps the rest.
+  result = RunCliInProcess({"import", "--drugs", (work / "d.csv").string(), "--version",
+                            std::to_string(static_cast<int>(kDatabaseVersion)), "--out", (work / "other").string()});
   ASSERT_EQ(result.exitCode, 0) << result.err;
   const DrugTable other = LoadDrugs(work / "other");
-  EXPECT_EQ(other.Concentration(kVersionSlot), 1410.0f);
+  EXPECT_EQ(other.Concentration(kVersionSlot), kDatabaseVersion);
   EXPECT_TRUE(IsSampleData(other));
 }
 

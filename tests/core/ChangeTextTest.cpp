@@ -18,7 +18,7 @@ TEST(ChangeText, NamesAProductByTradeNameStrengthFormAndPack) {
                                       .concentration = 500,
                                       .concUnit = "mg"},
                                      {.slot = 2, .trade = "Bare"}});
-  EXPECT_EQ(ProductLabel(table, 1), "Amoxil, 500mg, Capsule, 20 capsules");
+  EXPECT_EQ(ProductLabel(table, 1), "Amoxil, 500 mg, Capsule, 20 capsules");
   EXPECT_EQ(ProductLabel(table, 2), "Bare");  // no strength or pack of 0
 }
 

@@ -113,7 +113,7 @@ class HistoryWindowsTest : public QObject {
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 2);
-    QVERIFY2(lines[1].startsWith(QStringLiteral("\"Alpha\",\"500mg\",\"Tablet\",\"20 tablets\",\"10.00\",\"12.00\"")),
+    QVERIFY2(lines[1].startsWith(QStringLiteral("\"Alpha\",\"500 mg\",\"Tablet\",\"20 tablets\",\"10.00\",\"12.00\"")),
              qPrintable(lines[1]));
   }
 
@@ -126,7 +126,7 @@ class HistoryWindowsTest : public QObject {
     auto* window = harness_->Window().findChild<qv::PriceHistoryWindow*>("PriceHistory");
     QVERIFY(window != nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QCOMPARE(window->findChild<QLabel*>("PriceHistoryHeader")->text(), QStringLiteral("Alpha, 500mg, Tablet, 20 tablets"));
+    QCOMPARE(window->findChild<QLabel*>("PriceHistoryHeader")->text(), QStringLiteral("Alpha, 500 mg, Tablet, 20 tablets"));
     const QTableWidget* table = window->findChild<QTableWidget*>("PriceHistoryTable");
     QCOMPARE(table->rowCount(), 2);
     QCOMPARE(table->item(0, 2)->text(), QStringLiteral("10.00"));

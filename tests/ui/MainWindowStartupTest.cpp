@@ -48,7 +48,7 @@ StartupRun RunStartup(const QString& folder, QDate today, bool readEarly = false
   FakeDialogs dialogs;
   QTemporaryDir settings;
   qv::MainWindow window(
-      qv::MainServices{clock, clipboard, opener, dialogs, settings.filePath(qv::kSettingsFileName).toStdString()});
+      qv::MainServices{clock, clipboard, opener, dialogs, settings.filePath(qv::kSettingsFileName).toStdString(), {}});
   StartupRun run;
   const std::filesystem::path path = folder.toStdString();
   run.started = readEarly ? window.Load(path, qv::StartLoadingDrugs(path / qv::kDrugFileName)) : window.Load(path);

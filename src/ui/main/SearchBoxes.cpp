@@ -21,6 +21,8 @@ void MainWindow::ConnectSearchBoxes() {
     connect(&controls_.Box(box), &QLineEdit::textChanged, this, [this, box] { OnBoxChanged(box); });
   }
   suggestions_ = new SuggestionPopup(this);
+  // Hidden, it stays below the floating panels; shown, it raises itself.
+  suggestions_->lower();
   connect(suggestions_, &SuggestionPopup::Chosen, this, [this](const QString& name) {
     if (QLineEdit* box = suggestions_->Box()) box->setText(name);
   });
