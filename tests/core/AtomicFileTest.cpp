@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <iostream>
 #include <map>
+#include <vector>
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -232,6 +233,11 @@ TEST(WriteFilesAtomically, UnfitTargetsAreRefusedAndLinksFollowed) {
     return ::geteuid() == 0 ? std::string() : std::string("making a device node needs root");
 #endif
   };
+#ifdef _WIN32
+  const std::string linkSkip = "making a symbolic link needs a privilege on Windows";
+#else
+  const std::string linkSkip;
+#endif
   const Case cases[] = {
       {"a device node", deviceSkip(),
        [](const std::filesystem::path& dir) {
@@ -258,14 +264,14 @@ TEST(WriteFilesAtomically, UnfitTargetsAreRefusedAndLinksFollowed) {
 #endif
       {"a folder", "", [](const std::filesystem::path& dir) { std::filesystem::create_directories(dir / "b" / "x"); },
        "is a folder, not a regular file to replace"},
-      {"the same file twice through a link", "",
+      {"the same file twice through a link", linkSkip,
        [](const std::filesystem::path& dir) {
          WriteBytes(dir / "elsewhere", "old");
          std::filesystem::create_symlink(dir / "elsewhere", dir / "a");
          std::filesystem::create_symlink(dir / "elsewhere", dir / "b");
        },
        "is given for two outputs; nothing was written"},
-      {"a link to a regular file", "",
+      {"a link to a regular file", linkSkip,
        [](const std::filesystem::path& dir) {
          std::filesystem::create_directories(dir / "real");
          WriteBytes(dir / "real" / "a", "old a");
@@ -302,9 +308,13 @@ TEST(WriteFilesAtomically, UnfitTargetsAreRefusedAndLinksFollowed) {
 TEST(RefuseUnfitTargets, TheFileBeingReadIsNeverWrittenOver) {
   TempDir dir;
   WriteBytes(dir / "data", "the data being read");
+  std::vector<std::filesystem::path> targets = {dir / "data", dir / "." / "data"};
+#ifndef _WIN32  // making a symbolic link needs a privilege on Windows
   std::filesystem::create_symlink(dir / "data", dir / "link");
+  targets.push_back(dir / "link");
+#endif
   const std::filesystem::path read[] = {dir / "data"};
-  for (const auto& target : {dir / "data", dir / "link", dir / "." / "data"}) {
+  for (const auto& target : targets) {
     const FileToWrite files[] = {{target, "csv"}};
     const auto error = RefuseUnfitTargets(files, read);
     ASSERT_TRUE(error) << target;

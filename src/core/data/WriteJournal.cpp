@@ -51,6 +51,15 @@ bool StillNamed(std::FILE* file, const fs::path& path) {
 #endif
 }
 
+// Readies the journal `file` at `path` for removal. POSIX removes an open
+// file, so the lock is held until it is gone; Windows removes no open file,
+// so there it is closed first (it holds no lock there anyway).
+void RemoveWhileHeld([[maybe_unused]] const fs::path& path, [[maybe_unused]] FileHandle& file) {
+#ifdef _WIN32
+  file.reset();
+#endif
+}
+
 struct Entry {
   fs::path target;
   std::vector<fs::path> temporaries;
@@ -158,6 +167,7 @@ std::optional<FileError> FinishInterruptedWrite(const fs::path& folder) {
                                          "); the files beside it are not read until it is"};
   }
   std::error_code ec;
+  RemoveWhileHeld(path, file);
   if (!fs::remove(path, ec) && ec) return FileError{PathText(path), "cannot be removed: " + ec.message()};
   (void)FlushFolder(folder);
   return std::nullopt;
@@ -218,6 +228,7 @@ bool WriteJournal::Undoing() { return Line("undoing", {}); }
 void WriteJournal::Close() {
   if (!file_) return;
   std::error_code ec;
+  RemoveWhileHeld(path_, file_);
   fs::remove(path_, ec);  // removed before the lock goes, so a waiting reader finds it gone
   (void)FlushFolder(path_.parent_path());
   file_.reset();
