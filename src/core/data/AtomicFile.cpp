@@ -9,13 +9,6 @@
 #include "NativeFile.h"
 #include "WriteJournal.h"
 
-#ifdef _WIN32
-#include <process.h>
-#define getpid _getpid
-#else
-#include <unistd.h>
-#endif
-
 namespace qv {
 namespace {
 
@@ -126,7 +119,7 @@ std::error_code CreateBeside(const std::filesystem::path& target, std::string_vi
   std::error_code error;
   for (int attempt = 0; attempt < 100; ++attempt) {
     name = target;
-    name += std::string(tag) + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    name += std::string(tag) + std::to_string(CurrentProcessId()) + "-" + std::to_string(counter++);
     error = create(name);
     if (error != std::errc::file_exists) break;
   }

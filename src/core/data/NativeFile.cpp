@@ -4,9 +4,11 @@
 #include <fcntl.h>
 
 #include <cerrno>
+#include <chrono>
 
 #ifdef _WIN32
 #include <io.h>
+#include <process.h>
 #include <sys/stat.h>
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
@@ -16,6 +18,21 @@
 #endif
 
 namespace qv {
+
+int CurrentProcessId() {
+#ifdef _WIN32
+  return ::_getpid();
+#else
+  return static_cast<int>(::getpid());
+#endif
+}
+
+std::string OperationStamp(std::string_view operation) {
+  const auto seconds =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  return "qorvanta " + std::string(operation) + ", process " + std::to_string(CurrentProcessId()) + ", time " +
+         std::to_string(seconds) + " s since 1970\n";
+}
 
 FileHandle OpenFile(const std::filesystem::path& path, const char* mode) {
 #ifdef _WIN32

@@ -2,19 +2,14 @@
 #include "WriteJournal.h"
 
 #include <cerrno>
-#include <chrono>
 #include <set>
 #include <string>
 #include <system_error>
 #include <vector>
 
-#ifdef _WIN32
-#include <process.h>
-#define getpid _getpid
-#else
+#ifndef _WIN32
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <unistd.h>
 #endif
 
 namespace qv {
@@ -190,10 +185,7 @@ std::optional<WriteJournal> WriteJournal::Start(const fs::path& folder, FileErro
       if (file) fs::remove(path, ignored);
       return std::nullopt;
     }
-    const auto seconds =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-    const std::string head = std::string(kHeader) + "qorvanta write, process " + std::to_string(::getpid()) +
-                             ", time " + std::to_string(seconds) + " s since 1970\n";
+    const std::string head = std::string(kHeader) + OperationStamp("write");
     WriteJournal journal(path, std::move(file));
     if (std::fwrite(head.data(), 1, head.size(), journal.file_.get()) != head.size() ||
         !FlushToDisk(journal.file_.get())) {

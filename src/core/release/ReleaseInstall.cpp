@@ -1,20 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "ReleaseInstall.h"
 
-#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <system_error>
 #include <utility>
 
 #include "../data/DataFiles.h"
-
-#ifdef _WIN32
-#include <process.h>
-#define getpid _getpid
-#else
-#include <unistd.h>
-#endif
+#include "../data/NativeFile.h"
 
 namespace qv {
 namespace {
@@ -60,12 +53,6 @@ bool HasStamp(const fs::path& folder) {
   return text && std::string_view("qorvanta ").starts_with(text->substr(0, 9));
 }
 
-std::string StampText(const char* operation) {
-  const auto seconds =
-      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-  return std::string("qorvanta ") + operation + ", process " + std::to_string(::getpid()) + ", time " +
-         std::to_string(seconds) + " s since 1970\n";
-}
 
 // The journal of an install or rollback: the operation, the release in use
 // while it runs, and the end line, written before any rename.
@@ -75,7 +62,7 @@ struct Journal {
 };
 
 std::string JournalText(const char* operation, const char* inUse) {
-  return std::string(kJournalHeader) + StampText(operation) + "operation: " + operation + "\nin use: " + inUse + "\n" +
+  return std::string(kJournalHeader) + OperationStamp(operation) + "operation: " + operation + "\nin use: " + inUse + "\n" +
          std::string(kJournalEnd);
 }
 
@@ -287,7 +274,7 @@ std::optional<std::string> Prepare(const ReleaseFolders& folders, ReleaseFileSys
 
 std::optional<std::string> WriteStaging(const Release& release, const fs::path& staging, ReleaseFileSystem& fs) {
   if (auto reason = fs.MakeNewFolder(staging)) return "cannot create folder " + staging.string() + ": " + *reason;
-  const std::string stamp = StampText("install-db");
+  const std::string stamp = OperationStamp("install-db");
   const std::pair<const char*, std::string_view> files[] = {
       {kStagingStampName, stamp}, {kDrugFileName, release.drugBytes}, {kClassFileName, release.classBytes}};
   for (const auto& [name, bytes] : files) {
