@@ -70,6 +70,9 @@ CsvRead ReadCsvFile(const std::filesystem::path& path) {
     return result;
   }
   csv_set_space_func(&parser, NoSpaceIsPadding);
+  // libcsv grows its field buffer by this much at a time; its default of 128
+  // bytes makes a field of megabytes cost thousands of copies of itself.
+  csv_set_blk_size(&parser, std::size_t{1} << 20);
   // A byte order mark that a spreadsheet put before the header, quoted or not.
   if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
   ParseState state;

@@ -78,14 +78,14 @@ TEST_F(SuggestTest, FirstSuggestionOfEachKindOfSlip) {
 TEST_F(SuggestTest, SuggestsNothingOutOfReach) {
   struct Case {
     SuggestField field;
-    std::string_view typed;
+    std::string typed;
   };
   const Case cases[] = {
       {SuggestField::TradeName, "xyzzyq"},              // no name near
       {SuggestField::TradeName, "pa"},                  // too short to guess
       {SuggestField::TradeName, "bmxofrt"},             // three edits where seven letters allow two
       {SuggestField::TradeName, "brufen\xe4\xb8\xad"},  // a character outside the code page
-      {SuggestField::TradeName, std::string_view("a\0b", 3)},
+      {SuggestField::TradeName, std::string("a\0b", 3)},
       {SuggestField::GenericName, std::string(5000, 'a')},
       {SuggestField::Company, ""},
   };
