@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
 """Holds every source of src/ to the direction of the layers: the core
-includes only the core; the CSV library only the core and itself; the command
-line neither the windows (ui) nor the platform layer (util); nothing includes
-the tests; and the core, the CSV library and the command line include no Qt.
+includes only the core; the CSV library and the release history only the core
+and themselves; the command line neither the windows (ui) nor the platform
+layer (util); nothing includes the tests; and the core, the CSV library, the
+release history and the command line include no Qt.
 
 An include "X" is looked for as the compiler does: beside the file, under src/
 and in the folders the libraries publish (src/csv); one not found is taken as
@@ -19,11 +20,12 @@ import sys
 ALLOWED = {
     "core": {"core"},
     "csv": {"core", "csv"},
-    "cli": {"core", "csv", "cli"},
-    "ui": {"core", "csv", "cli", "ui", "util"},
-    "util": {"core", "csv", "cli", "ui", "util"},
+    "history": {"core", "history"},
+    "cli": {"core", "csv", "history", "cli"},
+    "ui": {"core", "csv", "history", "cli", "ui", "util"},
+    "util": {"core", "csv", "history", "cli", "ui", "util"},
 }
-WITHOUT_QT = {"core", "csv", "cli"}
+WITHOUT_QT = {"core", "csv", "history", "cli"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.MULTILINE)
 
 

@@ -126,7 +126,8 @@ class HistoryWindowsTest : public QObject {
     auto* window = harness_->Window().findChild<qv::PriceHistoryWindow*>("PriceHistory");
     QVERIFY(window != nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QCOMPARE(window->findChild<QLabel*>("PriceHistoryHeader")->text(), QStringLiteral("Alpha, 500 mg, Tablet, 20 tablets"));
+    QCOMPARE(window->findChild<QLabel*>("PriceHistoryHeader")->text(),
+             QStringLiteral("Alpha, 500 mg, Tablet, 20 tablets"));
     const QTableWidget* table = window->findChild<QTableWidget*>("PriceHistoryTable");
     QCOMPARE(table->rowCount(), 2);
     QCOMPARE(table->item(0, 2)->text(), QStringLiteral("10.00"));

@@ -53,7 +53,6 @@ bool HasStamp(const fs::path& folder) {
   return text && std::string_view("qorvanta ").starts_with(text->substr(0, 9));
 }
 
-
 // The journal of an install or rollback: the operation, the release in use
 // while it runs, and the end line, written before any rename.
 struct Journal {
@@ -62,8 +61,8 @@ struct Journal {
 };
 
 std::string JournalText(const char* operation, const char* inUse) {
-  return std::string(kJournalHeader) + OperationStamp(operation) + "operation: " + operation + "\nin use: " + inUse + "\n" +
-         std::string(kJournalEnd);
+  return std::string(kJournalHeader) + OperationStamp(operation) + "operation: " + operation + "\nin use: " + inUse +
+         "\n" + std::string(kJournalEnd);
 }
 
 // Nothing: the file is not a journal of this program.
