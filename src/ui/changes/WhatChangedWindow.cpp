@@ -3,7 +3,6 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -21,12 +20,12 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/data/AtomicFile.h"
 #include "core/pricing/PriceText.h"
 #include "csv/CsvFile.h"
 #include "history/ReleaseChanges.h"
 #include "history/ReleaseInUse.h"
 #include "ui/widgets/QtText.h"
+#include "ui/widgets/SavedFile.h"
 
 namespace qv {
 namespace {
@@ -248,10 +247,7 @@ std::optional<QString> WhatChangedWindow::ExportCsv(const QString& path) const {
     }
     writer.AddRow(fields);
   }
-  if (auto error = WriteFileAtomically(QFile::encodeName(path).toStdString(), writer.Bytes())) {
-    return QStringLiteral("%1: %2").arg(path, FromUtf8(error->reason));
-  }
-  return std::nullopt;
+  return SaveFileAtomically(path, writer.Bytes());
 }
 
 void WhatChangedWindow::ChooseExportFile() {

@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QEvent>
-#include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -17,10 +16,10 @@
 #include "PriceSortProxy.h"
 #include "PriceTableModel.h"
 #include "PriceTableView.h"
-#include "core/data/AtomicFile.h"
 #include "core/pricing/ComparisonExport.h"
 #include "csv/CsvFile.h"
 #include "ui/widgets/QtText.h"
+#include "ui/widgets/SavedFile.h"
 #include "util/Clipboard.h"
 
 namespace qv {
@@ -181,10 +180,7 @@ std::optional<QString> PriceComparisonWindow::ExportCsv(const QString& path) con
   }
   std::string bytes(kUtf8ByteOrderMark);
   bytes.append(ComparisonCommentLine(model_->CardRow(), release_)).append("\r\n").append(writer.Bytes());
-  if (auto error = WriteFileAtomically(QFile::encodeName(path).toStdString(), bytes)) {
-    return QStringLiteral("%1: %2").arg(path, FromUtf8(error->reason));
-  }
-  return std::nullopt;
+  return SaveFileAtomically(path, bytes);
 }
 
 void PriceComparisonWindow::ChooseExportFile() {
