@@ -65,10 +65,9 @@ class AlternativesCommand : public Command {
     const int slot = SlotArgument(call.Arguments().at(1));
     const DrugTable& table = LoadDrugTable(call, TableUse::Search);
     const Card card = ComposeCard(table, slot);
-    const std::string& line3 = card.line[kTradeNameLine];
-    const std::string& line4 = card.line[kGenericNameLine];
-    const ResultList list = button.alternative ? ListAlternatives(table, *button.alternative, line3, line4)
-                                               : ListSimilar(table, button.similarIndex, line3, line4);
+    const ResultList list =
+        button.alternative ? ListAlternatives(table, *button.alternative, card.tradeName, card.genericName)
+                           : ListSimilar(table, button.similarIndex, card.tradeName, card.genericName);
     return PrintResultList(call, table, list);
   }
 };

@@ -31,7 +31,7 @@ class CardCommand : public Command {
     }
     const Card card = ComposeCard(table, slot);
     std::vector<std::string> lines;
-    for (int index : kCardLines) lines.push_back(card.line[index]);
+    for (const CardLine& line : CardLines(card)) lines.emplace_back(line.text);
     return PrintLines(lines);
   }
 };

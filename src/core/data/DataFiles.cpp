@@ -58,11 +58,12 @@ std::filesystem::path DataFolderOfProgram(const std::filesystem::path& programFo
 
 std::string DataFolderOrderText() {
 #ifdef _WIN32
-  return "the first that holds QVB.Dll of %LOCALAPPDATA%\\Qorvanta\\Files\\DBI, Files\\DBI beside the program, "
-         "..\\share\\qorvanta\\Files\\DBI";
+  return "the first that holds " + std::string(kDrugFileName) +
+         " of %LOCALAPPDATA%\\Qorvanta\\Files\\DBI, Files\\DBI beside the program, ..\\share\\qorvanta\\Files\\DBI";
 #else
-  return "the first that holds QVB.Dll of $XDG_DATA_HOME/qorvanta/Files/DBI (else "
-         "~/.local/share/qorvanta/Files/DBI), Files/DBI beside the program, ../share/qorvanta/Files/DBI";
+  return "the first that holds " + std::string(kDrugFileName) +
+         " of $XDG_DATA_HOME/qorvanta/Files/DBI (else ~/.local/share/qorvanta/Files/DBI), Files/DBI beside the "
+         "program, ../share/qorvanta/Files/DBI";
 #endif
 }
 

@@ -10,6 +10,7 @@
 #include "AtomicFile.h"
 #include "NativeFile.h"
 #include "WriteJournal.h"
+#include "../text/Text.h"
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <fcntl.h>
@@ -83,6 +84,11 @@ std::optional<FileError> LoadDrugDatabase(const std::filesystem::path& path, Dru
   table.Restore();
   if (use == TableUse::Search) (void)table.Index();
   return std::nullopt;
+}
+
+std::string DatabaseVersionProblem(const DrugTable& table) {
+  return "database version is " + FormatSingle(table.Concentration(kVersionSlot)) + "; this program reads version " +
+         FormatSingle(kDatabaseVersion);
 }
 
 std::string DrugDatabaseBytes(const DrugTable& table) {

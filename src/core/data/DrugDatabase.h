@@ -28,6 +28,10 @@ enum class TableUse { Records, Search };
                                                         TableUse use = TableUse::Records,
                                                         int slotCount = kFileSlots);
 
+// Why the version record of `table` is refused: "database version is <the
+// version it holds>; this program reads version 1411".
+std::string DatabaseVersionProblem(const DrugTable& table);
+
 // The bytes of a complete file (records 1..12000, prices in stored form), and
 // writing them atomically.
 std::string DrugDatabaseBytes(const DrugTable& table);

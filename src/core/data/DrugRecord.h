@@ -16,6 +16,7 @@
 // exporter all walk it, and a static_assert checks that the widths add up.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -39,7 +40,8 @@ struct FieldInfo {
 
 inline constexpr int kRecordSize = 2227;
 inline constexpr int kFileSlots = 12000;  // records in a complete file
-inline constexpr int kVersionSlot = 12000;
+inline constexpr std::size_t kDrugFileSize = std::size_t{kFileSlots} * kRecordSize;  // bytes of a complete file
+inline constexpr int kVersionSlot = kFileSlots;
 inline constexpr float kDatabaseVersion = 1411.0f;
 
 inline constexpr std::array<FieldInfo, 20> kDrugFields = {{

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "DataFiles.h"
 #include "DrugDatabase.h"
 
 namespace qv {
@@ -66,12 +67,12 @@ std::optional<FileError> SaveSettings(const std::filesystem::path& path, const S
 
 std::filesystem::path DefaultSettingsPath() {
 #ifdef _WIN32
-  return std::filesystem::path("C:\\QV1408.Naf");
+  return std::filesystem::path("C:\\") / kSettingsFileName;
 #else
   const char* xdg = std::getenv("XDG_CONFIG_HOME");
-  if (xdg && xdg[0] == '/') return std::filesystem::path(xdg) / "qorvanta" / "QV1408.Naf";
+  if (xdg && xdg[0] == '/') return std::filesystem::path(xdg) / "qorvanta" / kSettingsFileName;
   const char* home = std::getenv("HOME");
-  if (home && home[0] == '/') return std::filesystem::path(home) / ".config" / "qorvanta" / "QV1408.Naf";
+  if (home && home[0] == '/') return std::filesystem::path(home) / ".config" / "qorvanta" / kSettingsFileName;
   return {};
 #endif
 }

@@ -12,8 +12,6 @@
 
 namespace qv {
 
-inline constexpr std::size_t kDrugFileSize = static_cast<std::size_t>(kFileSlots) * kRecordSize;
-
 struct Release {
   std::string drugBytes;   // QVB.Dll
   std::string classBytes;  // QorLists.5F100
