@@ -53,7 +53,7 @@ class AlternativesCommand : public Command {
  public:
   AlternativesCommand()
       : Command("alternatives", "Shows SLOT on the card, clicks an alternatives button and lists what it finds.",
-                {{"KIND", KindNames()}, {"SLOT", "drug slot, 0 to 12000"}}, kListOptions,
+                {{"KIND", KindNames()}, SlotArgumentHelp()}, kListOptions,
                 "qorvanta-cli alternatives oral-liquid 1664",
                 std::string(
                     "class, concentration and company are \"Therapeutic alternatives\", \"The same concentration\"\n"

@@ -18,7 +18,7 @@ class CardCommand : public Command {
  public:
   CardCommand()
       : Command("card", "Prints the nine lines of the drug card of SLOT, top to bottom.",
-                {{"SLOT", "drug slot, 0 to 12000"}}, {kCardJsonOption}, "qorvanta-cli card 1664",
+                {SlotArgumentHelp()}, {kCardJsonOption}, "qorvanta-cli card 1664",
                 "The lines are LLL 3, 4, 0, 8, 9, 11, 13, 15 and 16, exactly as composed. With --json the\n"
                 "fields those lines are made of, each as a value of its own.") {}
 

@@ -10,7 +10,8 @@
 #include "Console.h"
 #include "ProgramFolder.h"
 #include "core/data/DataFiles.h"
-#include "core/data/NativeFile.h"
+#include "core/os/NativeFile.h"
+#include "core/os/PathText.h"
 #include "core/data/SampleData.h"
 #include "core/text/Text.h"
 

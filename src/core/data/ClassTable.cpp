@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "../text/Text.h"
-#include "AtomicFile.h"
-#include "DrugDatabase.h"
+#include "../os/AtomicFile.h"
+#include "../os/ReadFilePrefix.h"
 
 namespace qv {
 

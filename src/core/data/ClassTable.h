@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "FileError.h"
+#include "../os/FileError.h"
 
 namespace qv {
 

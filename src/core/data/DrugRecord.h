@@ -100,9 +100,7 @@ bool WriteNumberField(char* record, Field field, std::int16_t value);
 bool WriteNumberField(char* record, Field field, float value);
 bool WriteNumberField(char* record, Field field, std::int64_t value);
 
-// The database version held by the version record (record 12000), and
-// stamping it there.
-float StampedVersion(const char* versionRecord);
+// Stamps the database version into the version record (record 12000).
 void StampVersion(char* versionRecord, float version);
 
 }  // namespace qv

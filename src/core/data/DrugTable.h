@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "DrugRecord.h"
-#include "LargeBuffer.h"
+#include "../os/LargeBuffer.h"
 
 namespace qv {
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "SettingsStore.h"
 
-#include <cstdlib>
 #include <vector>
 
+#include "../os/ReadFilePrefix.h"
+#include "../os/UserFolders.h"
 #include "DataFiles.h"
-#include "DrugDatabase.h"
 
 namespace qv {
 
@@ -45,7 +45,7 @@ SettingsStore LoadSettings(const std::filesystem::path& path) {
 }
 
 std::optional<FileError> SaveSettings(const std::filesystem::path& path, const SettingsStore& store,
-                                      FileSystemOps& fs) {
+                                      FileSystem& fs) {
   if (path.empty()) return FileError{"", "no place for the settings file"};
   std::size_t oldSize = 0;
   const auto old = ReadSettingsBytes(path, oldSize);
@@ -69,11 +69,9 @@ std::filesystem::path DefaultSettingsPath() {
 #ifdef _WIN32
   return std::filesystem::path("C:\\") / kSettingsFileName;
 #else
-  const char* xdg = std::getenv("XDG_CONFIG_HOME");
-  if (xdg && xdg[0] == '/') return std::filesystem::path(xdg) / "qorvanta" / kSettingsFileName;
-  const char* home = std::getenv("HOME");
-  if (home && home[0] == '/') return std::filesystem::path(home) / ".config" / "qorvanta" / kSettingsFileName;
-  return {};
+  const std::filesystem::path base = UserBaseFolder(UserFolder::Config);
+  if (base.empty()) return {};
+  return base / "qorvanta" / kSettingsFileName;
 #endif
 }
 

@@ -5,8 +5,9 @@
 #include <system_error>
 
 #include "../data/DataFiles.h"
-#include "../data/DrugDatabase.h"
-#include "../data/NativeFile.h"
+#include "../os/NativeFile.h"
+#include "../os/PathText.h"
+#include "../os/ReadFilePrefix.h"
 #include "../text/Cp1256.h"
 
 namespace qv {
@@ -155,7 +156,7 @@ RecentLoad LoadRecentDrugs(const std::filesystem::path& path) {
 }
 
 std::optional<FileError> SaveRecentDrugs(const std::filesystem::path& path, const RecentDrugs& drugs,
-                                         FileSystemOps& fs) {
+                                         FileSystem& fs) {
   if (path.empty()) return FileError{"", "no place for the list of recent drugs"};
   return WriteFileAtomically(path, drugs.FileText(), fs);
 }

@@ -7,7 +7,8 @@
 #include "../data/ClassTable.h"
 #include "../data/DataFiles.h"
 #include "../data/DrugDatabase.h"
-#include "../data/NativeFile.h"
+#include "../os/PathText.h"
+#include "../os/ReadFilePrefix.h"
 
 namespace qv {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "../data/DrugTable.h"
-#include "../data/FileError.h"
+#include "../os/FileError.h"
 
 namespace qv {
 
