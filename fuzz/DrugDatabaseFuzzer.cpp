@@ -110,7 +110,9 @@ void ShowCardAndAlternatives(const DrugTable& table, std::string_view input) {
   for (const auto kind : {AlternativeKind::SameClass, AlternativeKind::SameConcentration, AlternativeKind::SameCompany}) {
     CheckList(table, ListAlternatives(table, kind, card.tradeName, card.genericName));
   }
-  for (const auto& button : kSimilarButtons) CheckList(table, ListSimilar(table, button.index, card.tradeName, card.genericName));
+  for (const auto& button : kSimilarButtons) {
+    CheckList(table, ListSimilar(table, button.index, card.tradeName, card.genericName));
+  }
 
   if (table.HasSlot(slot)) ComparePrices(table, slot);
 

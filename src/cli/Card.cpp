@@ -17,8 +17,8 @@ namespace {
 class CardCommand : public Command {
  public:
   CardCommand()
-      : Command("card", "Prints the nine lines of the drug card of SLOT, top to bottom.",
-                {SlotArgumentHelp()}, {kCardJsonOption}, "qorvanta-cli card 1664",
+      : Command("card", "Prints the nine lines of the drug card of SLOT, top to bottom.", {SlotArgumentHelp()},
+                {kCardJsonOption}, "qorvanta-cli card 1664",
                 "The lines are LLL 3, 4, 0, 8, 9, 11, 13, 15 and 16, exactly as composed. With --json the\n"
                 "fields those lines are made of, each as a value of its own.") {}
 

@@ -8,8 +8,8 @@
 #include "Console.h"
 #include "DiffOutput.h"
 #include "HistoryAccess.h"
-#include "history/ReleaseChanges.h"
 #include "core/os/PathText.h"
+#include "history/ReleaseChanges.h"
 
 namespace qv::cli {
 namespace {

@@ -10,9 +10,9 @@
 #include "Console.h"
 #include "ProgramFolder.h"
 #include "core/data/DataFiles.h"
+#include "core/data/SampleData.h"
 #include "core/os/NativeFile.h"
 #include "core/os/PathText.h"
-#include "core/data/SampleData.h"
 #include "core/text/Text.h"
 
 namespace qv::cli {

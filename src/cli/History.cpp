@@ -7,8 +7,8 @@
 #include "Console.h"
 #include "DataFolder.h"
 #include "HistoryAccess.h"
-#include "history/ReleaseRecording.h"
 #include "core/os/PathText.h"
+#include "history/ReleaseRecording.h"
 
 namespace qv::cli {
 namespace {

@@ -50,14 +50,14 @@ class InstallDbCommand : public Command {
                     std::to_string(kFileSlots) + " records) with version record " + FormatSingle(kDatabaseVersion) +
                     " and at least one drug,\n" + kClassFileName + " at most " + std::to_string(kClassSlots) +
                     " records. They are copied into a new folder beside the\n"
-                            "per-user data folder, flushed to disk and swapped in by renaming; the release in use\n"
-                            "there before is kept as DBI.previous, which 'qorvanta-cli rollback-db' puts back. One\n"
-                            "install or rollback runs at a time (DBI.lock). Prints what was installed and how it\n"
-                            "differs from the release in use before. The release in use already is not installed\n"
-                            "again (exit 0). A refused or failed install exits with 2 and changes nothing; what a\n"
-                            "killed install left is finished or undone by the next command that reads the folder.\n"
-                            "Administrator rights are not needed; the program reads the per-user data folder first.\n"
-                            "--db-dir does not apply.") {}
+                    "per-user data folder, flushed to disk and swapped in by renaming; the release in use\n"
+                    "there before is kept as DBI.previous, which 'qorvanta-cli rollback-db' puts back. One\n"
+                    "install or rollback runs at a time (DBI.lock). Prints what was installed and how it\n"
+                    "differs from the release in use before. The release in use already is not installed\n"
+                    "again (exit 0). A refused or failed install exits with 2 and changes nothing; what a\n"
+                    "killed install left is finished or undone by the next command that reads the folder.\n"
+                    "Administrator rights are not needed; the program reads the per-user data folder first.\n"
+                    "--db-dir does not apply.") {}
 
   int Execute(const Invocation& call) const override {
     const std::filesystem::path target = PerUserFolder(call, Name());

@@ -8,10 +8,10 @@
 #include "ContentHash.h"
 #include "Sqlite.h"
 #include "StoredRecord.h"
+#include "core/os/PathText.h"
 #include "core/release/Release.h"
 #include "core/text/Cp1256.h"
 #include "core/text/Text.h"
-#include "core/os/PathText.h"
 
 namespace qv {
 namespace {

@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "ContentHash.h"
-#include "core/release/Release.h"
 #include "core/os/PathText.h"
+#include "core/release/Release.h"
 
 namespace qv {
 

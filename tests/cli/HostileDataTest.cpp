@@ -19,10 +19,10 @@
 #include <unistd.h>
 #endif
 
-#include "core/os/AtomicFile.h"
 #include "core/data/ClassTable.h"
 #include "core/data/DataFiles.h"
 #include "core/data/DrugDatabase.h"
+#include "core/os/AtomicFile.h"
 #include "support/Fixture.h"
 #include "support/TempDir.h"
 #include "support/cli/CliRunner.h"

@@ -226,10 +226,9 @@ void ExpectAlternatives(const Data& data, int slot) {
       {"ear", std::nullopt, 15}, {"eye", std::nullopt, 16}};
   const Card card = ComposeCard(data.drugs, slot);
   for (const Kind& kind : kinds) {
-    const ResultList list =
-        kind.alternative
-            ? ListAlternatives(data.drugs, *kind.alternative, card.tradeName, card.genericName)
-            : ListSimilar(data.drugs, kind.similarIndex, card.tradeName, card.genericName);
+    const ResultList list = kind.alternative
+                                ? ListAlternatives(data.drugs, *kind.alternative, card.tradeName, card.genericName)
+                                : ListSimilar(data.drugs, kind.similarIndex, card.tradeName, card.genericName);
     data.Expect({"alternatives", kind.name, std::to_string(slot)}, Printed(data.drugs, list));
   }
 }

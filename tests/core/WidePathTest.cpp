@@ -76,12 +76,14 @@ TEST(WidePaths, ReleaseMessagesNameArabicPathsInUtf8) {
   test::WriteBytes(folder / kDrugFileName, "short");
   const auto shortFile = ReadRelease(folder, release);
   ASSERT_TRUE(shortFile);
-  EXPECT_EQ(shortFile->Message(), PathText(folder / kDrugFileName) +
-                                      ": holds 5 bytes; a release holds exactly 26724000 (12000 records of 2227 bytes)");
+  EXPECT_EQ(shortFile->Message(),
+            PathText(folder / kDrugFileName) +
+                ": holds 5 bytes; a release holds exactly 26724000 (12000 records of 2227 bytes)");
 
   const ReleaseOutcome rollback = RollBackRelease(folder / "DBI");
   ASSERT_TRUE(rollback.error);
-  EXPECT_EQ(*rollback.error, "nothing to roll back: " + PathText(folder / "DBI.previous") + " holds no earlier release");
+  EXPECT_EQ(*rollback.error,
+            "nothing to roll back: " + PathText(folder / "DBI.previous") + " holds no earlier release");
   for (const std::string& message : {missing->Message(), shortFile->Message(), *rollback.error}) {
     EXPECT_NE(message.find(arabic), std::string::npos) << message;
   }

@@ -83,8 +83,7 @@ class FailingFileSystem : public FileSystem {
     if (Fail()) return kFull;
     return FileSystem::RenameNoReplace(from, to);
   }
-  std::error_code Exchange(const std::filesystem::path& a, const std::filesystem::path& b,
-                           bool& unsupported) override {
+  std::error_code Exchange(const std::filesystem::path& a, const std::filesystem::path& b, bool& unsupported) override {
     unsupported = !canExchange;
     if (unsupported) return {};
     if (Fail()) return kFull;

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "../text/Text.h"
 #include "../os/AtomicFile.h"
 #include "../os/ReadFilePrefix.h"
+#include "../text/Text.h"
 
 namespace qv {
 

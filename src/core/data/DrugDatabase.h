@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "DrugTable.h"
 #include "../os/FileError.h"
+#include "DrugTable.h"
 
 namespace qv {
 

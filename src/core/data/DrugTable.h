@@ -20,8 +20,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "DrugRecord.h"
 #include "../os/LargeBuffer.h"
+#include "DrugRecord.h"
 
 namespace qv {
 

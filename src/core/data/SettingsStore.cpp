@@ -44,8 +44,7 @@ SettingsStore LoadSettings(const std::filesystem::path& path) {
   return store;
 }
 
-std::optional<FileError> SaveSettings(const std::filesystem::path& path, const SettingsStore& store,
-                                      FileSystem& fs) {
+std::optional<FileError> SaveSettings(const std::filesystem::path& path, const SettingsStore& store, FileSystem& fs) {
   if (path.empty()) return FileError{"", "no place for the settings file"};
   std::size_t oldSize = 0;
   const auto old = ReadSettingsBytes(path, oldSize);

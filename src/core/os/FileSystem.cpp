@@ -165,8 +165,8 @@ std::unique_ptr<FileLock> FileSystem::Lock(const std::filesystem::path& path, st
   error.clear();
 #ifdef _WIN32
   // No sharing: a second opener fails until the handle is closed.
-  const HANDLE handle = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE handle =
+      CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
     const DWORD code = GetLastError();
     error = code == ERROR_SHARING_VIOLATION ? std::error_code(FileRefusal::HeldByAnother) : SystemError(code);
@@ -183,7 +183,8 @@ std::unique_ptr<FileLock> FileSystem::Lock(const std::filesystem::path& path, st
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const int code = errno;
     ::close(fd);
-    error = code == EWOULDBLOCK ? std::error_code(FileRefusal::HeldByAnother) : std::error_code(code, std::generic_category());
+    error = code == EWOULDBLOCK ? std::error_code(FileRefusal::HeldByAnother)
+                                : std::error_code(code, std::generic_category());
     return nullptr;
   }
   return std::make_unique<PosixLock>(fd);

@@ -16,8 +16,8 @@ std::filesystem::path UserBaseFolder(UserFolder kind) {
   const char* xdg = std::getenv(data ? "XDG_DATA_HOME" : "XDG_CONFIG_HOME");
   if (xdg && xdg[0] == '/') return std::filesystem::path(xdg);
   const char* home = std::getenv("HOME");
-  if (home && home[0] == '/') return data ? std::filesystem::path(home) / ".local" / "share"
-                                          : std::filesystem::path(home) / ".config";
+  if (home && home[0] == '/')
+    return data ? std::filesystem::path(home) / ".local" / "share" : std::filesystem::path(home) / ".config";
   return {};
 #endif
 }

@@ -155,8 +155,7 @@ RecentLoad LoadRecentDrugs(const std::filesystem::path& path) {
               (renamed ? "; it could not be set aside: " + renamed.message() : "; set aside as " + PathText(aside))};
 }
 
-std::optional<FileError> SaveRecentDrugs(const std::filesystem::path& path, const RecentDrugs& drugs,
-                                         FileSystem& fs) {
+std::optional<FileError> SaveRecentDrugs(const std::filesystem::path& path, const RecentDrugs& drugs, FileSystem& fs) {
   if (path.empty()) return FileError{"", "no place for the list of recent drugs"};
   return WriteFileAtomically(path, drugs.FileText(), fs);
 }

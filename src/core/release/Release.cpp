@@ -56,10 +56,10 @@ std::optional<FileError> ReadRelease(const std::filesystem::path& folder, Releas
   if (auto error = ReadDataFile(drugPath, kDrugFileSize, release.drugBytes)) return error;
   if (release.drugBytes.size() != kDrugFileSize) {
     return FileError{PathText(drugPath), "holds " + std::to_string(release.drugBytes.size()) +
-                                            (release.drugBytes.size() > kDrugFileSize ? " bytes or more" : " bytes") +
-                                            "; a release holds exactly " + std::to_string(kDrugFileSize) + " (" +
-                                            std::to_string(kFileSlots) + " records of " +
-                                            std::to_string(kRecordSize) + " bytes)"};
+                                             (release.drugBytes.size() > kDrugFileSize ? " bytes or more" : " bytes") +
+                                             "; a release holds exactly " + std::to_string(kDrugFileSize) + " (" +
+                                             std::to_string(kFileSlots) + " records of " + std::to_string(kRecordSize) +
+                                             " bytes)"};
   }
   release.drugs = TableOf(release.drugBytes);
   if (!release.drugs.DbVersionOk()) {
@@ -71,7 +71,7 @@ std::optional<FileError> ReadRelease(const std::filesystem::path& folder, Releas
   if (auto error = ReadDataFile(classPath, kClassFileSize, release.classBytes)) return error;
   if (release.classBytes.size() > kClassFileSize) {
     return FileError{PathText(classPath), "is longer than the " + std::to_string(kClassFileSize) + " bytes of " +
-                                             std::to_string(kClassSlots) + " records"};
+                                              std::to_string(kClassSlots) + " records"};
   }
   return std::nullopt;
 }

@@ -103,7 +103,8 @@ std::optional<std::string> Droppable(const fs::path& path) {
     const auto name = it->path().filename();
     const bool dataFile = (name == kDrugFileName || name == kClassFileName || name == kStagingStampName) &&
                           it->is_regular_file(ec) && !it->is_symlink(ec);
-    if (!dataFile) return PathText(path) + ": holds " + PathText(name) + ", which is not a data file; move it away first";
+    if (!dataFile)
+      return PathText(path) + ": holds " + PathText(name) + ", which is not a data file; move it away first";
   }
   if (ec) return PathText(path) + ": " + ec.message();
   return std::nullopt;
@@ -124,7 +125,8 @@ bool HoldsSameRelease(const fs::path& folder, const Release& release) {
 // Why the lock file could not be taken: another install or rollback holds it, or the system's words.
 std::string LockProblem(const fs::path& lock, std::error_code error) {
   return PathText(lock) + ": " +
-         (error == FileRefusal::HeldByAnother ? std::string("another install or rollback is running") : error.message());
+         (error == FileRefusal::HeldByAnother ? std::string("another install or rollback is running")
+                                              : error.message());
 }
 
 // Why renaming to `to` failed: the name it found taken, or the system's words.

@@ -73,7 +73,6 @@ struct ReleaseInUse {
 // cannot be done now (another process holds the lock, the folder cannot be
 // written), the release the journal names as in use is read, and `note` says
 // so; never another folder silently.
-ReleaseInUse FinishInterruptedRelease(const std::filesystem::path& dataFolder,
-                                      FileSystem& fs = RealFileSystem());
+ReleaseInUse FinishInterruptedRelease(const std::filesystem::path& dataFolder, FileSystem& fs = RealFileSystem());
 
 }  // namespace qv

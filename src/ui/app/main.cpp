@@ -11,11 +11,11 @@
 
 #include "CommandLine.h"
 #include "PlatformStart.h"
+#include "core/Version.h"
+#include "core/data/DataFiles.h"
 #include "ui/main/MainWindow.h"
 #include "ui/widgets/Pictures.h"
 #include "ui/widgets/QtPath.h"
-#include "core/Version.h"
-#include "core/data/DataFiles.h"
 
 namespace {
 

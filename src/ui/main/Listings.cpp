@@ -31,9 +31,7 @@ void MainWindow::OnAlternative(AlternativeKind kind) {
   ShowList(ListAlternatives(drugs_, kind, card_.tradeName, card_.genericName));
 }
 
-void MainWindow::OnSimilar(int index) {
-  ShowList(ListSimilar(drugs_, index, card_.tradeName, card_.genericName));
-}
+void MainWindow::OnSimilar(int index) { ShowList(ListSimilar(drugs_, index, card_.tradeName, card_.genericName)); }
 
 void MainWindow::OnPharmacology() {
   listModel_->Clear();
