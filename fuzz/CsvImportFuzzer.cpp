@@ -15,7 +15,7 @@
 #include "CsvFile.h"
 #include "DrugCsv.h"
 #include "FuzzSupport.h"
-#include "core/data/NativeFile.h"
+#include "core/os/PathText.h"
 
 namespace {
 

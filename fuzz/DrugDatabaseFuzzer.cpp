@@ -99,26 +99,26 @@ void ShowCardAndAlternatives(const DrugTable& table, std::string_view input) {
   // Any slot, and now and then one just outside the table.
   const int slot = static_cast<int>((InputByte(input, 0) | InputByte(input, 1) << 8) % (table.SlotCount() + 3)) - 1;
   const Card card = ComposeCard(table, slot);
-  const std::string& line3 = card.line[kTradeNameLine];
-  const std::string& line4 = card.line[kGenericNameLine];
-  FUZZ_CHECK(!line4.empty());
-  FUZZ_CHECK(card.line[kInfoLine] == kShowDrugInformation || card.line[kInfoLine] == NoDataText());
-  if (table.HasSlot(slot) && slot >= 1 && line3.size() >= 2) {
-    const int found = FindDrugByTradeName(table, line3);
-    FUZZ_CHECK(found >= slot && table.Trimmed(found, Field::TradeName) == line3);
+  FUZZ_CHECK(!card.genericName.empty());
+  FUZZ_CHECK(card.information == kShowDrugInformation || card.information == NoDataText());
+  if (table.HasSlot(slot) && slot >= 1 && card.tradeName.size() >= 2) {
+    const int found = FindDrugByTradeName(table, card.tradeName);
+    FUZZ_CHECK(found >= slot && table.Trimmed(found, Field::TradeName) == card.tradeName);
   }
-  DrugInformationText(table, slot, line4);
+  DrugInformationText(table, slot, card.genericName);
 
   for (const auto kind : {AlternativeKind::SameClass, AlternativeKind::SameConcentration, AlternativeKind::SameCompany}) {
-    CheckList(table, ListAlternatives(table, kind, line3, line4));
+    CheckList(table, ListAlternatives(table, kind, card.tradeName, card.genericName));
   }
-  for (const auto& button : kSimilarButtons) CheckList(table, ListSimilar(table, button.index, line3, line4));
+  for (const auto& button : kSimilarButtons) {
+    CheckList(table, ListSimilar(table, button.index, card.tradeName, card.genericName));
+  }
 
   if (table.HasSlot(slot)) ComparePrices(table, slot);
 
   const std::string code = DrugCode(slot);
   FUZZ_CHECK(slot <= 0 ? code.empty() || code.size() == 5 : code.size() == 5);
-  DrugCode(line3);
+  DrugCode(card.tradeName);
 }
 
 }  // namespace

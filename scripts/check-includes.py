@@ -1,15 +1,17 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
 """Holds every source of src/ to the direction of the layers: the core
-includes only the core; the CSV library and the release history only the core
-and themselves; the command line neither the windows (ui) nor the platform
-layer (util); nothing includes the tests; and the core, the CSV library, the
-release history and the command line include no Qt.
+includes only the core, and its operating-system layer (core/os) only
+itself; the CSV library and the release history only the core and
+themselves; the command line neither the windows (ui) nor the platform layer
+(util); nothing includes the tests; and the core, the CSV library, the
+release history and the command line include no Qt. No two files include
+each other, directly or through others.
 
 An include "X" is looked for as the compiler does: beside the file, under src/
 and in the folders the libraries publish (src/csv); one not found is taken as
 under src/ (the generated core/Version.h). Prints each include that goes the
-wrong way; exits with 1 when there is one.
+wrong way and each loop of includes; exits with 1 when there is one.
 
   scripts/check-includes.py [ROOT]
 """
@@ -25,6 +27,8 @@ ALLOWED = {
     "ui": {"core", "csv", "history", "cli", "ui", "util"},
     "util": {"core", "csv", "history", "cli", "ui", "util"},
 }
+# Folders of the core held to a narrower set than the core as a whole.
+CORE_FOLDERS_ALLOWED = {"os": {"os"}}
 WITHOUT_QT = {"core", "csv", "history", "cli"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.MULTILINE)
 
@@ -36,6 +40,34 @@ def layer_of(path, root):
     if parts[0] == "src" and len(parts) > 1:
         return parts[1]
     return parts[0]
+
+
+def core_folder_of(path, root):
+    parts = path.relative_to(root).parts
+    return parts[2] if len(parts) > 3 and parts[:2] == ("src", "core") else None
+
+
+def loops(graph, root):
+    """Each loop of includes once, as the files around it, from the least."""
+    found, state = set(), {}
+
+    def visit(node, path):
+        state[node] = "open"
+        path.append(node)
+        for target in graph.get(node, ()):
+            if state.get(target) == "open":
+                loop = path[path.index(target):]
+                start = loop.index(min(loop))
+                found.add(tuple(loop[start:] + loop[:start]))
+            elif target not in state:
+                visit(target, path)
+        path.pop()
+        state[node] = "done"
+
+    for node in sorted(graph):
+        if node not in state:
+            visit(node, [])
+    return [" -> ".join(str(p.relative_to(root)) for p in loop + (loop[0],)) for loop in sorted(found)]
 
 
 def resolve(source, target, root):
@@ -51,6 +83,7 @@ def resolve(source, target, root):
 def main():
     root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".").resolve()
     problems = []
+    graph = {}
     for source in sorted((root / "src").rglob("*")):
         if source.suffix not in (".cpp", ".h") or not source.is_file():
             continue
@@ -63,10 +96,17 @@ def main():
                 if layer in WITHOUT_QT and re.match(r"Q[A-Za-z]*(/|$)", target):
                     problems.append(f"{shown}: includes <{target}>: {layer} is built without Qt")
                 continue
-            to = layer_of(resolve(source, target, root), root)
+            resolved = resolve(source, target, root)
+            graph.setdefault(source.resolve(), []).append(resolved.resolve())
+            to = layer_of(resolved, root)
             if to not in ALLOWED[layer]:
                 problems.append(f"{shown}: includes \"{target}\" of {to}; {layer} may include only "
                                 + ", ".join(sorted(ALLOWED[layer])))
+            folder, toFolder = core_folder_of(source, root), core_folder_of(resolved, root)
+            if folder in CORE_FOLDERS_ALLOWED and to == "core" and toFolder not in CORE_FOLDERS_ALLOWED[folder]:
+                problems.append(f"{shown}: includes \"{target}\" of core/{toFolder}; core/{folder} may include only "
+                                + ", ".join("core/" + f for f in sorted(CORE_FOLDERS_ALLOWED[folder])))
+    problems += [f"include loop: {loop}" for loop in loops(graph, root)]
     for problem in problems:
         print(problem)
     if problems:

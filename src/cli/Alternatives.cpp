@@ -53,8 +53,7 @@ class AlternativesCommand : public Command {
  public:
   AlternativesCommand()
       : Command("alternatives", "Shows SLOT on the card, clicks an alternatives button and lists what it finds.",
-                {{"KIND", KindNames()}, {"SLOT", "drug slot, 0 to 12000"}}, kListOptions,
-                "qorvanta-cli alternatives oral-liquid 1664",
+                {{"KIND", KindNames()}, SlotArgumentHelp()}, kListOptions, "qorvanta-cli alternatives oral-liquid 1664",
                 std::string(
                     "class, concentration and company are \"Therapeutic alternatives\", \"The same concentration\"\n"
                     "and \"Products of the company\"; similars and the family kinds are the similar-product\n"
@@ -65,10 +64,9 @@ class AlternativesCommand : public Command {
     const int slot = SlotArgument(call.Arguments().at(1));
     const DrugTable& table = LoadDrugTable(call, TableUse::Search);
     const Card card = ComposeCard(table, slot);
-    const std::string& line3 = card.line[kTradeNameLine];
-    const std::string& line4 = card.line[kGenericNameLine];
-    const ResultList list = button.alternative ? ListAlternatives(table, *button.alternative, line3, line4)
-                                               : ListSimilar(table, button.similarIndex, line3, line4);
+    const ResultList list = button.alternative
+                                ? ListAlternatives(table, *button.alternative, card.tradeName, card.genericName)
+                                : ListSimilar(table, button.similarIndex, card.tradeName, card.genericName);
     return PrintResultList(call, table, list);
   }
 };

@@ -21,6 +21,8 @@ int IntegerArgument(const std::string& text, int min, int max, const std::string
 
 int SlotArgument(const std::string& text) { return IntegerArgument(text, 0, kVersionSlot, "SLOT"); }
 
+Argument SlotArgumentHelp() { return {"SLOT", "drug slot, 0 to " + std::to_string(kVersionSlot)}; }
+
 std::string Cp1256Argument(const std::string& text, const std::string& what) {
   auto bytes = Utf8ToCp1256(text);
   if (!bytes) throw CliError{what + " \"" + text + "\" holds a character outside code page 1256"};

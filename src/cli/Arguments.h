@@ -12,8 +12,9 @@ namespace qv::cli {
 // otherwise.
 int IntegerArgument(const std::string& text, int min, int max, const std::string& what);
 
-// A drug slot, 0..12000.
+// A drug slot, 0..12000, and the SLOT argument of a command that takes one.
 int SlotArgument(const std::string& text);
+Argument SlotArgumentHelp();
 
 // A text as code page 1256 bytes; throws CliError naming `what` when it holds
 // a character the code page does not have.

@@ -17,8 +17,8 @@ namespace {
 class CardCommand : public Command {
  public:
   CardCommand()
-      : Command("card", "Prints the nine lines of the drug card of SLOT, top to bottom.",
-                {{"SLOT", "drug slot, 0 to 12000"}}, {kCardJsonOption}, "qorvanta-cli card 1664",
+      : Command("card", "Prints the nine lines of the drug card of SLOT, top to bottom.", {SlotArgumentHelp()},
+                {kCardJsonOption}, "qorvanta-cli card 1664",
                 "The lines are LLL 3, 4, 0, 8, 9, 11, 13, 15 and 16, exactly as composed. With --json the\n"
                 "fields those lines are made of, each as a value of its own.") {}
 
@@ -31,7 +31,7 @@ class CardCommand : public Command {
     }
     const Card card = ComposeCard(table, slot);
     std::vector<std::string> lines;
-    for (int index : kCardLines) lines.push_back(card.line[index]);
+    for (const CardLine& line : CardLines(card)) lines.emplace_back(line.text);
     return PrintLines(lines);
   }
 };

@@ -8,6 +8,7 @@
 #include "Console.h"
 #include "DiffOutput.h"
 #include "HistoryAccess.h"
+#include "core/os/PathText.h"
 #include "history/ReleaseChanges.h"
 
 namespace qv::cli {
@@ -39,7 +40,7 @@ class ChangesCommand : public Command {
       } else if (call.Arguments().size() == 1) {
         from = ReleaseIdArgument(ArgumentText(call, 0));
         const auto inUse = ReleaseInUse(call, releases);
-        if (!inUse) StopWith(store.File().string() + ": the release in use is not recorded; name both releases");
+        if (!inUse) StopWith(PathText(store.File()) + ": the release in use is not recorded; name both releases");
         to = *inUse;
       } else {
         std::tie(from, to) = DefaultChangePair(releases, ReleaseInUse(call, releases), store.File());

@@ -13,9 +13,8 @@ namespace {
 class CodeCommand : public Command {
  public:
   CodeCommand()
-      : Command("code", "Prints the five-letter drug code of SLOT.", {{"SLOT", "drug slot, 0 to 12000"}}, {},
-                "qorvanta-cli code 1664", "The code \"DRUGCODE\" shows for the drug on the card. Reads no data file.") {
-  }
+      : Command("code", "Prints the five-letter drug code of SLOT.", {SlotArgumentHelp()}, {}, "qorvanta-cli code 1664",
+                "The code \"DRUGCODE\" shows for the drug on the card. Reads no data file.") {}
 
   int Execute(const Invocation& call) const override {
     WriteOutLine(DrugCode(SlotArgument(call.Arguments().at(0))));

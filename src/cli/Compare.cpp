@@ -50,7 +50,7 @@ class CompareCommand : public Command {
   CompareCommand()
       : Command(
             "compare", "Lists the equivalents of SLOT, cheapest per unit first, with their prices.",
-            {{"SLOT", "drug slot, 0 to 12000"}}, {kCsvOption, kCompareJsonOption}, "qorvanta-cli compare 1664",
+            {SlotArgumentHelp()}, {kCsvOption, kCompareJsonOption}, "qorvanta-cli compare 1664",
             std::string("Equivalents have the same international name (letter case and blanks at either end\n"
                         "ignored), the same strength in the same unit, and the same dosage form (the same words,\n"
                         "letter case and runs of blanks ignored). SLOT itself is listed too. The price per unit\n"

@@ -10,8 +10,9 @@
 #include "Console.h"
 #include "ProgramFolder.h"
 #include "core/data/DataFiles.h"
-#include "core/data/NativeFile.h"
 #include "core/data/SampleData.h"
+#include "core/os/NativeFile.h"
+#include "core/os/PathText.h"
 #include "core/text/Text.h"
 
 namespace qv::cli {
@@ -51,14 +52,13 @@ class LoadedFile {
 };
 
 std::string VersionProblem(const std::filesystem::path& path, const DrugTable& table) {
-  constexpr std::uintmax_t kCompleteSize = static_cast<std::uintmax_t>(kFileSlots) * kRecordSize;
   std::error_code ec;
   const std::uintmax_t size = std::filesystem::file_size(path, ec);
-  if (!ec && size < kCompleteSize) {
-    return "holds " + std::to_string(size) + " bytes, fewer than the " + std::to_string(kCompleteSize) +
-           " of 12000 records, so it has no version record";
+  if (!ec && size < kDrugFileSize) {
+    return "holds " + std::to_string(size) + " bytes, fewer than the " + std::to_string(kDrugFileSize) + " of " +
+           std::to_string(kFileSlots) + " records, so it has no version record";
   }
-  return "database version is " + FormatSingle(table.Concentration(kVersionSlot)) + "; this program reads version 1411";
+  return DatabaseVersionProblem(table);
 }
 
 // What a run has said, and the tables read by it or an earlier run in the

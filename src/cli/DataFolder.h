@@ -27,7 +27,7 @@ void RefuseDbDir(const Invocation& call, const std::string& why);
 
 // Forgets the notice given by an earlier run in the same process, so that
 // every run says what a fresh process would. Tables read earlier are kept:
-// a file is read again whenever its stamp (core/data/NativeFile.h) changed,
+// a file is read again whenever its stamp (core/os/NativeFile.h) changed,
 // so a run answers as a fresh process would.
 void StartRun();
 

@@ -13,7 +13,7 @@
 #include "Console.h"
 #include "DataFolder.h"
 #include "DrugCsv.h"
-#include "core/data/AtomicFile.h"
+#include "core/os/AtomicFile.h"
 
 namespace qv::cli {
 namespace {

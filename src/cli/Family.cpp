@@ -13,8 +13,8 @@ namespace {
 class FamilyCommand : public Command {
  public:
   FamilyCommand()
-      : Command("family", "Prints the dosage-form family of SLOT; an empty line for none.",
-                {{"SLOT", "drug slot, 0 to 12000"}}, {}, "qorvanta-cli family 1664") {}
+      : Command("family", "Prints the dosage-form family of SLOT; an empty line for none.", {SlotArgumentHelp()}, {},
+                "qorvanta-cli family 1664") {}
 
   int Execute(const Invocation& call) const override {
     const int slot = SlotArgument(call.Arguments().at(0));

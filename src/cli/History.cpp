@@ -7,6 +7,7 @@
 #include "Console.h"
 #include "DataFolder.h"
 #include "HistoryAccess.h"
+#include "core/os/PathText.h"
 #include "history/ReleaseRecording.h"
 
 namespace qv::cli {
@@ -49,7 +50,7 @@ class HistoryCommand : public Command {
                  ? "Already recorded as release " + std::to_string(outcome.id) + "; nothing recorded.\n"
                  : "Recorded " + facts.source + " as release " + std::to_string(outcome.id) + " (data of " +
                        facts.dataDate + ", " + std::to_string(ProductSlots(release.drugs).size()) + " products) in " +
-                       store.File().string() + ".\n");
+                       PathText(store.File()) + ".\n");
     return kExitOk;
   }
 };

@@ -23,7 +23,9 @@ namespace {
 const Option kDrugsIn{"drugs", "FILE", "CSV of the drugs to read"};
 const Option kClassesIn{"classes", "FILE", "CSV of the class list to read (without it the class list is empty)"};
 const Option kOut{"out", "DIR", "folder to write QVB.Dll and QorLists.5F100 into (created when missing)"};
-const Option kVersion{"version", "N", "database version stored in slot 12000 (default 1411)"};
+const Option kVersion{"version", "N",
+                      "database version stored in slot " + std::to_string(kVersionSlot) + " (default " +
+                          FormatSingle(kDatabaseVersion) + ")"};
 const Option kSample{"sample", "", "mark the database as invented sample data, not for clinical use"};
 
 // None when not given: the CSV's version record is kept, else 1411 is stamped.

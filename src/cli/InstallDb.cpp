@@ -9,6 +9,8 @@
 #include "Console.h"
 #include "DataFolder.h"
 #include "HistoryAccess.h"
+#include "core/data/ClassTable.h"
+#include "core/data/DataFiles.h"
 #include "core/data/DrugDatabase.h"
 #include "core/release/ReleaseDiff.h"
 #include "core/release/ReleaseInstall.h"
@@ -43,17 +45,19 @@ class InstallDbCommand : public Command {
       : Command("install-db", "Installs a new release of QVB.Dll and QorLists.5F100 into the per-user data folder.",
                 {{"SOURCE", "a folder holding QVB.Dll and QorLists.5F100"}}, {},
                 "qorvanta-cli install-db ~/Downloads/release",
-                std::string("Both files are checked before anything is touched: each must be a readable file, QVB.Dll\n"
-                            "exactly 26724000 bytes (12000 records) with version record 1411 and at least one drug,\n"
-                            "QorLists.5F100 at most 2000 records. They are copied into a new folder beside the\n"
-                            "per-user data folder, flushed to disk and swapped in by renaming; the release in use\n"
-                            "there before is kept as DBI.previous, which 'qorvanta-cli rollback-db' puts back. One\n"
-                            "install or rollback runs at a time (DBI.lock). Prints what was installed and how it\n"
-                            "differs from the release in use before. The release in use already is not installed\n"
-                            "again (exit 0). A refused or failed install exits with 2 and changes nothing; what a\n"
-                            "killed install left is finished or undone by the next command that reads the folder.\n"
-                            "Administrator rights are not needed; the program reads the per-user data folder first.\n"
-                            "--db-dir does not apply.")) {}
+                "Both files are checked before anything is touched: each must be a readable file, " +
+                    std::string(kDrugFileName) + "\nexactly " + std::to_string(kDrugFileSize) + " bytes (" +
+                    std::to_string(kFileSlots) + " records) with version record " + FormatSingle(kDatabaseVersion) +
+                    " and at least one drug,\n" + kClassFileName + " at most " + std::to_string(kClassSlots) +
+                    " records. They are copied into a new folder beside the\n"
+                    "per-user data folder, flushed to disk and swapped in by renaming; the release in use\n"
+                    "there before is kept as DBI.previous, which 'qorvanta-cli rollback-db' puts back. One\n"
+                    "install or rollback runs at a time (DBI.lock). Prints what was installed and how it\n"
+                    "differs from the release in use before. The release in use already is not installed\n"
+                    "again (exit 0). A refused or failed install exits with 2 and changes nothing; what a\n"
+                    "killed install left is finished or undone by the next command that reads the folder.\n"
+                    "Administrator rights are not needed; the program reads the per-user data folder first.\n"
+                    "--db-dir does not apply.") {}
 
   int Execute(const Invocation& call) const override {
     const std::filesystem::path target = PerUserFolder(call, Name());

@@ -8,6 +8,7 @@
 #include "DiffOutput.h"
 #include "HistoryAccess.h"
 #include "Json.h"
+#include "core/os/PathText.h"
 
 namespace qv::cli {
 namespace {
@@ -51,7 +52,7 @@ class ReleasesCommand : public Command {
       for (std::size_t i = 1; i < rows.size(); ++i) csv.AddRow(rows[i]);
       WriteOut(csv.Bytes());
     } else {
-      WriteOut(TitledTable("Releases in " + store.File().string(), rows));
+      WriteOut(TitledTable("Releases in " + PathText(store.File()), rows));
     }
     return kExitOk;
   }

@@ -7,7 +7,8 @@
 #include <cstring>
 #include <system_error>
 
-#include "core/data/NativeFile.h"
+#include "core/os/NativeFile.h"
+#include "core/os/PathText.h"
 
 namespace qv::csv {
 namespace {

@@ -8,6 +8,7 @@
 #include "ContentHash.h"
 #include "Sqlite.h"
 #include "StoredRecord.h"
+#include "core/os/PathText.h"
 #include "core/release/Release.h"
 #include "core/text/Cp1256.h"
 #include "core/text/Text.h"
@@ -111,8 +112,8 @@ HistoryStore& HistoryStore::operator=(HistoryStore&&) noexcept = default;
 
 void HistoryStore::Fail(const SqliteError& error) const {
   if (error.Busy())
-    throw HistoryError(file_.string() + ": another program is using the release history (" + error.what() + ")");
-  throw HistoryError(file_.string() + ": " + error.what());
+    throw HistoryError(PathText(file_) + ": another program is using the release history (" + error.what() + ")");
+  throw HistoryError(PathText(file_) + ": " + error.what());
 }
 
 std::vector<RecordedRelease> HistoryStore::Releases() {
@@ -135,7 +136,7 @@ std::vector<RecordedRelease> HistoryStore::Releases() {
 }
 
 RecordOutcome HistoryStore::Record(const DrugTable& drugs, const ReleaseFacts& facts, const RecordStepCheck& check) {
-  if (!db_) throw HistoryError(file_.string() + ": opened to read, not to record");
+  if (!db_) throw HistoryError(PathText(file_) + ": opened to read, not to record");
   const auto step = [&](RecordStep at) {
     if (check) check(at);
   };
@@ -170,7 +171,7 @@ DrugTable HistoryStore::LoadRelease(std::int64_t id) {
   DrugTable table;
   try {
     if (!db_ || !SqliteStatement(*db_, "SELECT 1 FROM release WHERE id = ?").Bind(1, id).Step()) {
-      throw HistoryError(file_.string() + ": no release " + std::to_string(id) + " is recorded");
+      throw HistoryError(PathText(file_) + ": no release " + std::to_string(id) + " is recorded");
     }
     SqliteStatement rows(*db_,
                          "SELECT release_product.slot, release_product.stored_price, product_record.record "
@@ -182,7 +183,7 @@ DrugTable HistoryStore::LoadRelease(std::int64_t id) {
       if (slot < 1 || slot >= kVersionSlot ||
           !ExpandRecord(rows.Text(2), static_cast<std::uint32_t>(rows.Int(1)),
                         table.MutableRecord(static_cast<int>(slot)))) {
-        throw HistoryError(file_.string() + ": release " + std::to_string(id) + " is damaged (slot " +
+        throw HistoryError(PathText(file_) + ": release " + std::to_string(id) + " is damaged (slot " +
                            std::to_string(slot) + ")");
       }
     }

@@ -10,6 +10,7 @@
 #include "HistorySchema.h"
 #include "HistoryStore.h"
 #include "Sqlite.h"
+#include "core/os/PathText.h"
 
 namespace qv {
 namespace {
@@ -19,7 +20,7 @@ namespace fs = std::filesystem;
 // How long to wait for another program's write before giving up.
 constexpr int kBusyMilliseconds = 5000;
 
-std::string Named(const fs::path& file, const std::string& what) { return file.string() + ": " + what; }
+std::string Named(const fs::path& file, const std::string& what) { return PathText(file) + ": " + what; }
 
 // Refuses what is there but is no regular file (a folder, a pipe, a device),
 // which SQLite must never open. False when nothing is there.
@@ -48,11 +49,13 @@ fs::path AsideName(const fs::path& file) {
 #endif
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &parts);
-  const std::string base = file.string() + ".unreadable-" + stamp;
+  fs::path base = file;
+  base += std::string(".unreadable-") + stamp;
   fs::path aside = base;
   std::error_code ec;
   for (int n = 2; fs::symlink_status(aside, ec).type() != fs::file_type::not_found; ++n) {
-    aside = base + "-" + std::to_string(n);
+    aside = base;
+    aside += "-" + std::to_string(n);
   }
   return aside;
 }
@@ -64,10 +67,10 @@ fs::path SetAside(const fs::path& file) {
   fs::rename(file, aside, ec);
   if (ec) throw HistoryError(Named(file, "cannot be read and cannot be set aside (" + ec.message() + ")"));
   for (const char* suffix : {"-wal", "-shm"}) {
-    const fs::path companion = file.string() + suffix;
-    if (fs::symlink_status(companion, ec).type() == fs::file_type::regular) {
-      fs::rename(companion, aside.string() + suffix, ec);
-    }
+    fs::path companion = file, asideCompanion = aside;
+    companion += suffix;
+    asideCompanion += suffix;
+    if (fs::symlink_status(companion, ec).type() == fs::file_type::regular) fs::rename(companion, asideCompanion, ec);
   }
   return aside;
 }
@@ -121,7 +124,7 @@ HistoryStore HistoryStore::OpenToRecord(const fs::path& file, std::vector<std::s
       if (error.Unreadable() && attempt == 0) {
         const fs::path aside = SetAside(file);
         notes.push_back(Named(file, "could not be read as a release history (" + std::string(error.what()) +
-                                        "); it was set aside as " + aside.string() + " and a new history begun"));
+                                        "); it was set aside as " + PathText(aside) + " and a new history begun"));
         continue;
       }
       if (error.Busy()) throw HistoryError(Named(file, std::string("another program holds it (") + error.what() + ")"));

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "ContentHash.h"
+#include "core/os/PathText.h"
 #include "core/release/Release.h"
 
 namespace qv {
@@ -24,15 +25,15 @@ std::size_t PlaceOfRelease(const std::vector<RecordedRelease>& releases, std::in
   for (std::size_t i = 0; i < releases.size(); ++i) {
     if (releases[i].id == id) return i;
   }
-  throw HistoryError(file.string() + ": no release " + std::to_string(id) + " is recorded");
+  throw HistoryError(PathText(file) + ": no release " + std::to_string(id) + " is recorded");
 }
 
 std::pair<std::int64_t, std::int64_t> DefaultChangePair(const std::vector<RecordedRelease>& releases,
                                                         std::optional<std::int64_t> inUse,
                                                         const std::filesystem::path& file) {
-  if (!inUse) throw HistoryError(file.string() + ": the release in use is not recorded; name two releases");
+  if (!inUse) throw HistoryError(PathText(file) + ": the release in use is not recorded; name two releases");
   const std::size_t place = PlaceOfRelease(releases, *inUse, file);
-  if (place == 0) throw HistoryError(file.string() + ": no release is recorded before the one in use");
+  if (place == 0) throw HistoryError(PathText(file) + ": no release is recorded before the one in use");
   return {releases[place - 1].id, *inUse};
 }
 

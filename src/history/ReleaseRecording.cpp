@@ -7,6 +7,7 @@
 
 #include "ContentHash.h"
 #include "core/data/DataFiles.h"
+#include "core/os/PathText.h"
 
 namespace qv {
 namespace {
@@ -59,7 +60,7 @@ ReleaseFacts FactsOf(const Release& release, const fs::path& folder, const std::
   std::error_code ec;
   const fs::path absolute = fs::absolute(folder, ec);
   return {recorded, DataDateOf(folder).value_or(recorded), ReleaseContentHash(release.drugBytes, release.classBytes),
-          (ec ? folder : absolute.lexically_normal()).string()};
+          PathText(ec ? folder : absolute.lexically_normal())};
 }
 
 std::vector<std::string> RecordInstalledRelease(const fs::path& historyFile, const Release& release,
@@ -79,10 +80,10 @@ std::vector<std::string> RecordInstalledRelease(const fs::path& historyFile, con
     const RecordOutcome outcome = store.Record(release.drugs, FactsOf(release, source, today));
     notes.push_back(outcome.alreadyRecorded
                         ? "The release history had it already (release " + std::to_string(outcome.id) + ")."
-                        : "Recorded as release " + std::to_string(outcome.id) + " in " + historyFile.string() + ".");
+                        : "Recorded as release " + std::to_string(outcome.id) + " in " + PathText(historyFile) + ".");
   } catch (const HistoryError& error) {
     notes.push_back(std::string("The release is installed, but the release history could not record it: ") +
-                    error.what() + ". 'qorvanta-cli history add " + source.string() + "' records it later.");
+                    error.what() + ". 'qorvanta-cli history add " + PathText(source) + "' records it later.");
   }
   return notes;
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "Sqlite.h"
+#include "core/os/PathText.h"
 
 #include <sqlite3.h>
 
@@ -77,7 +78,7 @@ std::string_view SqliteStatement::Text(int column) const {
 SqliteConnection::SqliteConnection(const std::filesystem::path& file, Mode mode, int busyMilliseconds) {
   const int flags = (mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
                     SQLITE_OPEN_NOMUTEX;
-  const int code = sqlite3_open_v2(file.string().c_str(), &db_, flags, nullptr);
+  const int code = sqlite3_open_v2(PathText(file).c_str(), &db_, flags, nullptr);
   if (code != SQLITE_OK) {
     const std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
     sqlite3_close(db_);

@@ -19,10 +19,10 @@
 #include <unistd.h>
 #endif
 
-#include "core/data/AtomicFile.h"
 #include "core/data/ClassTable.h"
 #include "core/data/DataFiles.h"
 #include "core/data/DrugDatabase.h"
+#include "core/os/AtomicFile.h"
 #include "support/Fixture.h"
 #include "support/TempDir.h"
 #include "support/cli/CliRunner.h"
@@ -193,11 +193,11 @@ TEST(HostileCliData, ExportRefusesTargetsThatAreNotItsToReplace) {
 // first, so the mixed pair is never read and no temporary file is left.
 TEST(HostileCliData, AnImportKilledBetweenItsRenamesIsFinishedByTheNextReader) {
   struct Killed {};
-  struct KillAtSecondRename : FileSystemOps {
+  struct KillAtSecondRename : FileSystem {
     int renames = 0;
     std::error_code Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
       if (++renames == 2) throw Killed{};
-      return FileSystemOps::Rename(from, to);
+      return FileSystem::Rename(from, to);
     }
   };
   TempDir work;

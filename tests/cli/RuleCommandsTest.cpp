@@ -190,7 +190,7 @@ void ExpectCard(const Data& data, int slot) {
   const Card card = ComposeCard(data.drugs, slot);
   std::vector<std::string> lines;
   lines.reserve(kCardLines.size());
-  for (int index : kCardLines) lines.push_back(card.line[index]);
+  for (const CardLine& line : CardLines(card)) lines.emplace_back(line.text);
   data.Expect({"card", std::to_string(slot)}, Printed(lines));
 }
 
@@ -226,10 +226,9 @@ void ExpectAlternatives(const Data& data, int slot) {
       {"ear", std::nullopt, 15}, {"eye", std::nullopt, 16}};
   const Card card = ComposeCard(data.drugs, slot);
   for (const Kind& kind : kinds) {
-    const ResultList list =
-        kind.alternative
-            ? ListAlternatives(data.drugs, *kind.alternative, card.line[kTradeNameLine], card.line[kGenericNameLine])
-            : ListSimilar(data.drugs, kind.similarIndex, card.line[kTradeNameLine], card.line[kGenericNameLine]);
+    const ResultList list = kind.alternative
+                                ? ListAlternatives(data.drugs, *kind.alternative, card.tradeName, card.genericName)
+                                : ListSimilar(data.drugs, kind.similarIndex, card.tradeName, card.genericName);
     data.Expect({"alternatives", kind.name, std::to_string(slot)}, Printed(data.drugs, list));
   }
 }

@@ -56,11 +56,11 @@ class AlternativesTest : public ::testing::Test {
 
   std::vector<int> Alternatives(AlternativeKind kind, int shown) {
     const Card card = ComposeCard(table, shown);
-    return ListAlternatives(table, kind, card.line[kTradeNameLine], card.line[kGenericNameLine]).Slots();
+    return ListAlternatives(table, kind, card.tradeName, card.genericName).Slots();
   }
   std::vector<int> Similar(int index, int shown) {
     const Card card = ComposeCard(table, shown);
-    return ListSimilar(table, index, card.line[kTradeNameLine], card.line[kGenericNameLine]).Slots();
+    return ListSimilar(table, index, card.tradeName, card.genericName).Slots();
   }
 };
 

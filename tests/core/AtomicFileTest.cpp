@@ -16,8 +16,8 @@
 #include <unistd.h>
 #endif
 
-#include "core/data/AtomicFile.h"
-#include "core/data/WriteJournal.h"
+#include "core/os/AtomicFile.h"
+#include "core/os/WriteJournal.h"
 #include "support/TempDir.h"
 
 using namespace qv;
@@ -29,25 +29,25 @@ namespace {
 // Rename calls from 0, and leaves behind what a real failure there could: half
 // a new file, or a second name already made. With `failLaterRenames` every
 // rename after the failed step fails too, so that nothing can be put back.
-class FailingStep : public FileSystemOps {
+class FailingStep : public FileSystem {
  public:
   explicit FailingStep(int step, bool failLaterRenames = false) : step_(step), failLaterRenames_(failLaterRenames) {}
   int Steps() const { return count_; }
 
   std::error_code WriteNewFile(const std::filesystem::path& path, std::string_view bytes) override {
-    if (!Fails()) return FileSystemOps::WriteNewFile(path, bytes);
-    (void)FileSystemOps::WriteNewFile(path, bytes.substr(0, bytes.size() / 2));
+    if (!Fails()) return FileSystem::WriteNewFile(path, bytes);
+    (void)FileSystem::WriteNewFile(path, bytes.substr(0, bytes.size() / 2));
     return std::make_error_code(std::errc::no_space_on_device);
   }
   std::error_code KeepCopy(const std::filesystem::path& path, const std::filesystem::path& copy) override {
-    if (!Fails()) return FileSystemOps::KeepCopy(path, copy);
-    (void)FileSystemOps::KeepCopy(path, copy);
+    if (!Fails()) return FileSystem::KeepCopy(path, copy);
+    (void)FileSystem::KeepCopy(path, copy);
     return std::make_error_code(std::errc::io_error);
   }
   std::error_code Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
     const bool failedBefore = count_ > step_;
     if (Fails() || (failLaterRenames_ && failedBefore)) return std::make_error_code(std::errc::permission_denied);
-    return FileSystemOps::Rename(from, to);
+    return FileSystem::Rename(from, to);
   }
 
  private:
@@ -84,7 +84,7 @@ const Start kStarts[] = {
     {"only the second there", {{"b", "old b"}}},
 };
 
-std::optional<FileError> WriteBoth(const std::filesystem::path& folder, FileSystemOps& fs) {
+std::optional<FileError> WriteBoth(const std::filesystem::path& folder, FileSystem& fs) {
   const FileToWrite files[] = {{folder / "a", "new a, longer than before"}, {folder / "b", "new b"}};
   return WriteFilesAtomically(files, fs);
 }
@@ -95,7 +95,7 @@ TEST(WriteFilesAtomically, ReplacesEveryFileAndLeavesNothingElse) {
   for (const auto& start : kStarts) {
     TempDir dir;
     Fill(dir / "out", start.files);
-    FileSystemOps fs;
+    FileSystem fs;
     ASSERT_FALSE(WriteBoth(dir / "out", fs)) << start.what;
     EXPECT_EQ(Contents(dir / "out"), (Folder{{"a", "new a, longer than before"}, {"b", "new b"}})) << start.what;
   }
@@ -144,7 +144,7 @@ TEST(WriteFilesAtomically, OldContentThatCannotBePutBackIsKeptAndNamed) {
 
 TEST(WriteFilesAtomically, CreatesTheFolderOrNamesIt) {
   TempDir dir;
-  FileSystemOps fs;
+  FileSystem fs;
   ASSERT_FALSE(WriteBoth(dir / "new" / "folder", fs));
   EXPECT_EQ(Contents(dir / "new" / "folder").size(), 2u);
 
@@ -160,20 +160,20 @@ namespace {
 // Stands for the process killed at the `step`-th step (0 first): the step
 // throws, nothing after it runs, nothing is undone.
 struct Killed {};
-class KillingStep : public FileSystemOps {
+class KillingStep : public FileSystem {
  public:
   explicit KillingStep(int step) : step_(step) {}
   std::error_code WriteNewFile(const std::filesystem::path& path, std::string_view bytes) override {
     Step();
-    return FileSystemOps::WriteNewFile(path, bytes);
+    return FileSystem::WriteNewFile(path, bytes);
   }
   std::error_code KeepCopy(const std::filesystem::path& path, const std::filesystem::path& copy) override {
     Step();
-    return FileSystemOps::KeepCopy(path, copy);
+    return FileSystem::KeepCopy(path, copy);
   }
   std::error_code Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
     Step();
-    return FileSystemOps::Rename(from, to);
+    return FileSystem::Rename(from, to);
   }
   bool killed = false;
 
@@ -209,7 +209,7 @@ TEST(WriteFilesAtomically, AKillAtAnyStepIsFinishedOrUndoneByTheNextReader) {
       ASSERT_FALSE(FinishInterruptedWrite(dir.Path()));
       const Folder after = Contents(dir.Path());
       EXPECT_TRUE(after == start.files || after == written);
-      FileSystemOps real;
+      FileSystem real;
       ASSERT_FALSE(WriteBoth(dir.Path(), real));
       EXPECT_EQ(Contents(dir.Path()), written);
     }
@@ -289,7 +289,7 @@ TEST(WriteFilesAtomically, UnfitTargetsAreRefusedAndLinksFollowed) {
     c.setUp(dir.Path());
     const auto status = [&](const char* name) { return std::filesystem::symlink_status(dir / name).type(); };
     const auto before = std::make_pair(status("a"), status("b"));
-    FileSystemOps fs;
+    FileSystem fs;
     const auto error = WriteBoth(dir.Path(), fs);
     if (*c.reason) {
       ASSERT_TRUE(error);

@@ -13,7 +13,8 @@ const std::string kNoData = "We Will Complete in next versions,Visit our website
 
 std::array<std::string, 9> Lines(const Card& card) {
   std::array<std::string, 9> lines;
-  for (std::size_t i = 0; i < kCardLines.size(); ++i) lines[i] = card.line[kCardLines[i]];
+  const auto shown = CardLines(card);
+  for (std::size_t i = 0; i < shown.size(); ++i) lines[i] = shown[i].text;
   return lines;
 }
 
@@ -29,7 +30,16 @@ TEST(Card, ComposesEveryLine) {
   const std::array<std::string, 9> expected = {
       "Augmentin 1g", "Amoxicillin", "Reg.No= 12345     7     2014", "25.5   LE   for   20 tablet",
       "1000mg Film coated tablets", "GSK , UK", "Pharco , \xE3\xD5\xD1", "Antibiotics", "Show drug information"};
-  EXPECT_EQ(Lines(ComposeCard(table, 1664)), expected);
+  const Card card = ComposeCard(table, 1664);
+  EXPECT_EQ(Lines(card), expected);
+  EXPECT_EQ(card.tradeName, "Augmentin 1g");
+  EXPECT_EQ(card.registration, "Reg.No= 12345     7     2014");
+  EXPECT_EQ(card.secondCompany, "Pharco , \xE3\xD5\xD1");
+  EXPECT_EQ(card.information, "Show drug information");
+  // Each line is shown by the control its index names: LLL(3), LLL(4), LLL(0), ...
+  std::vector<int> indexes;
+  for (const CardLine& line : CardLines(card)) indexes.push_back(line.index);
+  EXPECT_EQ(indexes, (std::vector<int>{3, 4, 0, 8, 9, 11, 13, 15, 16}));
 }
 
 TEST(Card, EmptyRecordAndFallbacks) {
@@ -56,7 +66,7 @@ TEST(Card, CombinationReplacements) {
   };
   for (const auto& c : cases) {
     const DrugTable table = MakeTable({{.slot = 1, .form = "tablet", .concentration = c.concentration, .concUnit = c.unit}}, 5);
-    EXPECT_EQ(ComposeCard(table, 1).line[kStrengthLine], c.line) << c.unit;
+    EXPECT_EQ(ComposeCard(table, 1).strength, c.line) << c.unit;
   }
 }
 
@@ -64,13 +74,13 @@ TEST(Card, SecondDrugReplacesEveryLineAndUnknownSlotKeepsThem) {
   const DrugTable table = MakeTable({{.slot = 1, .trade = "First", .pharmClass = ""},
                                      {.slot = 2, .trade = "Second", .generic = "G", .info = "i", .pharmClass = "C"}}, 5);
   const Card first = ComposeCard(table, 1);
-  EXPECT_EQ(first.line[kClassLine], kNoData);
+  EXPECT_EQ(first.pharmClass, kNoData);
   const Card second = ComposeCard(table, 2, first);
-  EXPECT_EQ(second.line[kClassLine], "C");
-  EXPECT_EQ(second.line[kInfoLine], "Show drug information");
+  EXPECT_EQ(second.pharmClass, "C");
+  EXPECT_EQ(second.information, "Show drug information");
   const Card unknown = ComposeCard(table, 99, second);  // names no slot
-  EXPECT_EQ(unknown.line[kTradeNameLine], "Second");
-  EXPECT_EQ(unknown.line[kInfoLine], kNoData);
+  EXPECT_EQ(unknown.tradeName, "Second");
+  EXPECT_EQ(unknown.information, kNoData);
 }
 
 TEST(Card, FittedFontSizes) {

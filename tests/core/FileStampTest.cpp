@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-#include "core/data/NativeFile.h"
+#include "core/os/NativeFile.h"
 #include "support/TempDir.h"
 
 using namespace qv;

@@ -18,25 +18,25 @@ namespace {
 enum class Stop { BeforeFirstByte, HalfWritten, AfterLastByte, AtRename };
 
 // Stops a save at the chosen step, leaving behind what a crash there would.
-class StoppingFileSystem : public FileSystemOps {
+class StoppingFileSystem : public FileSystem {
  public:
   explicit StoppingFileSystem(Stop stop) : stop_(stop) {}
   std::error_code WriteNewFile(const std::filesystem::path& path, std::string_view bytes) override {
     switch (stop_) {
       case Stop::BeforeFirstByte: return std::make_error_code(std::errc::io_error);
       case Stop::HalfWritten:
-        (void)FileSystemOps::WriteNewFile(path, bytes.substr(0, bytes.size() / 2));
+        (void)FileSystem::WriteNewFile(path, bytes.substr(0, bytes.size() / 2));
         return std::make_error_code(std::errc::no_space_on_device);
       case Stop::AfterLastByte:
-        (void)FileSystemOps::WriteNewFile(path, bytes);
+        (void)FileSystem::WriteNewFile(path, bytes);
         return std::make_error_code(std::errc::io_error);  // the flush to disk failed
       case Stop::AtRename: break;
     }
-    return FileSystemOps::WriteNewFile(path, bytes);
+    return FileSystem::WriteNewFile(path, bytes);
   }
   std::error_code Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
     if (stop_ == Stop::AtRename) return std::make_error_code(std::errc::permission_denied);
-    return FileSystemOps::Rename(from, to);
+    return FileSystem::Rename(from, to);
   }
 
  private:

@@ -53,12 +53,12 @@ TEST_F(HostileValues, CardShowsThemAsWordsOrInFull) {
   const std::pair<int, std::string> prices[] = {
       {1, "NaN"}, {2, "Inf"}, {3, "-Inf"}, {4, kFloatMaxText}, {6, "12.3"}};
   for (const auto& [slot, text] : prices) {
-    EXPECT_EQ(ComposeCard(table, slot).line[kPriceLine], text + "   LE   for   0 ") << slot;
+    EXPECT_EQ(ComposeCard(table, slot).price, text + "   LE   for   0 ") << slot;
   }
   const std::pair<int, std::string> concentrations[] = {
       {1, "NaN"}, {2, "Inf"}, {3, "-Inf"}, {4, kFloatMaxText}, {5, "0." + std::string(44, '0') + "1401298"}};
   for (const auto& [slot, text] : concentrations) {
-    EXPECT_EQ(ComposeCard(table, slot).line[kStrengthLine], text + " ") << slot;
+    EXPECT_EQ(ComposeCard(table, slot).strength, text + " ") << slot;
   }
 }
 

@@ -36,7 +36,9 @@ class ReleaseInstallTest : public ::testing::Test {
 };
 
 TEST_F(ReleaseInstallTest, InstallsKeepingOneGenerationAndRollsBackBothWays) {
-  EXPECT_FALSE(RollBackRelease(dbi_).error->find("nothing to roll back") == std::string::npos);
+  const ReleaseOutcome nothing = RollBackRelease(dbi_);
+  ASSERT_TRUE(nothing.error);
+  EXPECT_FALSE(nothing.error->find("nothing to roll back") == std::string::npos);
   EXPECT_FALSE(Exists(dbi_.parent_path()));  // nothing made for nothing
 
   EXPECT_FALSE(InstallRelease(a_, dbi_).error);
@@ -252,9 +254,9 @@ TEST_F(ReleaseInstallTest, AReaderThatCannotPutItRightReadsTheReleaseTheJournalN
       ASSERT_FALSE(RollBackRelease(dbi_).error);
     }
   }
-  std::string reason;
-  auto held = RealReleaseFileSystem().Lock(folders_.lock, reason);
-  ASSERT_TRUE(held) << reason;
+  std::error_code reason;
+  auto held = RealFileSystem().Lock(folders_.lock, reason);
+  ASSERT_TRUE(held) << reason.message();
   const DataFolderChoice choice = ChooseDataFolder({dbi_, root_ / "bundled", {}});
   EXPECT_EQ(choice.folder, folders_.previous);
   EXPECT_EQ(choice.source, DataFolderSource::PerUser);
@@ -268,9 +270,9 @@ TEST_F(ReleaseInstallTest, AReaderThatCannotPutItRightReadsTheReleaseTheJournalN
 
 TEST_F(ReleaseInstallTest, TwoInstallsAtOnceDoNotMix) {
   PlaceRelease(dbi_, a_);
-  std::string reason;
-  auto held = RealReleaseFileSystem().Lock(folders_.lock, reason);
-  ASSERT_TRUE(held) << reason;
+  std::error_code reason;
+  auto held = RealFileSystem().Lock(folders_.lock, reason);
+  ASSERT_TRUE(held) << reason.message();
   const ReleaseOutcome second = InstallRelease(b_, dbi_);
   ASSERT_TRUE(second.error);
   EXPECT_EQ(*second.error, folders_.lock.string() + ": another install or rollback is running");

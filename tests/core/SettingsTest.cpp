@@ -24,19 +24,19 @@ std::string FileWithSlot20(std::uint16_t length, std::string_view text) {
 }
 
 // Fails the chosen step of an atomic save.
-class FailingFileSystem : public FileSystemOps {
+class FailingFileSystem : public FileSystem {
  public:
   bool failWrite = false, failRename = false;
   std::error_code WriteNewFile(const std::filesystem::path& path, std::string_view bytes) override {
     if (failWrite) {
-      (void)FileSystemOps::WriteNewFile(path, bytes.substr(0, bytes.size() / 2));  // leaves half a file behind
+      (void)FileSystem::WriteNewFile(path, bytes.substr(0, bytes.size() / 2));  // leaves half a file behind
       return std::make_error_code(std::errc::no_space_on_device);
     }
-    return FileSystemOps::WriteNewFile(path, bytes);
+    return FileSystem::WriteNewFile(path, bytes);
   }
   std::error_code Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
     if (failRename) return std::make_error_code(std::errc::permission_denied);
-    return FileSystemOps::Rename(from, to);
+    return FileSystem::Rename(from, to);
   }
 };
 

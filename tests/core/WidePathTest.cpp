@@ -8,8 +8,10 @@
 #include "core/data/ClassTable.h"
 #include "core/data/DataFiles.h"
 #include "core/data/DrugDatabase.h"
-#include "core/data/NativeFile.h"
 #include "core/data/SettingsStore.h"
+#include "core/os/PathText.h"
+#include "core/release/Release.h"
+#include "core/release/ReleaseInstall.h"
 #include "support/Fixture.h"
 #include "support/TempDir.h"
 
@@ -57,6 +59,34 @@ TEST(WidePaths, MessagesNameArabicPathsInUtf8) {
   ASSERT_TRUE(error);
   EXPECT_EQ(error->path, PathText(missing));
   EXPECT_NE(error->Message().find("\xD9\x85\xD8\xAD\xD9\x85\xD8\xAF"), std::string::npos) << error->Message();
+}
+
+// Every refusal of a release under an Arabic name names its file in UTF-8:
+// building a message with path.string() would throw on Windows instead.
+TEST(WidePaths, ReleaseMessagesNameArabicPathsInUtf8) {
+  TempDir dir;
+  const std::filesystem::path folder = dir.Path() / std::filesystem::path(u8"إصدار");
+  const std::string arabic = "\xD8\xA5\xD8\xB5\xD8\xAF\xD8\xA7\xD8\xB1";  // the folder's name in UTF-8
+  Release release;
+  const auto missing = ReadRelease(folder, release);
+  ASSERT_TRUE(missing);
+  EXPECT_EQ(missing->Message(), PathText(folder) + ": no such folder");
+
+  std::filesystem::create_directories(folder);
+  test::WriteBytes(folder / kDrugFileName, "short");
+  const auto shortFile = ReadRelease(folder, release);
+  ASSERT_TRUE(shortFile);
+  EXPECT_EQ(shortFile->Message(),
+            PathText(folder / kDrugFileName) +
+                ": holds 5 bytes; a release holds exactly 26724000 (12000 records of 2227 bytes)");
+
+  const ReleaseOutcome rollback = RollBackRelease(folder / "DBI");
+  ASSERT_TRUE(rollback.error);
+  EXPECT_EQ(*rollback.error,
+            "nothing to roll back: " + PathText(folder / "DBI.previous") + " holds no earlier release");
+  for (const std::string& message : {missing->Message(), shortFile->Message(), *rollback.error}) {
+    EXPECT_NE(message.find(arabic), std::string::npos) << message;
+  }
 }
 
 }  // namespace

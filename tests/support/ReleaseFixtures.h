@@ -9,8 +9,8 @@
 #include <string>
 
 #include "core/data/DataFiles.h"
+#include "core/os/FileSystem.h"
 #include "core/release/Release.h"
-#include "core/release/ReleaseFileSystem.h"
 #include "support/TempDir.h"
 
 namespace qv::test {
@@ -51,7 +51,7 @@ struct Killed {};
 // Counts every operation and fails the `failAt`-th (1 = the first), or with
 // `failFromThenOn` every one from it on, as a full disk would: "No space left
 // on device", a file cut half-way. Files are not flushed, to keep tests quick.
-class FailingFileSystem : public ReleaseFileSystem {
+class FailingFileSystem : public FileSystem {
  public:
   int failAt = 0;  // 0: never
   bool failFromThenOn = false;
@@ -60,50 +60,49 @@ class FailingFileSystem : public ReleaseFileSystem {
   int calls = 0;
   bool failed = false;
 
-  std::optional<std::string> MakeFolders(const std::filesystem::path& path) override {
+  std::error_code MakeFolders(const std::filesystem::path& path) override {
     if (Fail()) return kFull;
-    return ReleaseFileSystem::MakeFolders(path);
+    return FileSystem::MakeFolders(path);
   }
-  std::optional<std::string> MakeNewFolder(const std::filesystem::path& path) override {
+  std::error_code MakeNewFolder(const std::filesystem::path& path) override {
     if (Fail()) return kFull;
-    return ReleaseFileSystem::MakeNewFolder(path);
+    return FileSystem::MakeNewFolder(path);
   }
-  std::optional<std::string> WriteNewFile(const std::filesystem::path& path, std::string_view bytes) override {
-    if (Exists(path)) return std::string("File exists");
+  std::error_code WriteNewFile(const std::filesystem::path& path, std::string_view bytes) override {
+    if (Exists(path)) return std::make_error_code(std::errc::file_exists);
     const bool fail = Fail();
     std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(fail ? bytes.size() / 2 : bytes.size()));
     if (fail) return kFull;
-    return std::nullopt;
+    return {};
   }
-  std::optional<std::string> SyncFolder(const std::filesystem::path&) override {
+  std::error_code SyncFolder(const std::filesystem::path&) override {
     if (Fail()) return kFull;
-    return std::nullopt;
+    return {};
   }
-  std::optional<std::string> Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+  std::error_code RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) override {
     if (Fail()) return kFull;
-    return ReleaseFileSystem::Rename(from, to);
+    return FileSystem::RenameNoReplace(from, to);
   }
-  std::optional<std::string> Exchange(const std::filesystem::path& a, const std::filesystem::path& b,
-                                      bool& unsupported) override {
+  std::error_code Exchange(const std::filesystem::path& a, const std::filesystem::path& b, bool& unsupported) override {
     unsupported = !canExchange;
-    if (unsupported) return std::nullopt;
+    if (unsupported) return {};
     if (Fail()) return kFull;
-    return ReleaseFileSystem::Exchange(a, b, unsupported);
+    return FileSystem::Exchange(a, b, unsupported);
   }
-  std::optional<std::string> RemoveAll(const std::filesystem::path& path) override {
+  std::error_code RemoveAll(const std::filesystem::path& path) override {
     if (Fail()) return kFull;
-    return ReleaseFileSystem::RemoveAll(path);
+    return FileSystem::RemoveAll(path);
   }
-  std::unique_ptr<FileLock> Lock(const std::filesystem::path& path, std::string& reason) override {
+  std::unique_ptr<FileLock> Lock(const std::filesystem::path& path, std::error_code& error) override {
     if (Fail()) {
-      reason = kFull;
+      error = kFull;
       return nullptr;
     }
-    return ReleaseFileSystem::Lock(path, reason);
+    return FileSystem::Lock(path, error);
   }
 
  private:
-  static constexpr const char* kFull = "No space left on device";
+  const std::error_code kFull = std::make_error_code(std::errc::no_space_on_device);  // "No space left on device"
   bool Fail() {
     ++calls;
     const bool fail = failAt > 0 && (calls == failAt || (failFromThenOn && calls > failAt));

@@ -35,30 +35,33 @@ void ReplaceCombinations(std::string& text) {
 
 std::string NoDataText() { return "We Will Complete in next versions,Visit our website " + Str(maker::kHost); }
 
+std::array<CardLine, kCardLineFields.size()> CardLines(const Card& card) {
+  std::array<CardLine, kCardLineFields.size()> lines{};
+  for (std::size_t i = 0; i < lines.size(); ++i) lines[i] = {kCardLineFields[i].index, card.*kCardLineFields[i].text};
+  return lines;
+}
+
 Card ComposeCard(const DrugTable& table, int slot, const Card& previous) {
   Card card = previous;
-  auto& line = card.line;
   const bool known = table.HasSlot(slot);
   if (known) {
     auto trim = [&](Field field) { return Str(table.Trimmed(slot, field)); };
-    line[kTradeNameLine] = trim(Field::TradeName);
-    line[kGenericNameLine] = trim(Field::GenericName);
-    line[kClassLine] = trim(Field::PharmClass);
-    line[kRegistrationLine] = "Reg.No= " + trim(Field::RegNo) + "     " +
-                              FormatInt16(table.Int16(slot, Field::RegDetailNumber)) + "     " +
-                              trim(Field::RegDetailText);
-    line[kPriceLine] = FormatSingle(table.Price(slot)) + "   LE   for   " +
-                       FormatInt16(table.Int16(slot, Field::PackCount)) + " " + trim(Field::PackUnit);
-    line[kStrengthLine] =
-        FormatSingle(table.Concentration(slot)) + trim(Field::ConcUnit) + " " + trim(Field::DosageForm);
-    line[kCompanyLine] = trim(Field::Company) + " , " + trim(Field::CompanyNote);
-    line[kSecondCompanyLine] = trim(Field::SecondCompany) + " , " + trim(Field::SecondCompanyNote);
+    card.tradeName = trim(Field::TradeName);
+    card.genericName = trim(Field::GenericName);
+    card.pharmClass = trim(Field::PharmClass);
+    card.registration = "Reg.No= " + trim(Field::RegNo) + "     " +
+                        FormatInt16(table.Int16(slot, Field::RegDetailNumber)) + "     " + trim(Field::RegDetailText);
+    card.price = FormatSingle(table.Price(slot)) + "   LE   for   " + FormatInt16(table.Int16(slot, Field::PackCount)) +
+                 " " + trim(Field::PackUnit);
+    card.strength = FormatSingle(table.Concentration(slot)) + trim(Field::ConcUnit) + " " + trim(Field::DosageForm);
+    card.company = trim(Field::Company) + " , " + trim(Field::CompanyNote);
+    card.secondCompany = trim(Field::SecondCompany) + " , " + trim(Field::SecondCompanyNote);
   }
-  if (line[kClassLine].empty()) line[kClassLine] = NoDataText();
+  if (card.pharmClass.empty()) card.pharmClass = NoDataText();
   const bool hasInfo = known && !table.Trimmed(slot, Field::InfoText).empty();
-  line[kInfoLine] = hasInfo ? Str(kShowDrugInformation) : NoDataText();
-  if (Trim(line[kGenericNameLine]).empty()) line[kGenericNameLine] = Str(kNoGenericName);
-  ReplaceCombinations(line[kStrengthLine]);
+  card.information = hasInfo ? Str(kShowDrugInformation) : NoDataText();
+  if (Trim(card.genericName).empty()) card.genericName = Str(kNoGenericName);
+  ReplaceCombinations(card.strength);
   return card;
 }
 

@@ -22,10 +22,6 @@ inline constexpr int kSecondCompanyLine = 13;
 inline constexpr int kClassLine = 15;
 inline constexpr int kInfoLine = 16;  // opens the drug information
 
-// The card lines, top to bottom.
-inline constexpr std::array<int, 9> kCardLines = {kTradeNameLine,     kGenericNameLine, kRegistrationLine,
-                                                  kPriceLine,         kStrengthLine,    kCompanyLine,
-                                                  kSecondCompanyLine, kClassLine,       kInfoLine};
 inline constexpr int kCardIndexLimit = 30;  // LLL indexes walked by the card's loops: 0..30
 // The drug on the card when the program starts.
 inline constexpr int kFirstCardSlot = 1664;
@@ -38,10 +34,53 @@ std::string NoDataText();  // "We Will Complete in next versions,Visit our websi
 // strength line of the card shows a combination product.
 void ReplaceCombinations(std::string& text);
 
-// Captions of LLL(0..30), code page 1256; only the nine card lines are used.
+// The drug card: each line's caption by what it says, code page 1256.
 struct Card {
-  std::array<std::string, kCardIndexLimit + 1> line;
+  std::string tradeName;
+  std::string genericName;    // the international name, or kNoGenericName
+  std::string registration;   // "Reg.No= <number>     <detail number>     <detail text>"
+  std::string price;          // "<price>   LE   for   <pack count> <pack unit>"
+  std::string strength;       // concentration and its unit, then the dosage form
+  std::string company;        // "<company> , <its note>"
+  std::string secondCompany;  // "<second company> , <its note>"
+  std::string pharmClass;     // the class, or the no-data text
+  std::string information;    // kShowDrugInformation, or the no-data text
+  bool operator==(const Card&) const = default;
 };
+
+// The card's lines, top to bottom: the control LLL(index) of each and the
+// field it shows.
+struct CardLineField {
+  int index;
+  std::string Card::*text;
+};
+inline constexpr std::array<CardLineField, 9> kCardLineFields = {{
+    {kTradeNameLine, &Card::tradeName},
+    {kGenericNameLine, &Card::genericName},
+    {kRegistrationLine, &Card::registration},
+    {kPriceLine, &Card::price},
+    {kStrengthLine, &Card::strength},
+    {kCompanyLine, &Card::company},
+    {kSecondCompanyLine, &Card::secondCompany},
+    {kClassLine, &Card::pharmClass},
+    {kInfoLine, &Card::information},
+}};
+
+// The indexes of the card lines, top to bottom.
+inline constexpr std::array<int, kCardLineFields.size()> kCardLines = [] {
+  std::array<int, kCardLineFields.size()> indexes{};
+  for (std::size_t i = 0; i < indexes.size(); ++i) indexes[i] = kCardLineFields[i].index;
+  return indexes;
+}();
+
+// One line of the card as shown: the index of its control LLL(index) and its caption.
+struct CardLine {
+  int index;
+  std::string_view text;
+};
+
+// The card's lines top to bottom, as kCardLineFields lists them.
+std::array<CardLine, kCardLineFields.size()> CardLines(const Card& card);
 
 // DrugShow: the card for `slot`, composed over `previous` (a line whose
 // step cannot run, because `slot` names no drug, keeps its previous caption).

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
+#include "../os/AtomicFile.h"
+#include "../os/ReadFilePrefix.h"
 #include "../text/Text.h"
-#include "AtomicFile.h"
-#include "DrugDatabase.h"
 
 namespace qv {
 

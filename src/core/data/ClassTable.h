@@ -7,12 +7,13 @@
 // Only list text 5 (bytes 400..499) is used: a pharmacological class written
 // as a path of levels separated by ".". A blank list text 5 holds no class.
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string_view>
 #include <vector>
 
-#include "FileError.h"
+#include "../os/FileError.h"
 
 namespace qv {
 
@@ -21,6 +22,7 @@ inline constexpr int kClassRecordSize = 600;
 inline constexpr int kClassTextWidth = 100;
 inline constexpr int kClassTextsPerRecord = 6;
 inline constexpr int kClassListText = 5;
+inline constexpr std::size_t kClassFileSize = std::size_t{kClassSlots} * kClassRecordSize;  // bytes of a whole file
 
 class ClassTable {
  public:

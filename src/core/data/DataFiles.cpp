@@ -2,10 +2,10 @@
 #include "DataFiles.h"
 
 #include <array>
-#include <cstdlib>
 #include <string>
 #include <system_error>
 
+#include "../os/UserFolders.h"
 #include "../release/ReleaseInstall.h"
 #include "ClassTable.h"
 #include "DrugDatabase.h"
@@ -21,17 +21,12 @@ bool HoldsDrugFile(const std::filesystem::path& folder) {
 }  // namespace
 
 std::filesystem::path PerUserDataFolder() {
+  const std::filesystem::path base = UserBaseFolder(UserFolder::Data);
+  if (base.empty()) return {};
 #ifdef _WIN32
-  const wchar_t* local = _wgetenv(L"LOCALAPPDATA");
-  if (local && *local) return std::filesystem::path(local) / "Qorvanta" / "Files" / "DBI";
-  return {};
+  return base / "Qorvanta" / "Files" / "DBI";
 #else
-  // Only an absolute XDG_DATA_HOME counts; a relative one is to be ignored.
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg && xdg[0] == '/') return std::filesystem::path(xdg) / "qorvanta" / "Files" / "DBI";
-  const char* home = std::getenv("HOME");
-  if (home && home[0] == '/') return std::filesystem::path(home) / ".local" / "share" / "qorvanta" / "Files" / "DBI";
-  return {};
+  return base / "qorvanta" / "Files" / "DBI";
 #endif
 }
 
@@ -58,16 +53,17 @@ std::filesystem::path DataFolderOfProgram(const std::filesystem::path& programFo
 
 std::string DataFolderOrderText() {
 #ifdef _WIN32
-  return "the first that holds QVB.Dll of %LOCALAPPDATA%\\Qorvanta\\Files\\DBI, Files\\DBI beside the program, "
-         "..\\share\\qorvanta\\Files\\DBI";
+  return "the first that holds " + std::string(kDrugFileName) +
+         " of %LOCALAPPDATA%\\Qorvanta\\Files\\DBI, Files\\DBI beside the program, ..\\share\\qorvanta\\Files\\DBI";
 #else
-  return "the first that holds QVB.Dll of $XDG_DATA_HOME/qorvanta/Files/DBI (else "
-         "~/.local/share/qorvanta/Files/DBI), Files/DBI beside the program, ../share/qorvanta/Files/DBI";
+  return "the first that holds " + std::string(kDrugFileName) +
+         " of $XDG_DATA_HOME/qorvanta/Files/DBI (else ~/.local/share/qorvanta/Files/DBI), Files/DBI beside the "
+         "program, ../share/qorvanta/Files/DBI";
 #endif
 }
 
 std::optional<FileError> SaveDataFiles(const std::filesystem::path& folder, const DrugTable& drugs,
-                                       const ClassTable& classes, FileSystemOps& fs,
+                                       const ClassTable& classes, FileSystem& fs,
                                        std::span<const std::filesystem::path> readFiles) {
   const std::string drugBytes = DrugDatabaseBytes(drugs);
   const std::array<FileToWrite, 2> files = {

@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "AtomicFile.h"
+#include "../os/AtomicFile.h"
 
 namespace qv {
 
@@ -64,7 +64,7 @@ std::filesystem::path DataFolderOfProgram(const std::filesystem::path& programFo
 // write killed between its renames is finished by the next reader of the
 // folder (FinishInterruptedWrite), so a mixed pair is never read.
 [[nodiscard]] std::optional<FileError> SaveDataFiles(const std::filesystem::path& folder, const DrugTable& drugs,
-                                                     const ClassTable& classes, FileSystemOps& fs = RealFileSystem(),
+                                                     const ClassTable& classes, FileSystem& fs = RealFileSystem(),
                                                      std::span<const std::filesystem::path> readFiles = {});
 
 // The order of the places in words, for the programs' help.

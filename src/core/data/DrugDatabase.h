@@ -2,14 +2,12 @@
 #pragma once
 // Reading the drug database file into a drug table (layout in DrugRecord.h).
 
-#include <cstddef>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 
+#include "../os/FileError.h"
 #include "DrugTable.h"
-#include "FileError.h"
 
 namespace qv {
 
@@ -28,18 +26,13 @@ enum class TableUse { Records, Search };
                                                         TableUse use = TableUse::Records,
                                                         int slotCount = kFileSlots);
 
+// Why the version record of `table` is refused: "database version is <the
+// version it holds>; this program reads version 1411".
+std::string DatabaseVersionProblem(const DrugTable& table);
+
 // The bytes of a complete file (records 1..12000, prices in stored form), and
 // writing them atomically.
 std::string DrugDatabaseBytes(const DrugTable& table);
 [[nodiscard]] std::optional<FileError> SaveDrugDatabase(const std::filesystem::path& path, const DrugTable& table);
-
-// Reads at most `limit` bytes of a file; used by the loaders of the data files.
-// Only a regular file is opened (a pipe, a device or a folder is refused
-// before anything waits on it), and a write of several files into its folder
-// that was interrupted is finished first (FinishInterruptedWrite).
-// `onPart`, when given, is called with the count read so far after each part.
-[[nodiscard]] std::optional<FileError> ReadFilePrefix(const std::filesystem::path& path, char* into, std::size_t limit,
-                                                      std::size_t& bytesRead,
-                                                      const std::function<void(std::size_t)>& onPart = {});
 
 }  // namespace qv

@@ -69,10 +69,6 @@ bool WriteNumberField(char* record, Field field, std::int64_t value) {
   return true;
 }
 
-float StampedVersion(const char* versionRecord) {
-  return ReadFloat32(versionRecord + Info(Field::Concentration).offset);
-}
-
 void StampVersion(char* versionRecord, float version) {
   WriteNumberField(versionRecord, Field::Concentration, version);
 }

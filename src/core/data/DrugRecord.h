@@ -16,6 +16,7 @@
 // exporter all walk it, and a static_assert checks that the widths add up.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -39,7 +40,8 @@ struct FieldInfo {
 
 inline constexpr int kRecordSize = 2227;
 inline constexpr int kFileSlots = 12000;  // records in a complete file
-inline constexpr int kVersionSlot = 12000;
+inline constexpr std::size_t kDrugFileSize = std::size_t{kFileSlots} * kRecordSize;  // bytes of a complete file
+inline constexpr int kVersionSlot = kFileSlots;
 inline constexpr float kDatabaseVersion = 1411.0f;
 
 inline constexpr std::array<FieldInfo, 20> kDrugFields = {{
@@ -98,9 +100,7 @@ bool WriteNumberField(char* record, Field field, std::int16_t value);
 bool WriteNumberField(char* record, Field field, float value);
 bool WriteNumberField(char* record, Field field, std::int64_t value);
 
-// The database version held by the version record (record 12000), and
-// stamping it there.
-float StampedVersion(const char* versionRecord);
+// Stamps the database version into the version record (record 12000).
 void StampVersion(char* versionRecord, float version);
 
 }  // namespace qv

@@ -20,8 +20,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "../os/LargeBuffer.h"
 #include "DrugRecord.h"
-#include "LargeBuffer.h"
 
 namespace qv {
 

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "SettingsStore.h"
 
-#include <cstdlib>
 #include <vector>
 
-#include "DrugDatabase.h"
+#include "../os/ReadFilePrefix.h"
+#include "../os/UserFolders.h"
+#include "DataFiles.h"
 
 namespace qv {
 
@@ -43,8 +44,7 @@ SettingsStore LoadSettings(const std::filesystem::path& path) {
   return store;
 }
 
-std::optional<FileError> SaveSettings(const std::filesystem::path& path, const SettingsStore& store,
-                                      FileSystemOps& fs) {
+std::optional<FileError> SaveSettings(const std::filesystem::path& path, const SettingsStore& store, FileSystem& fs) {
   if (path.empty()) return FileError{"", "no place for the settings file"};
   std::size_t oldSize = 0;
   const auto old = ReadSettingsBytes(path, oldSize);
@@ -66,13 +66,11 @@ std::optional<FileError> SaveSettings(const std::filesystem::path& path, const S
 
 std::filesystem::path DefaultSettingsPath() {
 #ifdef _WIN32
-  return std::filesystem::path("C:\\QV1408.Naf");
+  return std::filesystem::path("C:\\") / kSettingsFileName;
 #else
-  const char* xdg = std::getenv("XDG_CONFIG_HOME");
-  if (xdg && xdg[0] == '/') return std::filesystem::path(xdg) / "qorvanta" / "QV1408.Naf";
-  const char* home = std::getenv("HOME");
-  if (home && home[0] == '/') return std::filesystem::path(home) / ".config" / "qorvanta" / "QV1408.Naf";
-  return {};
+  const std::filesystem::path base = UserBaseFolder(UserFolder::Config);
+  if (base.empty()) return {};
+  return base / "qorvanta" / kSettingsFileName;
 #endif
 }
 

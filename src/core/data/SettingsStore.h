@@ -19,7 +19,7 @@
 #include <string>
 #include <string_view>
 
-#include "AtomicFile.h"
+#include "../os/AtomicFile.h"
 
 namespace qv {
 
@@ -46,7 +46,7 @@ class SettingsStore {
 // Writes slots 1..100 atomically. Returns the reason when nothing could be
 // written (the caller carries on either way; the old file stays whole).
 [[nodiscard]] std::optional<FileError> SaveSettings(const std::filesystem::path& path, const SettingsStore& store,
-                                                    FileSystemOps& fs = RealFileSystem());
+                                                    FileSystem& fs = RealFileSystem());
 
 // Where the settings file lives: "C:\QV1408.Naf" on Windows; elsewhere
 // $XDG_CONFIG_HOME/qorvanta/QV1408.Naf, or ~/.config/qorvanta/QV1408.Naf.

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <system_error>
 
-#include "../data/NativeFile.h"
 #include "../data/SampleData.h"
+#include "../os/PathText.h"
 #include "../text/Cp1256.h"
 
 namespace qv {

@@ -5,8 +5,9 @@
 #include <system_error>
 
 #include "../data/DataFiles.h"
-#include "../data/DrugDatabase.h"
-#include "../data/NativeFile.h"
+#include "../os/NativeFile.h"
+#include "../os/PathText.h"
+#include "../os/ReadFilePrefix.h"
 #include "../text/Cp1256.h"
 
 namespace qv {
@@ -154,8 +155,7 @@ RecentLoad LoadRecentDrugs(const std::filesystem::path& path) {
               (renamed ? "; it could not be set aside: " + renamed.message() : "; set aside as " + PathText(aside))};
 }
 
-std::optional<FileError> SaveRecentDrugs(const std::filesystem::path& path, const RecentDrugs& drugs,
-                                         FileSystemOps& fs) {
+std::optional<FileError> SaveRecentDrugs(const std::filesystem::path& path, const RecentDrugs& drugs, FileSystem& fs) {
   if (path.empty()) return FileError{"", "no place for the list of recent drugs"};
   return WriteFileAtomically(path, drugs.FileText(), fs);
 }

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "../data/AtomicFile.h"
+#include "../os/AtomicFile.h"
 #include "ProductIdentity.h"
 
 namespace qv {
@@ -57,7 +57,7 @@ struct RecentLoad {
 // empty lists too, the file renamed to "<name>.broken" beside it.
 RecentLoad LoadRecentDrugs(const std::filesystem::path& path);
 [[nodiscard]] std::optional<FileError> SaveRecentDrugs(const std::filesystem::path& path, const RecentDrugs& drugs,
-                                                       FileSystemOps& fs = RealFileSystem());
+                                                       FileSystem& fs = RealFileSystem());
 
 // Beside the per-user data folder: $XDG_DATA_HOME/qorvanta/recent-drugs.txt
 // (see PerUserDataFolder); empty when there is no home folder.

@@ -7,12 +7,11 @@
 #include "../data/ClassTable.h"
 #include "../data/DataFiles.h"
 #include "../data/DrugDatabase.h"
-#include "../text/Text.h"
+#include "../os/PathText.h"
+#include "../os/ReadFilePrefix.h"
 
 namespace qv {
 namespace {
-
-constexpr std::size_t kClassFileSize = static_cast<std::size_t>(kClassSlots) * kClassRecordSize;
 
 // Reads a whole regular file of at most `maxSize` bytes; one byte more is
 // read to see whether the file is longer. A folder, a device or a pipe is
@@ -20,9 +19,9 @@ constexpr std::size_t kClassFileSize = static_cast<std::size_t>(kClassSlots) * k
 std::optional<FileError> ReadDataFile(const std::filesystem::path& path, std::size_t maxSize, std::string& bytes) {
   std::error_code ec;
   const auto status = std::filesystem::status(path, ec);
-  if (status.type() == std::filesystem::file_type::not_found) return FileError{path.string(), "is missing"};
-  if (ec) return FileError{path.string(), ec.message()};
-  if (status.type() != std::filesystem::file_type::regular) return FileError{path.string(), "is not a regular file"};
+  if (status.type() == std::filesystem::file_type::not_found) return FileError{PathText(path), "is missing"};
+  if (ec) return FileError{PathText(path), ec.message()};
+  if (status.type() != std::filesystem::file_type::regular) return FileError{PathText(path), "is not a regular file"};
   bytes.resize(maxSize + 1);
   std::size_t read = 0;
   if (auto error = ReadFilePrefix(path, bytes.data(), bytes.size(), read)) return error;
@@ -51,26 +50,28 @@ int RecordsInUse(const DrugTable& table) {
 std::optional<FileError> ReadRelease(const std::filesystem::path& folder, Release& release) {
   std::error_code ec;
   if (!std::filesystem::is_directory(folder, ec)) {
-    return FileError{folder.string(), std::filesystem::exists(folder, ec) ? "is not a folder" : "no such folder"};
+    return FileError{PathText(folder), std::filesystem::exists(folder, ec) ? "is not a folder" : "no such folder"};
   }
   const auto drugPath = folder / kDrugFileName;
   if (auto error = ReadDataFile(drugPath, kDrugFileSize, release.drugBytes)) return error;
   if (release.drugBytes.size() != kDrugFileSize) {
-    return FileError{drugPath.string(), "holds " + std::to_string(release.drugBytes.size()) +
-                                            (release.drugBytes.size() > kDrugFileSize ? " bytes or more" : " bytes") +
-                                            "; a release holds exactly 26724000 (12000 records of 2227 bytes)"};
+    return FileError{PathText(drugPath), "holds " + std::to_string(release.drugBytes.size()) +
+                                             (release.drugBytes.size() > kDrugFileSize ? " bytes or more" : " bytes") +
+                                             "; a release holds exactly " + std::to_string(kDrugFileSize) + " (" +
+                                             std::to_string(kFileSlots) + " records of " + std::to_string(kRecordSize) +
+                                             " bytes)"};
   }
   release.drugs = TableOf(release.drugBytes);
   if (!release.drugs.DbVersionOk()) {
-    return FileError{drugPath.string(), "database version is " + FormatSingle(release.drugs.Concentration(kVersionSlot)) +
-                                            "; this program reads version 1411"};
+    return FileError{PathText(drugPath), DatabaseVersionProblem(release.drugs)};
   }
-  if (RecordsInUse(release.drugs) == 0) return FileError{drugPath.string(), "every drug record is empty"};
+  if (RecordsInUse(release.drugs) == 0) return FileError{PathText(drugPath), "every drug record is empty"};
 
   const auto classPath = folder / kClassFileName;
   if (auto error = ReadDataFile(classPath, kClassFileSize, release.classBytes)) return error;
   if (release.classBytes.size() > kClassFileSize) {
-    return FileError{classPath.string(), "is longer than the 1200000 bytes of 2000 records"};
+    return FileError{PathText(classPath), "is longer than the " + std::to_string(kClassFileSize) + " bytes of " +
+                                              std::to_string(kClassSlots) + " records"};
   }
   return std::nullopt;
 }

@@ -8,11 +8,9 @@
 #include <string>
 
 #include "../data/DrugTable.h"
-#include "../data/FileError.h"
+#include "../os/FileError.h"
 
 namespace qv {
-
-inline constexpr std::size_t kDrugFileSize = static_cast<std::size_t>(kFileSlots) * kRecordSize;
 
 struct Release {
   std::string drugBytes;   // QVB.Dll

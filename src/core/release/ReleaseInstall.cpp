@@ -7,7 +7,8 @@
 #include <utility>
 
 #include "../data/DataFiles.h"
-#include "../data/NativeFile.h"
+#include "../os/OperationStamp.h"
+#include "../os/PathText.h"
 
 namespace qv {
 namespace {
@@ -88,7 +89,7 @@ std::optional<Journal> ReadJournal(const fs::path& path) {
 std::optional<std::string> FolderOrNothing(const fs::path& path) {
   std::error_code ec;
   if (!SomethingAt(path) || fs::is_directory(path, ec)) return std::nullopt;
-  return path.string() + ": is not a folder; move it away first";
+  return PathText(path) + ": is not a folder; move it away first";
 }
 
 // What installing drops (the generation before <F>.previous) must be ours: a
@@ -97,14 +98,15 @@ std::optional<std::string> Droppable(const fs::path& path) {
   std::error_code ec;
   const auto type = fs::symlink_status(path, ec).type();
   if (type == fs::file_type::not_found || type == fs::file_type::symlink) return std::nullopt;
-  if (type != fs::file_type::directory) return path.string() + ": is not a folder; move it away first";
+  if (type != fs::file_type::directory) return PathText(path) + ": is not a folder; move it away first";
   for (fs::directory_iterator it(path, ec), end; !ec && it != end; it.increment(ec)) {
     const auto name = it->path().filename();
     const bool dataFile = (name == kDrugFileName || name == kClassFileName || name == kStagingStampName) &&
                           it->is_regular_file(ec) && !it->is_symlink(ec);
-    if (!dataFile) return path.string() + ": holds " + name.string() + ", which is not a data file; move it away first";
+    if (!dataFile)
+      return PathText(path) + ": holds " + PathText(name) + ", which is not a data file; move it away first";
   }
-  if (ec) return path.string() + ": " + ec.message();
+  if (ec) return PathText(path) + ": " + ec.message();
   return std::nullopt;
 }
 
@@ -120,22 +122,35 @@ bool HoldsSameRelease(const fs::path& folder, const Release& release) {
   return same(folder / kDrugFileName, release.drugBytes) && same(folder / kClassFileName, release.classBytes);
 }
 
-std::optional<std::string> RenameStep(ReleaseFileSystem& fs, const fs::path& from, const fs::path& to) {
-  if (auto reason = fs.Rename(from, to))
-    return "cannot rename " + from.string() + " to " + to.string() + ": " + *reason;
+// Why the lock file could not be taken: another install or rollback holds it, or the system's words.
+std::string LockProblem(const fs::path& lock, std::error_code error) {
+  return PathText(lock) + ": " +
+         (error == FileRefusal::HeldByAnother ? std::string("another install or rollback is running")
+                                              : error.message());
+}
+
+// Why renaming to `to` failed: the name it found taken, or the system's words.
+std::string RenameReason(std::error_code error, const fs::path& to) {
+  return error == FileRefusal::AlreadyExists ? PathText(to) + " already exists" : error.message();
+}
+
+std::optional<std::string> RenameStep(FileSystem& fs, const fs::path& from, const fs::path& to) {
+  if (auto error = fs.RenameNoReplace(from, to)) {
+    return "cannot rename " + PathText(from) + " to " + PathText(to) + ": " + RenameReason(error, to);
+  }
   return std::nullopt;
 }
 
-std::optional<std::string> RemoveStep(ReleaseFileSystem& fs, const fs::path& path) {
+std::optional<std::string> RemoveStep(FileSystem& fs, const fs::path& path) {
   if (!SomethingAt(path)) return std::nullopt;
-  if (auto reason = fs.RemoveAll(path)) return "cannot remove " + path.string() + ": " + *reason;
+  if (auto error = fs.RemoveAll(path)) return "cannot remove " + PathText(path) + ": " + error.message();
   return std::nullopt;
 }
 
 // Renames and exchanges done so far, so that a failure can undo them, last first.
 class Renames {
  public:
-  explicit Renames(ReleaseFileSystem& fs) : fs_(fs) {}
+  explicit Renames(FileSystem& fs) : fs_(fs) {}
 
   std::optional<std::string> Rename(const fs::path& from, const fs::path& to) {
     if (auto error = RenameStep(fs_, from, to)) return error;
@@ -145,8 +160,8 @@ class Renames {
 
   // Exchanges two names; `unsupported` when the system cannot, nothing done then.
   std::optional<std::string> Exchange(const fs::path& a, const fs::path& b, bool& unsupported) {
-    if (auto reason = fs_.Exchange(a, b, unsupported)) {
-      return "cannot exchange " + a.string() + " and " + b.string() + ": " + *reason;
+    if (auto error = fs_.Exchange(a, b, unsupported)) {
+      return "cannot exchange " + PathText(a) + " and " + PathText(b) + ": " + error.message();
     }
     if (!unsupported) done_.push_back({a, b, true});
     return std::nullopt;
@@ -157,11 +172,12 @@ class Renames {
       const Step step = done_.back();
       if (step.exchange) {
         bool unsupported = false;
-        if (auto reason = fs_.Exchange(step.from, step.to, unsupported)) {
-          return "cannot exchange " + step.from.string() + " and " + step.to.string() + " back: " + *reason;
+        if (auto error = fs_.Exchange(step.from, step.to, unsupported)) {
+          return "cannot exchange " + PathText(step.from) + " and " + PathText(step.to) + " back: " + error.message();
         }
-      } else if (auto reason = fs_.Rename(step.to, step.from)) {
-        return "cannot rename " + step.to.string() + " back to " + step.from.string() + ": " + *reason;
+      } else if (auto error = fs_.RenameNoReplace(step.to, step.from)) {
+        return "cannot rename " + PathText(step.to) + " back to " + PathText(step.from) + ": " +
+               RenameReason(error, step.from);
       }
       done_.pop_back();
     }
@@ -173,26 +189,27 @@ class Renames {
     fs::path from, to;
     bool exchange;
   };
-  ReleaseFileSystem& fs_;
+  FileSystem& fs_;
   std::vector<Step> done_;
 };
 
 // A step failed: undo the renames, drop what this operation made, say why.
 // When undoing fails too, everything stays as it is, journal included, for
 // the next reader or operation to put right.
-ReleaseOutcome Failed(std::string error, Renames& renames, const ReleaseFolders& folders, ReleaseFileSystem& fs) {
+ReleaseOutcome Failed(std::string error, Renames& renames, const ReleaseFolders& folders, FileSystem& fs) {
   if (auto undo = renames.Undo()) {
     return {error + "; undoing the steps before it failed too: " + *undo +
                 "; the next install, rollback or reader of the folder finishes or undoes it",
             {}};
   }
-  if (HasStamp(folders.staging)) fs.RemoveAll(folders.staging);
-  fs.RemoveAll(folders.journal);
+  // What this operation made goes if it can; what stays, the next one removes.
+  if (HasStamp(folders.staging)) (void)fs.RemoveAll(folders.staging);
+  (void)fs.RemoveAll(folders.journal);
   return {std::move(error), {}};
 }
 
 // An install the journal names: where the stamp is says how far it came.
-std::optional<std::string> PutRightInstall(const ReleaseFolders& f, ReleaseFileSystem& fs) {
+std::optional<std::string> PutRightInstall(const ReleaseFolders& f, FileSystem& fs) {
   if (HasStamp(f.staging)) {
     if (!SomethingAt(f.current)) {
       // Between the renames: the new release, whole and flushed, moves in.
@@ -209,7 +226,7 @@ std::optional<std::string> PutRightInstall(const ReleaseFolders& f, ReleaseFileS
     // Swapped: an exchange left the replaced release as <F>.new.
     if (SomethingAt(f.staging)) {
       if (SomethingAt(f.previous))
-        return f.previous.string() + ": in the way of the release an install replaced; move it away first";
+        return PathText(f.previous) + ": in the way of the release an install replaced; move it away first";
       if (auto error = RenameStep(fs, f.staging, f.previous)) return error;
     }
     if (auto error = RemoveStep(fs, f.current / kStagingStampName)) return error;
@@ -218,21 +235,21 @@ std::optional<std::string> PutRightInstall(const ReleaseFolders& f, ReleaseFileS
 }
 
 // A rollback by renames (where names cannot be exchanged): <F> was parked as <F>.swap.
-std::optional<std::string> PutRightRollback(const ReleaseFolders& f, ReleaseFileSystem& fs) {
+std::optional<std::string> PutRightRollback(const ReleaseFolders& f, FileSystem& fs) {
   if (!SomethingAt(f.swapping)) return std::nullopt;
   if (!SomethingAt(f.current)) return RenameStep(fs, f.swapping, f.current);    // undone
   if (!SomethingAt(f.previous)) return RenameStep(fs, f.swapping, f.previous);  // finished
-  return f.swapping.string() + ": left by a rollback, but both " + f.current.string() + " and " + f.previous.string() +
-         " exist; move one of the three away first";
+  return PathText(f.swapping) + ": left by a rollback, but both " + PathText(f.current) + " and " +
+         PathText(f.previous) + " exist; move one of the three away first";
 }
 
 // What a killed install or rollback left, put right under the lock: the
 // journal's operation finished or undone, the generation it dropped removed,
 // a stamped staging folder of a killed copy removed.
-std::optional<std::string> PutRight(const ReleaseFolders& f, ReleaseFileSystem& fs) {
+std::optional<std::string> PutRight(const ReleaseFolders& f, FileSystem& fs) {
   if (SomethingAt(f.journal)) {
     const auto journal = ReadJournal(f.journal);
-    if (!journal) return f.journal.string() + ": is not a journal of this program; move it away first";
+    if (!journal) return PathText(f.journal) + ": is not a journal of this program; move it away first";
     if (journal->operation == "install") {
       if (auto error = PutRightInstall(f, fs)) return error;
       if (auto error = RemoveStep(fs, f.dropped)) {
@@ -254,53 +271,55 @@ std::optional<std::string> PutRight(const ReleaseFolders& f, ReleaseFileSystem& 
 
 // Takes the lock, puts right what a killed operation left, and refuses
 // anything else in the way; on success `lock` holds the lock.
-std::optional<std::string> Prepare(const ReleaseFolders& folders, ReleaseFileSystem& fs, std::unique_ptr<FileLock>& lock) {
+std::optional<std::string> Prepare(const ReleaseFolders& folders, FileSystem& fs, std::unique_ptr<FileLock>& lock) {
   const fs::path parent = folders.current.parent_path();
-  if (auto reason = fs.MakeFolders(parent)) return "cannot create folder " + parent.string() + ": " + *reason;
-  std::string reason;
-  lock = fs.Lock(folders.lock, reason);
-  if (!lock) return folders.lock.string() + ": " + reason;
+  if (auto error = fs.MakeFolders(parent)) return "cannot create folder " + PathText(parent) + ": " + error.message();
+  std::error_code lockError;
+  lock = fs.Lock(folders.lock, lockError);
+  if (!lock) return LockProblem(folders.lock, lockError);
   if (auto problem = FolderOrNothing(folders.current)) return problem;
   if (auto error = PutRight(folders, fs)) return error;
   for (const fs::path& path : {folders.staging, folders.dropped, folders.swapping}) {
     if (SomethingAt(path)) {
-      return path.string() +
+      return PathText(path) +
              ": not made by this program (no stamp or journal of it); it is left as it is: move it away first";
     }
   }
   return std::nullopt;
 }
 
-std::optional<std::string> WriteStaging(const Release& release, const fs::path& staging, ReleaseFileSystem& fs) {
-  if (auto reason = fs.MakeNewFolder(staging)) return "cannot create folder " + staging.string() + ": " + *reason;
+std::optional<std::string> WriteStaging(const Release& release, const fs::path& staging, FileSystem& fs) {
+  if (auto error = fs.MakeNewFolder(staging)) {
+    return "cannot create folder " + PathText(staging) + ": " + error.message();
+  }
   const std::string stamp = OperationStamp("install-db");
   const std::pair<const char*, std::string_view> files[] = {
       {kStagingStampName, stamp}, {kDrugFileName, release.drugBytes}, {kClassFileName, release.classBytes}};
   for (const auto& [name, bytes] : files) {
     const fs::path path = staging / name;
-    if (auto reason = fs.WriteNewFile(path, bytes)) return "cannot write " + path.string() + ": " + *reason;
+    if (auto error = fs.WriteNewFile(path, bytes)) return "cannot write " + PathText(path) + ": " + error.message();
   }
-  if (auto reason = fs.SyncFolder(staging)) return "cannot flush " + staging.string() + ": " + *reason;
+  if (auto error = fs.SyncFolder(staging)) return "cannot flush " + PathText(staging) + ": " + error.message();
   return std::nullopt;
 }
 
-std::optional<std::string> SyncParent(const ReleaseFolders& folders, ReleaseFileSystem& fs) {
+std::optional<std::string> SyncParent(const ReleaseFolders& folders, FileSystem& fs) {
   const fs::path parent = folders.current.parent_path();
-  if (auto reason = fs.SyncFolder(parent)) return "cannot flush " + parent.string() + ": " + *reason;
+  if (auto error = fs.SyncFolder(parent)) return "cannot flush " + PathText(parent) + ": " + error.message();
   return std::nullopt;
 }
 
 std::optional<std::string> WriteJournal(const ReleaseFolders& folders, const char* operation, const char* inUse,
-                                        ReleaseFileSystem& fs) {
-  if (auto reason = fs.WriteNewFile(folders.journal, JournalText(operation, inUse))) {
-    return "cannot write " + folders.journal.string() + ": " + *reason;
+                                        FileSystem& fs) {
+  if (auto error = fs.WriteNewFile(folders.journal, JournalText(operation, inUse))) {
+    return "cannot write " + PathText(folders.journal) + ": " + error.message();
   }
   return SyncParent(folders, fs);
 }
 
 // After the swap: the stamp, the dropped generation and the journal go. A
 // failure leaves the journal, so the next install, rollback or reader retries.
-void Finish(const ReleaseFolders& folders, ReleaseFileSystem& fs, ReleaseOutcome& outcome) {
+void Finish(const ReleaseFolders& folders, FileSystem& fs, ReleaseOutcome& outcome) {
   for (const fs::path& path : {folders.current / kStagingStampName, folders.dropped, folders.journal}) {
     if (auto error = RemoveStep(fs, path)) {
       outcome.notes.push_back(*error +
@@ -327,7 +346,7 @@ bool HasPreviousRelease(const fs::path& dataFolder) {
   return fs::exists(ReleaseFolders(dataFolder).previous / kDrugFileName, ec);
 }
 
-ReleaseOutcome InstallRelease(const Release& release, const fs::path& dataFolder, ReleaseFileSystem& fs) {
+ReleaseOutcome InstallRelease(const Release& release, const fs::path& dataFolder, FileSystem& fs) {
   const ReleaseFolders folders(dataFolder);
   std::unique_ptr<FileLock> lock;
   if (auto error = Prepare(folders, fs, lock)) return {error, {}};
@@ -356,10 +375,10 @@ ReleaseOutcome InstallRelease(const Release& release, const fs::path& dataFolder
   return outcome;
 }
 
-ReleaseOutcome RollBackRelease(const fs::path& dataFolder, ReleaseFileSystem& fs) {
+ReleaseOutcome RollBackRelease(const fs::path& dataFolder, FileSystem& fs) {
   const ReleaseFolders folders(dataFolder);
   const auto nothing = [&] {
-    return ReleaseOutcome{"nothing to roll back: " + folders.previous.string() + " holds no earlier release", {}};
+    return ReleaseOutcome{"nothing to roll back: " + PathText(folders.previous) + " holds no earlier release", {}};
   };
   if (!SomethingAt(folders.current.parent_path())) return nothing();  // never installed: create nothing
   std::unique_ptr<FileLock> lock;
@@ -391,23 +410,23 @@ ReleaseOutcome RollBackRelease(const fs::path& dataFolder, ReleaseFileSystem& fs
   return outcome;
 }
 
-ReleaseInUse FinishInterruptedRelease(const fs::path& dataFolder, ReleaseFileSystem& fs) {
+ReleaseInUse FinishInterruptedRelease(const fs::path& dataFolder, FileSystem& fs) {
   const ReleaseFolders folders(dataFolder);
   if (!SomethingAt(folders.journal)) return {dataFolder, {}};
-  std::string reason;
+  std::error_code lockError;
   std::optional<std::string> problem;
-  if (auto lock = fs.Lock(folders.lock, reason)) {
+  if (auto lock = fs.Lock(folders.lock, lockError)) {
     problem = PutRight(folders, fs);
   } else {
-    problem = folders.lock.string() + ": " + reason;
+    problem = LockProblem(folders.lock, lockError);
   }
   std::error_code ec;
   if (!problem || fs::exists(folders.current / kDrugFileName, ec)) return {dataFolder, {}};
   const auto journal = ReadJournal(folders.journal);
   const fs::path inUse =
       Sibling(folders.current, journal && !journal->inUse.empty() ? journal->inUse.c_str() : ".previous");
-  return {inUse, "an install or rollback of " + folders.current.string() +
-                     " did not finish and cannot be put right now (" + *problem + "); reading " + inUse.string() +
+  return {inUse, "an install or rollback of " + PathText(folders.current) +
+                     " did not finish and cannot be put right now (" + *problem + "); reading " + PathText(inUse) +
                      ", the release its journal names as in use"};
 }
 

@@ -22,8 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "../os/FileSystem.h"
 #include "Release.h"
-#include "ReleaseFileSystem.h"
 
 namespace qv {
 
@@ -51,13 +51,13 @@ struct ReleaseOutcome {
 // The release in use already is not installed again (`unchanged`), so
 // <F>.previous keeps the real earlier release.
 ReleaseOutcome InstallRelease(const Release& release, const std::filesystem::path& dataFolder,
-                              ReleaseFileSystem& fs = RealReleaseFileSystem());
+                              FileSystem& fs = RealFileSystem());
 
 // Swaps <F>.previous back in; what was <F> becomes <F>.previous. After the
 // first install there is no <F>.previous: <F> is set aside as <F>.previous, so
 // the program reads the release it read before (the bundled one), and a
 // second rollback brings it back. An error when there is neither.
-ReleaseOutcome RollBackRelease(const std::filesystem::path& dataFolder, ReleaseFileSystem& fs = RealReleaseFileSystem());
+ReleaseOutcome RollBackRelease(const std::filesystem::path& dataFolder, FileSystem& fs = RealFileSystem());
 
 // True when <F>.previous holds an earlier release (a folder holding QVB.Dll).
 bool HasPreviousRelease(const std::filesystem::path& dataFolder);
@@ -73,7 +73,6 @@ struct ReleaseInUse {
 // cannot be done now (another process holds the lock, the folder cannot be
 // written), the release the journal names as in use is read, and `note` says
 // so; never another folder silently.
-ReleaseInUse FinishInterruptedRelease(const std::filesystem::path& dataFolder,
-                                      ReleaseFileSystem& fs = RealReleaseFileSystem());
+ReleaseInUse FinishInterruptedRelease(const std::filesystem::path& dataFolder, FileSystem& fs = RealFileSystem());
 
 }  // namespace qv

@@ -11,10 +11,11 @@
 
 #include "CommandLine.h"
 #include "PlatformStart.h"
-#include "ui/main/MainWindow.h"
-#include "ui/widgets/Pictures.h"
 #include "core/Version.h"
 #include "core/data/DataFiles.h"
+#include "ui/main/MainWindow.h"
+#include "ui/widgets/Pictures.h"
+#include "ui/widgets/QtPath.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ int main(int argc, char** argv) {
   std::optional<std::filesystem::path> dbDir;
   if (options.dbDir) dbDir = *options.dbDir;
   const std::filesystem::path dataFolder =
-      qv::DataFolderOfProgram(QCoreApplication::applicationDirPath().toStdString(), dbDir);
+      qv::DataFolderOfProgram(qv::ToFilePath(QCoreApplication::applicationDirPath()), dbDir);
   // The drug database is read on a worker thread while the window is built;
   // the start-up takes it in its turn, so the user sees the same order.
   auto drugs = qv::StartLoadingDrugs(dataFolder / qv::kDrugFileName);

@@ -22,7 +22,7 @@ void MainWindow::ConnectCard() {
 
 void MainWindow::DrugShow(int xDNI) {
   card_ = ComposeCard(drugs_, xDNI, card_);
-  for (auto [index, line] : controls_.cardLines) line->setText(FromCp1256(card_.line[index]));
+  for (const CardLine& line : CardLines(card_)) controls_.cardLines.at(line.index)->setText(FromCp1256(line.text));
   ControlFontSize();
   emit CardShown(xDNI);
 }
@@ -42,7 +42,7 @@ void MainWindow::OnCardLineClicked(int index) {
 }
 
 void MainWindow::ShowDrugInformation() {
-  ShowViewer(kDrugInformationHeading, Cp1256ToUtf8(DrugInformationText(drugs_, xDNI_, card_.line[kGenericNameLine])));
+  ShowViewer(kDrugInformationHeading, Cp1256ToUtf8(DrugInformationText(drugs_, xDNI_, card_.genericName)));
 }
 
 }  // namespace qv

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "core/data/DrugTable.h"
-#include "core/data/FileError.h"
+#include "core/os/FileError.h"
 
 namespace qv {
 

@@ -28,12 +28,10 @@ void MainWindow::ConnectListings() {
 // Both take the card as the core composed it: its trade name line LLL(3) and
 // international name line LLL(4).
 void MainWindow::OnAlternative(AlternativeKind kind) {
-  ShowList(ListAlternatives(drugs_, kind, card_.line[kTradeNameLine], card_.line[kGenericNameLine]));
+  ShowList(ListAlternatives(drugs_, kind, card_.tradeName, card_.genericName));
 }
 
-void MainWindow::OnSimilar(int index) {
-  ShowList(ListSimilar(drugs_, index, card_.line[kTradeNameLine], card_.line[kGenericNameLine]));
-}
+void MainWindow::OnSimilar(int index) { ShowList(ListSimilar(drugs_, index, card_.tradeName, card_.genericName)); }
 
 void MainWindow::OnPharmacology() {
   listModel_->Clear();

@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "SavedFile.h"
 
-#include <QFile>
-
+#include "QtPath.h"
 #include "QtText.h"
-#include "core/data/AtomicFile.h"
+#include "core/os/AtomicFile.h"
 
 namespace qv {
 
 std::optional<QString> SaveFileAtomically(const QString& path, std::string_view bytes) {
-  if (auto error = WriteFileAtomically(QFile::encodeName(path).toStdString(), bytes)) {
+  if (auto error = WriteFileAtomically(ToFilePath(path), bytes)) {
     return QStringLiteral("%1: %2").arg(path, FromUtf8(error->reason));
   }
   return std::nullopt;

@@ -6,13 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "NativeFile.h"
+#include "OperationStamp.h"
+#include "PathText.h"
 #include "WriteJournal.h"
 
 namespace qv {
 namespace {
-
-std::error_code LastError(int fallback) { return {errno ? errno : fallback, std::generic_category()}; }
 
 namespace fs = std::filesystem;
 
@@ -70,42 +69,6 @@ std::optional<FileError> RefuseUnfitTargets(std::span<const FileToWrite> files,
   return std::nullopt;
 }
 
-std::error_code FileSystemOps::WriteNewFile(const std::filesystem::path& path, std::string_view bytes) {
-  errno = 0;
-  FileHandle file = CreateNewFile(path);
-  if (!file) return LastError(EIO);
-  errno = 0;
-  if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size() || !FlushToDisk(file.get()) ||
-      std::fclose(file.release()) != 0) {
-    return LastError(EIO);
-  }
-  return {};
-}
-
-std::error_code FileSystemOps::KeepCopy(const std::filesystem::path& path, const std::filesystem::path& copy) {
-  std::error_code error;
-  std::filesystem::create_hard_link(path, copy, error);
-  if (!error || error == std::errc::file_exists) return error;
-  // A file system without second names (FAT, some network shares): a copy does as well.
-  error.clear();
-  std::filesystem::copy_file(path, copy, std::filesystem::copy_options::none, error);
-  return error;
-}
-
-std::error_code FileSystemOps::Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
-  return RenameOver(from, to);
-}
-
-void FileSystemOps::Remove(const std::filesystem::path& path) {
-  std::error_code ignored;
-  std::filesystem::remove(path, ignored);
-}
-
-FileSystemOps& RealFileSystem() {
-  static FileSystemOps real;
-  return real;
-}
-
 namespace {
 
 // Creates a file under a name of our own beside `target` (`<target><tag><pid>-<n>`)
@@ -113,7 +76,7 @@ namespace {
 // name is tried then. On any other failure the half-made file is removed;
 // a file that was there before us never is.
 template <typename Create>
-std::error_code CreateBeside(const std::filesystem::path& target, std::string_view tag, FileSystemOps& fs,
+std::error_code CreateBeside(const std::filesystem::path& target, std::string_view tag, FileSystem& fs,
                              std::filesystem::path& name, Create create) {
   static std::atomic<unsigned> counter{0};
   std::error_code error;
@@ -134,7 +97,7 @@ std::error_code CreateBeside(const std::filesystem::path& target, std::string_vi
 // can put everything back.
 class Commit {
  public:
-  Commit(std::span<const FileToWrite> files, FileSystemOps& fs)
+  Commit(std::span<const FileToWrite> files, FileSystem& fs)
       : files_(files), fs_(fs), temps_(files.size()), kept_(files.size()) {}
 
   std::optional<FileError> Run() {
@@ -232,7 +195,7 @@ class Commit {
   }
 
   std::span<const FileToWrite> files_;
-  FileSystemOps& fs_;
+  FileSystem& fs_;
   std::vector<std::filesystem::path> temps_;  // empty: not made
   std::vector<std::filesystem::path> kept_;   // empty: none kept
   std::size_t renamed_ = 0;
@@ -242,7 +205,7 @@ class Commit {
 
 }  // namespace
 
-std::optional<FileError> WriteFilesAtomically(std::span<const FileToWrite> files, FileSystemOps& fs) {
+std::optional<FileError> WriteFilesAtomically(std::span<const FileToWrite> files, FileSystem& fs) {
   if (auto error = RefuseUnfitTargets(files)) return error;
   // A link stays a link: the file it points to is the one replaced.
   std::vector<FileToWrite> resolved(files.begin(), files.end());
@@ -254,7 +217,7 @@ std::optional<FileError> WriteFilesAtomically(std::span<const FileToWrite> files
 }
 
 std::optional<FileError> WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
-                                             FileSystemOps& fs) {
+                                             FileSystem& fs) {
   const FileToWrite file{target, bytes};
   return WriteFilesAtomically({&file, 1}, fs);
 }

@@ -7,6 +7,9 @@
 #include <system_error>
 #include <vector>
 
+#include "OperationStamp.h"
+#include "PathText.h"
+
 #ifndef _WIN32
 #include <sys/file.h>
 #include <sys/stat.h>

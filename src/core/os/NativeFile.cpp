@@ -4,11 +4,9 @@
 #include <fcntl.h>
 
 #include <cerrno>
-#include <chrono>
 
 #ifdef _WIN32
 #include <io.h>
-#include <process.h>
 #include <sys/stat.h>
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
@@ -18,21 +16,6 @@
 #endif
 
 namespace qv {
-
-int CurrentProcessId() {
-#ifdef _WIN32
-  return ::_getpid();
-#else
-  return static_cast<int>(::getpid());
-#endif
-}
-
-std::string OperationStamp(std::string_view operation) {
-  const auto seconds =
-      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-  return "qorvanta " + std::string(operation) + ", process " + std::to_string(CurrentProcessId()) + ", time " +
-         std::to_string(seconds) + " s since 1970\n";
-}
 
 FileHandle OpenFile(const std::filesystem::path& path, const char* mode) {
 #ifdef _WIN32
@@ -156,11 +139,6 @@ std::optional<FileStamp> StampOf(const std::filesystem::path& path) {
                    static_cast<std::uint64_t>(status.st_size), nanoseconds(status.st_mtim),
                    nanoseconds(status.st_ctim)};
 #endif
-}
-
-std::string PathText(const std::filesystem::path& path) {
-  const auto text = path.u8string();
-  return {text.begin(), text.end()};
 }
 
 }  // namespace qv

@@ -12,19 +12,11 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <system_error>
 
 namespace qv {
 
 using FileHandle = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
-
-// The number the system gives this process.
-int CurrentProcessId();
-
-// Who wrote a stamp or a journal, and when: "qorvanta OPERATION, process N,
-// time T s since 1970" and a line end.
-std::string OperationStamp(std::string_view operation);
 
 // Like fopen with `mode` ("rb", ...); null when it cannot be opened, errno saying why.
 FileHandle OpenFile(const std::filesystem::path& path, const char* mode);
@@ -72,9 +64,5 @@ struct FileStamp {
 
 // The stamp of the file `path` names (links followed); none when there is none.
 std::optional<FileStamp> StampOf(const std::filesystem::path& path);
-
-// The path as UTF-8 text, for messages; path.string() cannot hold every
-// letter of a wide Windows path.
-std::string PathText(const std::filesystem::path& path);
 
 }  // namespace qv

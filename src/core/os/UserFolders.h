@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The user's own base folders, which a user can write without administrator
+// rights, by the XDG base directory rule.
+
+#include <filesystem>
+
+namespace qv {
+
+enum class UserFolder {
+  Data,    // $XDG_DATA_HOME, else ~/.local/share; on Windows %LOCALAPPDATA%
+  Config,  // $XDG_CONFIG_HOME, else ~/.config; on Windows %LOCALAPPDATA%
+};
+
+// The folder of that kind. Only an absolute value of a variable counts (a
+// relative one is to be ignored). Empty when there is no home folder to
+// put it in.
+std::filesystem::path UserBaseFolder(UserFolder kind);
+
+}  // namespace qv
