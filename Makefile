@@ -84,9 +84,10 @@ fuzz: deps
 	$(SANITIZE_ENV) cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
 	$(SANITIZE_ENV) fuzz/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
-# The core and its GoogleTest suite cross-compiled for 64-bit Windows with
-# mingw-w64 and run under wine. The window and the CLI need Qt for Windows,
-# which Debian does not ship, so they are not built here.
+# The core, qorvanta-cli.exe and their GoogleTest suites cross-compiled for
+# 64-bit Windows with mingw-w64 and run under wine. The window needs Qt for
+# Windows and the release history SQLite, which Debian ships for neither, so
+# they are left out here.
 WINDOWS_BUILD ?= build-windows
 # -O1: the build proves the code right on Windows, and builds quicker so.
 # wine keeps its state in the build folder, and skips the .NET and browser
@@ -96,8 +97,8 @@ windows-test:
 	@scripts/install-deps windows
 	cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw.cmake \
 	  -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBUG" \
-	  -DQORVANTA_CORE_ONLY=ON -DQORVANTA_GTEST_SOURCE=/usr/src/googletest $(CMAKE_FLAGS)
-	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+	  -DQORVANTA_BUILD_GUI=OFF -DQORVANTA_WITH_HISTORY=OFF -DQORVANTA_GTEST_SOURCE=/usr/src/googletest $(CMAKE_FLAGS)
+	$(WINE_ENV) cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 	cd $(WINDOWS_BUILD) && $(WINE_ENV) ctest --output-on-failure
 
 clean:
