@@ -226,8 +226,7 @@ CliResult RunProcess(const std::vector<std::string>& arguments, const std::strin
                           capture / "stderr"};
   WriteBytes(files.in, input);
 
-  const std::u8string programName = program.u8string();
-  std::vector<std::string> argv = {std::string(programName.begin(), programName.end())};
+  std::vector<std::string> argv = {Utf8Path(program)};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
 
   // This process's environment with the given variables in place.
@@ -284,6 +283,11 @@ CliResult RunCliInProcess(const std::vector<std::string>& arguments) {
   result.out = ReadBytes(outPath);
   result.err = ReadBytes(errPath);
   return result;
+}
+
+std::string Utf8Path(const std::filesystem::path& path) {
+  const std::u8string utf8 = path.u8string();
+  return std::string(utf8.begin(), utf8.end());
 }
 
 std::vector<std::string> Lines(const std::string& text) {

@@ -51,6 +51,10 @@ CliResult RunCliWithInput(const std::vector<std::string>& arguments, const std::
 // program. No process to start: the way to run the rules many times over.
 CliResult RunCliInProcess(const std::vector<std::string>& arguments);
 
+// A path as UTF-8, as the program takes it as an argument and prints it
+// (path::string() is the ANSI code page on Windows, which has no Arabic).
+std::string Utf8Path(const std::filesystem::path& path);
+
 // Lines of a text, without their "\n".
 std::vector<std::string> Lines(const std::string& text);
 
