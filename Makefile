@@ -13,7 +13,7 @@ ifeq ($(CI),true)
   CMAKE_FLAGS += -DQORVANTA_WERROR=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG"
 endif
 
-.PHONY: all deps configure build run test package windows-test clean
+.PHONY: all deps configure build run test package windows-configure windows-test windows-package clean
 
 all: build
 
@@ -93,13 +93,21 @@ WINDOWS_BUILD ?= build-windows
 # wine keeps its state in the build folder, and skips the .NET and browser
 # add-ons it would offer to fetch on first start.
 WINE_ENV = WINEPREFIX=$(CURDIR)/$(WINDOWS_BUILD)/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-windows-test:
+windows-configure:
 	@scripts/install-deps windows
 	cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw.cmake \
 	  -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBUG" \
 	  -DQORVANTA_BUILD_GUI=OFF -DQORVANTA_WITH_HISTORY=OFF -DQORVANTA_GTEST_SOURCE=/usr/src/googletest $(CMAKE_FLAGS)
+
+# The sample databases are imported by qorvanta-cli.exe itself, under wine.
+windows-test: windows-configure
 	$(WINE_ENV) cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 	cd $(WINDOWS_BUILD) && $(WINE_ENV) ctest --output-on-failure
+
+# $(WINDOWS_BUILD)/qorvanta-cli-VERSION-windows-x86_64.zip: the program, the
+# sample database beside it and README-Windows.txt (cmake/WindowsPackage.cmake).
+windows-package: windows-configure
+	$(WINE_ENV) cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target windows_package
 
 clean:
 	rm -rf $(BUILD) build-*

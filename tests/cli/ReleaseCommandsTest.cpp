@@ -238,12 +238,17 @@ TEST_F(ReleaseCommandsTest, CommandsOnFoldersOfTheirOwnRefuseDbDir) {
 }
 
 TEST_F(ReleaseCommandsTest, HelpOfBothKindsSaysWhereTheDataIsLookedFor) {
+#ifdef _WIN32
+  const std::string places =
+      "%LOCALAPPDATA%\\Qorvanta\\Files\\DBI, Files\\DBI beside the program, ..\\share\\qorvanta\\Files\\DBI";
+#else
+  const std::string places =
+      "$XDG_DATA_HOME/qorvanta/Files/DBI (else ~/.local/share/qorvanta/Files/DBI), Files/DBI beside the program, "
+      "../share/qorvanta/Files/DBI";
+#endif
   for (const auto& arguments : std::vector<std::vector<std::string>>{{"--help"}, {"where", "--help"}}) {
     const CliResult result = Cli(arguments);
-    EXPECT_NE(result.out.find("$XDG_DATA_HOME/qorvanta/Files/DBI (else ~/.local/share/qorvanta/Files/DBI), Files/DBI "
-                              "beside the program, ../share/qorvanta/Files/DBI"),
-              std::string::npos)
-        << result.out;
+    EXPECT_NE(result.out.find(places), std::string::npos) << result.out;
   }
 }
 
