@@ -5,7 +5,7 @@
 // release in use; and the output options. The one door to the history for
 // the other commands too (install-db, where): a build without the history
 // (QORVANTA_WITH_HISTORY off, as on Windows) links HistoryLeftOut.cpp in
-// place of HistoryAccess.cpp and the history commands.
+// place of HistoryAccess.cpp, ReleaseInUseText.cpp and the history commands.
 
 #include <cstdint>
 #include <optional>
