@@ -93,16 +93,24 @@ WINDOWS_BUILD ?= build-windows
 # wine keeps its state in the build folder, and skips the .NET and browser
 # add-ons it would offer to fetch on first start.
 WINE_ENV = WINEPREFIX=$(CURDIR)/$(WINDOWS_BUILD)/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Under wine every start of the program costs about a second, so the whole
+# CLI suite takes minutes; CI runs the cases that prove what differs on
+# Windows: Arabic folders and texts through the UTF-16 command line, the
+# program's own folder, card/search/lookup and JSON on the sample, import and
+# export, install-db and where, batch, output that cannot be written, hostile
+# data and the history left out. WINDOWS_CLI_TESTS='*' runs them all.
+WINDOWS_CLI_TESTS ?= CommandLineTest.Arabic*:CommandLineTest.TheDefaultDataFolder*:SampleDataTest.*:CardJson.*:Csv*:ImportTest.*:ExportImportTest.*:ReleaseCommandsTest.InstallWhereRollBackFromAFreshInstall:Batch*:FailedOutput.*:HostileCliData.*:HistoryLeftOut.*
 windows-configure:
 	@scripts/install-deps windows
 	cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw.cmake \
 	  -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBUG" \
-	  -DQORVANTA_BUILD_GUI=OFF -DQORVANTA_WITH_HISTORY=OFF -DQORVANTA_GTEST_SOURCE=/usr/src/googletest $(CMAKE_FLAGS)
+	  -DQORVANTA_BUILD_GUI=OFF -DQORVANTA_WITH_HISTORY=OFF -DQORVANTA_GTEST_SOURCE=/usr/src/googletest \
+	  "-DQORVANTA_CLI_TEST_FILTER=$(WINDOWS_CLI_TESTS)" $(CMAKE_FLAGS)
 
 # The sample databases are imported by qorvanta-cli.exe itself, under wine.
 windows-test: windows-configure
 	$(WINE_ENV) cmake --build $(WINDOWS_BUILD) -j $(JOBS)
-	cd $(WINDOWS_BUILD) && $(WINE_ENV) ctest --output-on-failure
+	cd $(WINDOWS_BUILD) && $(WINE_ENV) ctest --output-on-failure -j $(JOBS)
 
 # $(WINDOWS_BUILD)/qorvanta-cli-VERSION-windows-x86_64.zip: the program, the
 # sample database beside it and README-Windows.txt (cmake/WindowsPackage.cmake).
