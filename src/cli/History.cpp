@@ -13,15 +13,13 @@
 namespace qv::cli {
 namespace {
 
-const Option kDateOption{"date", "YYYY-MM-DD", "the date it is recorded with (default: today)"};
-
 class HistoryCommand : public Command {
  public:
   HistoryCommand()
       : Command(
             "history", "Records a release folder in the release history without installing it.",
             {{"add", "the action: add is the one there is"}, {"DIR", "a folder holding QVB.Dll and QorLists.5F100"}},
-            {kDateOption}, "qorvanta-cli history add ~/releases/2026-11 --date 2026-11-01",
+            {kHistoryDateOption}, "qorvanta-cli history add ~/releases/2026-11 --date 2026-11-01",
             "The folder is checked as install-db checks it, and nothing is installed. The history\n"
             "(history.sqlite in the per-user folder above Files/DBI) keeps every release once: a\n"
             "release already recorded is not recorded again (exit 0, and it says so). The date of its\n"
@@ -31,8 +29,8 @@ class HistoryCommand : public Command {
     RefuseDbDir(call, "history add records the folder it is given");
     if (ArgumentText(call, 0) != "add") StopWith("unknown action '" + ArgumentText(call, 0) + "'; the action is add");
     std::string recorded = Today();
-    if (call.IsSet(kDateOption.name)) {
-      recorded = OptionText(call, kDateOption);
+    if (call.IsSet(kHistoryDateOption.name)) {
+      recorded = OptionText(call, kHistoryDateOption);
       if (!IsIsoDate(recorded)) StopWith("--date takes a date written YYYY-MM-DD, not '" + recorded + "'");
     }
     const std::filesystem::path folder = ToPath(call.Arguments().at(1));

@@ -2,7 +2,10 @@
 #pragma once
 // What the commands of the release history share: the history file, opened
 // to read or to record, with every failure a CliError naming the file; the
-// release in use; and the output options.
+// release in use; and the output options. The one door to the history for
+// the other commands too (install-db, where): a build without the history
+// (QORVANTA_WITH_HISTORY off, as on Windows) links HistoryLeftOut.cpp in
+// place of HistoryAccess.cpp, ReleaseInUseText.cpp and the history commands.
 
 #include <cstdint>
 #include <optional>
@@ -18,6 +21,9 @@ namespace qv::cli {
 
 inline const Option kHistoryJsonOption{"json", "", "print the rows as a JSON array"};
 inline const Option kHistoryCsvOption{"csv", "", "print the rows as CSV"};
+inline const Option kHistoryDateOption{"date", "YYYY-MM-DD", "the date it is recorded with (default: today)"};
+inline const Option kPriceHistoryNameOption{
+    "name", "TEXT", "the product by its trade name (letter case of A-Z ignored) instead of a slot"};
 
 enum class RowFormat { Table, Json, Csv };
 // --json, --csv or neither; throws CliError when both are given.
@@ -43,6 +49,10 @@ std::optional<std::int64_t> ReleaseInUse(const Invocation& call, const std::vect
 // failure to record leaves the install as it is.
 void RecordInstall(const Release& release, const std::filesystem::path& source, const DataFolderChoice& before,
                    const std::filesystem::path& target);
+
+// "release 3, data of 1 Dec 2026", or why the release history cannot say
+// which release `dataFolder` holds.
+std::string ReleaseInUseText(const std::filesystem::path& dataFolder);
 
 // A release id typed on the command line; throws CliError when it is none.
 std::int64_t ReleaseIdArgument(const std::string& text);

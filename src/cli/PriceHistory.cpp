@@ -21,9 +21,6 @@
 namespace qv::cli {
 namespace {
 
-const Option kNameOption{"name", "TEXT",
-                         "the product by its trade name (letter case of A-Z ignored) instead of a slot"};
-
 // The product the command is asked about, and how to name it.
 struct AskedProduct {
   HistoryProduct product;
@@ -31,9 +28,9 @@ struct AskedProduct {
 };
 
 AskedProduct Asked(const Invocation& call, HistoryStore& store) {
-  if (call.IsSet(kNameOption.name)) {
+  if (call.IsSet(kPriceHistoryNameOption.name)) {
     if (!call.Arguments().empty()) StopWith("give a SLOT or --name, not both");
-    const std::string name = OptionText(call, kNameOption);
+    const std::string name = OptionText(call, kPriceHistoryNameOption);
     const std::vector<std::int64_t> products = store.ProductsNamed(name);
     if (products.empty()) StopWith("no product named '" + name + "' is in the release history");
     if (products.size() > 1) {
@@ -63,7 +60,8 @@ class PriceHistoryCommand : public Command {
   PriceHistoryCommand()
       : Command("price-history", "Lists a product's price in every release of the release history.",
                 {{"SLOT", "the product in this slot of the release in use", Argument::Kind::Optional}},
-                {kNameOption, kHistoryJsonOption, kHistoryCsvOption}, "qorvanta-cli price-history 1664 --json",
+                {kPriceHistoryNameOption, kHistoryJsonOption, kHistoryCsvOption},
+                "qorvanta-cli price-history 1664 --json",
                 "Oldest first, as 'qorvanta-cli releases' lists the releases; a release without the\n"
                 "product is left out. The product is known as diff knows it (trade name, international\n"
                 "name, strength, form and pack), whatever its slot in each release. The change is in\n"

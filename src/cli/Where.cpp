@@ -7,8 +7,7 @@
 #include "Commands.h"
 #include "Console.h"
 #include "DataFolder.h"
-#include "history/ReleaseInUse.h"
-#include "history/ReleaseRecording.h"
+#include "HistoryAccess.h"
 
 namespace qv::cli {
 namespace {
@@ -19,8 +18,7 @@ std::string Why(DataFolderSource source) {
     case DataFolderSource::PerUser: return "the per-user data folder holds QVB.Dll, and it is looked in first";
     case DataFolderSource::BesideProgram: return "the first place that holds QVB.Dll: Files/DBI beside the program";
     case DataFolderSource::Installed: return "the first place that holds QVB.Dll: the installed share folder";
-    case DataFolderSource::NoneFound:
-      break;
+    case DataFolderSource::NoneFound: break;
   }
   return "no place holds QVB.Dll; commands name this folder when they cannot read it";
 }
@@ -49,7 +47,7 @@ class WhereCommand : public Command {
     text += "  beside the program  " + Holding(places.beside) + '\n';
     text += "  installed           " + Holding(places.installed) + '\n';
     if (choice.source != DataFolderSource::NoneFound) {
-      text += "release in use: " + FindReleaseInUse(HistoryFilePath(), choice.folder).text + '\n';
+      text += "release in use: " + ReleaseInUseText(choice.folder) + '\n';
     }
     WriteOut(text);
     if (choice.source == DataFolderSource::NoneFound) throw CliError{"no data folder holds QVB.Dll"};

@@ -4,9 +4,11 @@
 // lines and ends cleanly at the end of its input or when its reader goes.
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <nlohmann/json.hpp>
 
@@ -123,6 +125,9 @@ TEST(Batch, HelpNamesItAndAnEmptyInputEndsAtOnce) {
   EXPECT_EQ(argument.exitCode, 2);
 }
 
+#ifdef _WIN32
+constexpr const char* kNotDriven = "a batch driven line by line needs POSIX pipes and poll";
+#else
 // A batch on the sample database with both ends of it in this process's hands.
 class Driven {
  public:
@@ -193,22 +198,31 @@ class Driven {
 };
 
 constexpr const char* kNoSlot = R"({"ok":true,"result":["0"]})";
+#endif
 
 TEST(Batch, EachAnswerComesBeforeTheNextQuestion) {
+#ifdef _WIN32
+  GTEST_SKIP() << kNotDriven;
+#else
   Driven batch;
   EXPECT_EQ(batch.Ask("lookup zz"), kNoSlot);
   EXPECT_EQ(ParseAnswer(batch.Ask("card")).value("ok", true), false);
   EXPECT_EQ(batch.Ask("code 1664"), "{\"ok\":true,\"result\":[\"" + Lines(RunCli({"code", "1664"}).out).at(0) + "\"]}");
   batch.CloseInput();
   EXPECT_EQ(batch.Wait(), 0);
+#endif
 }
 
 TEST(Batch, AReaderThatGoesAwayEndsItCleanly) {
+#ifdef _WIN32
+  GTEST_SKIP() << kNotDriven;
+#else
   Driven batch;
   EXPECT_EQ(batch.Ask("lookup zz"), kNoSlot);
   batch.CloseOutput();
   batch.Send("lookup zz\n");
   EXPECT_EQ(batch.Wait(), 2);  // no signal, no hang: the failed answer ends it
+#endif
 }
 
 }  // namespace

@@ -77,10 +77,10 @@ TEST_F(CommandLineTest, ArgumentsAreUsedExactlyAsGiven) {
     std::string out;
   };
   const std::vector<Case> cases = {
-      {{"lookup", "Aspirin 100"}, "4\n"},  // the highest slot of that name
+      {{"lookup", "Aspirin 100"}, "4\n"},   // the highest slot of that name
       {{"lookup", " Aspirin 100"}, "0\n"},  // not trimmed
       {{"lookup", ""}, "0\n"},
-      {{"search", "trade", ""}, ""},  // an empty box lists nothing
+      {{"search", "trade", ""}, ""},                                // an empty box lists nothing
       {{"search", "trade", "100 "}, "Aspirin 100\nAspirin 100\n"},  // the blanks that fill the field
       {{"search", "trade", "100  x"}, ""},
       {{"search", "trade", "ASP", "ROL"}, "Asprol\n"},
@@ -132,8 +132,11 @@ TEST_F(CommandLineTest, ListsPrintAsNamesSlotsOrJson) {
 TEST_F(CommandLineTest, RefusesASlotOutsideTheTable) {
   for (const std::string slot : {"-1", "12001", "abc", "", "1.5", " 5", "5 ", "+5", "99999999999"}) {
     // "--" so that a slot beginning with "-" reaches the command.
-    for (const std::vector<std::string>& command : std::vector<std::vector<std::string>>{
-             {"card", "--", slot}, {"family", "--", slot}, {"code", "--", slot}, {"alternatives", "similars", "--", slot}}) {
+    for (const std::vector<std::string>& command :
+         std::vector<std::vector<std::string>>{{"card", "--", slot},
+                                               {"family", "--", slot},
+                                               {"code", "--", slot},
+                                               {"alternatives", "similars", "--", slot}}) {
       std::vector<std::string> arguments = {"--db-dir", DbDir()};
       arguments.insert(arguments.end(), command.begin(), command.end());
       const CliResult result = RunCli(arguments);
@@ -193,7 +196,7 @@ TEST_F(CommandLineTest, AMissingDataFolderOrFileIsNamed) {
 
 TEST_F(CommandLineTest, TheDefaultDataFolderIsFilesDbiBesideTheProgram) {
   TempDir install;
-  const std::filesystem::path program = install / "qorvanta-cli";
+  const std::filesystem::path program = install.Path() / std::filesystem::path(QORVANTA_CLI).filename();
   std::filesystem::copy_file(QORVANTA_CLI, program);
   const std::filesystem::path beside = install / "Files" / "DBI";
 
@@ -224,7 +227,8 @@ TEST_F(CommandLineTest, RefusesADatabaseOfAnotherVersion) {
            {"1410", withVersion(1410.0f), "database version is 1410; this program reads version 1411"},
            {"1411.5", withVersion(1411.5f), "database version is 1411.5"},
            {"zero", withVersion(0.0f), "database version is 0"},
-           {"short", withVersion(1411.0f).substr(0, 5000), "holds 5000 bytes, fewer than the 26724000 of 12000 records"},
+           {"short", withVersion(1411.0f).substr(0, 5000),
+            "holds 5000 bytes, fewer than the 26724000 of 12000 records"},
            {"empty", std::string(), "holds 0 bytes"},
        }) {
     const std::filesystem::path folder = work / c.what;
@@ -244,16 +248,51 @@ TEST_F(CommandLineTest, RefusesADatabaseOfAnotherVersion) {
 }
 
 TEST_F(CommandLineTest, AnArgumentThatIsNotUtf8IsRefused) {
-  for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
-           {"search", "trade", "as\xff\xfe", "--db-dir", DbDir()},
-           {"lookup", "\xc3\x28", "--db-dir", DbDir()},
-           {"card", "1", "--db-dir", DbDir() + "\xed\xa0\x80"},  // a surrogate
-           {"\xc0\xaf"}}) {
+#ifdef _WIN32
+  GTEST_SKIP() << "a Windows program gets its arguments as UTF-16, which these bytes cannot be given as";
+#endif
+  for (const std::vector<std::string>& arguments :
+       std::vector<std::vector<std::string>>{{"search", "trade", "as\xff\xfe", "--db-dir", DbDir()},
+                                             {"lookup", "\xc3\x28", "--db-dir", DbDir()},
+                                             {"card", "1", "--db-dir", DbDir() + "\xed\xa0\x80"},  // a surrogate
+                                             {"\xc0\xaf"}}) {
     const CliResult result = RunCli(arguments);
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_EQ(result.out, "");
     EXPECT_NE(result.err.find("is not valid UTF-8"), std::string::npos) << result.err;
   }
+}
+
+// Arabic in the name of the data folder, in a search text and in the files
+// of import and export: read and printed as given, the same answers as with
+// plain names (on Windows through the UTF-16 command line and file names).
+TEST_F(CommandLineTest, ArabicFolderNamesAndTextsAreTakenAndPrintedAsGiven) {
+  TempDir work;
+  const std::filesystem::path arabic =
+      work.Path() / std::filesystem::path(u8"صيدلية القاهرة") / std::filesystem::path(u8"قاعدة");
+  std::filesystem::create_directories(arabic);
+  for (const char* file : {kDrugFileName, kClassFileName}) std::filesystem::copy_file(Db() / file, arabic / file);
+  const std::string folder = Utf8Path(arabic);
+
+  const CliResult card = RunCli({"card", "5", "--db-dir", folder});
+  EXPECT_EQ(card.exitCode, 0) << card.err;
+  EXPECT_EQ(card.out, RunCli({"card", "5", "--db-dir", DbDir()}).out);
+  const CliResult search = RunCli({"search", "trade", "القاه", "--db-dir", folder});
+  EXPECT_EQ(search.exitCode, 0) << search.err;
+  EXPECT_EQ(search.out, "القاهرة\n");
+  const CliResult where = RunCli({"where", "--db-dir", folder});
+  EXPECT_EQ(where.exitCode, 0) << where.err;
+  EXPECT_EQ(Lines(where.out).at(0), folder);
+
+  const std::string csv = Utf8Path(arabic / std::filesystem::path(u8"أدوية.csv"));
+  const std::string copy = Utf8Path(arabic.parent_path() / std::filesystem::path(u8"نسخة"));
+  EXPECT_EQ(RunCli({"export", "--db-dir", folder, "--drugs", csv}).exitCode, 0);
+  const CliResult imported = RunCli({"import", "--drugs", csv, "--out", copy});
+  EXPECT_EQ(imported.exitCode, 0) << imported.err;
+  EXPECT_EQ(RunCli({"card", "5", "--db-dir", copy}).out, card.out);
+  const CliResult missing = RunCli({"card", "5", "--db-dir", folder + "-لا"});
+  EXPECT_EQ(missing.exitCode, 2);
+  EXPECT_NE(missing.err.find(folder + "-لا: no such folder"), std::string::npos) << missing.err;
 }
 
 TEST_F(CommandLineTest, RefusesUnknownCommandsOptionsAndArgumentCounts) {
@@ -282,8 +321,9 @@ TEST_F(CommandLineTest, RefusesUnknownCommandsOptionsAndArgumentCounts) {
 }
 
 TEST_F(CommandLineTest, HelpDescribesEveryCommandWithAnExample) {
-  const std::vector<std::string> commands = {"search", "price-range", "lookup", "card", "alternatives", "family",
-                                             "classes", "class-levels", "class-drugs", "code", "import", "export"};
+  const std::vector<std::string> commands = {"search",       "price-range", "lookup",  "card",
+                                             "alternatives", "family",      "classes", "class-levels",
+                                             "class-drugs",  "code",        "import",  "export"};
   for (const std::vector<std::string>& arguments :
        std::vector<std::vector<std::string>>{{"--help"}, {"-h"}, {"help"}, {"--db-dir", "x", "--help"}}) {
     const CliResult program = RunCli(arguments);

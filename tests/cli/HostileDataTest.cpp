@@ -34,15 +34,16 @@ TEST(HostileCliData, DatabaseThatIsAFolderOrFailsOnRead) {
   TempDir work;
   const std::filesystem::path folder = work / "folder";
   std::filesystem::create_directories(folder / kDrugFileName);
+  std::vector<std::pair<std::filesystem::path, std::string>> cases = {{folder, "is a folder, not a file"}};
+#ifdef _WIN32
+  std::cout << "[ SKIPPED  ] a file that fails on read: Windows has no /proc/self/mem to link to\n";
+#else
   const std::filesystem::path failing = work / "failing";
   std::filesystem::create_directories(failing);
   // The program then reads its own memory from address 0, which fails for root too.
   std::filesystem::create_symlink("/proc/self/mem", failing / kDrugFileName);
-
-  const std::pair<std::filesystem::path, std::string> cases[] = {
-      {folder, "is a folder, not a file"},
-      {failing, "cannot be read: Input/output error"},
-  };
+  cases.emplace_back(failing, "cannot be read: Input/output error");
+#endif
   for (const auto& [dir, reason] : cases) {
     const CliResult result = RunCliInProcess({"card", "1", "--db-dir", dir.string()});
     EXPECT_EQ(result.exitCode, 2) << dir;

@@ -29,13 +29,13 @@ class ReleaseCommandsTest : public ::testing::Test {
     fs::copy_file(QORVANTA_CLI, program_);
   }
   CliResult Cli(const std::vector<std::string>& arguments) const {
-    return RunCli(arguments, program_, {{"XDG_DATA_HOME", (work_ / "xdg").string()}});
+    return RunCli(arguments, program_, {{kUserDataVariable, (work_ / "xdg").string()}});
   }
 
   TempDir work_;
-  const fs::path program_ = work_ / "bin" / "qorvanta-cli";
-  const fs::path dbi_ = work_ / "xdg" / "qorvanta" / "Files" / "DBI";
-  const fs::path previous_ = work_ / "xdg" / "qorvanta" / "Files" / "DBI.previous";
+  const fs::path program_ = work_ / "bin" / fs::path(QORVANTA_CLI).filename();
+  const fs::path dbi_ = work_ / "xdg" / kUserProgramFolder / "Files" / "DBI";
+  const fs::path previous_ = work_ / "xdg" / kUserProgramFolder / "Files" / "DBI.previous";
 };
 
 // The sample database with one product less and one price up by 1.
@@ -85,9 +85,9 @@ TEST_F(ReleaseCommandsTest, InstallWhereRollBackFromAFreshInstall) {
   result = Cli({"install-db", second.string()});
   ASSERT_EQ(result.exitCode, 0) << result.err;
   EXPECT_EQ(Lines(result.out).at(1), "Against the release in use before (" + dbi_.string() +
-                                          "): 0 added, 1 removed, 1 price change (1 up, 0 down), 0 with other changes.");
-  EXPECT_EQ(Lines(result.out).at(2), "The release it replaced is kept as " + previous_.string() +
-                                          "; 'qorvanta-cli rollback-db' puts it back.");
+                                         "): 0 added, 1 removed, 1 price change (1 up, 0 down), 0 with other changes.");
+  EXPECT_EQ(Lines(result.out).at(2),
+            "The release it replaced is kept as " + previous_.string() + "; 'qorvanta-cli rollback-db' puts it back.");
   EXPECT_EQ(ReadBytes(dbi_ / kDrugFileName), ReadBytes(second / kDrugFileName));
   EXPECT_EQ(ReadBytes(previous_ / kDrugFileName), ReadBytes(SampleDataFolder() / kDrugFileName));
 
@@ -214,7 +214,8 @@ TEST_F(ReleaseCommandsTest, ABrokenReleaseIsRefusedAndNothingChanges) {
   EXPECT_EQ(ReadBytes(dbi_ / kDrugFileName), inUse);
   EXPECT_FALSE(fs::exists(previous_));
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(dbi_.parent_path())) names.push_back(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(dbi_.parent_path()))
+    names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"DBI", "DBI.lock"}));
 }
@@ -237,12 +238,17 @@ TEST_F(ReleaseCommandsTest, CommandsOnFoldersOfTheirOwnRefuseDbDir) {
 }
 
 TEST_F(ReleaseCommandsTest, HelpOfBothKindsSaysWhereTheDataIsLookedFor) {
+#ifdef _WIN32
+  const std::string places =
+      "%LOCALAPPDATA%\\Qorvanta\\Files\\DBI, Files\\DBI beside the program, ..\\share\\qorvanta\\Files\\DBI";
+#else
+  const std::string places =
+      "$XDG_DATA_HOME/qorvanta/Files/DBI (else ~/.local/share/qorvanta/Files/DBI), Files/DBI beside the program, "
+      "../share/qorvanta/Files/DBI";
+#endif
   for (const auto& arguments : std::vector<std::vector<std::string>>{{"--help"}, {"where", "--help"}}) {
     const CliResult result = Cli(arguments);
-    EXPECT_NE(result.out.find("$XDG_DATA_HOME/qorvanta/Files/DBI (else ~/.local/share/qorvanta/Files/DBI), Files/DBI "
-                              "beside the program, ../share/qorvanta/Files/DBI"),
-              std::string::npos)
-        << result.out;
+    EXPECT_NE(result.out.find(places), std::string::npos) << result.out;
   }
 }
 
@@ -298,12 +304,13 @@ TEST_F(DiffCommandTest, CsvAndJson) {
 
   result = Diff("--json");
   EXPECT_EQ(result.exitCode, 0) << result.err;
-  EXPECT_EQ(result.out,
-            R"({"added":[{"oldSlot":null,"newSlot":5,"tradeName":"Fresh","price":7.5}],)"
-            R"("removed":[{"oldSlot":3,"newSlot":null,"tradeName":"Gone","price":5}],)"
-            R"("priceChanges":[{"oldSlot":1,"newSlot":4,"tradeName":"Alpha","oldPrice":10,"newPrice":12,"changePercent":20}],)"
-            R"("otherChanges":[{"oldSlot":2,"newSlot":2,"tradeName":"Beta","changes":[{"field":"Company","old":"Nile","new":"Delta"}]}]})"
-            "\n");
+  EXPECT_EQ(
+      result.out,
+      R"({"added":[{"oldSlot":null,"newSlot":5,"tradeName":"Fresh","price":7.5}],)"
+      R"("removed":[{"oldSlot":3,"newSlot":null,"tradeName":"Gone","price":5}],)"
+      R"("priceChanges":[{"oldSlot":1,"newSlot":4,"tradeName":"Alpha","oldPrice":10,"newPrice":12,"changePercent":20}],)"
+      R"("otherChanges":[{"oldSlot":2,"newSlot":2,"tradeName":"Beta","changes":[{"field":"Company","old":"Nile","new":"Delta"}]}]})"
+      "\n");
 }
 
 TEST_F(DiffCommandTest, UnreadableFoldersAndClashingOptionsAreRefused) {

@@ -19,10 +19,21 @@ struct CliResult {
   std::string err;
 };
 
+// The variable that names the folder above the per-user data folder, and the
+// folder of the program in it: $XDG_DATA_HOME/qorvanta/Files/DBI, on Windows
+// %LOCALAPPDATA%\Qorvanta\Files\DBI.
+#ifdef _WIN32
+inline const std::string kUserDataVariable = "LOCALAPPDATA";
+inline const std::string kUserProgramFolder = "Qorvanta";
+#else
+inline const std::string kUserDataVariable = "XDG_DATA_HOME";
+inline const std::string kUserProgramFolder = "qorvanta";
+#endif
+
 // Runs qorvanta-cli (or a copy of it) with `arguments` passed as raw bytes
-// (no shell, no conversion), stdin empty. XDG_DATA_HOME names a folder that
-// does not exist, so that a per-user database of whoever runs the tests is
-// not read, unless `environment` sets it.
+// (no shell, no conversion; on Windows as UTF-16), stdin empty.
+// kUserDataVariable names a folder that does not exist, so that a per-user
+// database of whoever runs the tests is not read, unless `environment` sets it.
 using Environment = std::vector<std::pair<std::string, std::string>>;
 CliResult RunCli(const std::vector<std::string>& arguments, const std::filesystem::path& program = QORVANTA_CLI,
                  const Environment& environment = {});
@@ -35,10 +46,14 @@ CliResult RunCliWithInput(const std::vector<std::string>& arguments, const std::
 
 // Runs the function main of qorvanta-cli calls, in this process, with
 // `arguments` taken as UTF-8 (main refuses any other before that call) and
-// stdout and stderr captured; XDG_DATA_HOME as RunCli sets it for the length
+// stdout and stderr captured; kUserDataVariable as RunCli sets it for the length
 // of the call. The data folder beside the program is the one beside the test
 // program. No process to start: the way to run the rules many times over.
 CliResult RunCliInProcess(const std::vector<std::string>& arguments);
+
+// A path as UTF-8, as the program takes it as an argument and prints it
+// (path::string() is the ANSI code page on Windows, which has no Arabic).
+std::string Utf8Path(const std::filesystem::path& path);
 
 // Lines of a text, without their "\n".
 std::vector<std::string> Lines(const std::string& text);

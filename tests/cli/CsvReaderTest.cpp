@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: MIT
+// The CSV reader on its own: where rows and fields end, what quotes do, and
+// where malformed bytes are reported.
+
+#include <gtest/gtest.h>
+
+#include "CsvReader.h"
+
+namespace qv::csv {
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+struct ReadCase {
+  std::string name;
+  std::string bytes;
+  Rows rows;
+};
+
+class CsvReaderRowsTest : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(CsvReaderRowsTest, SplitsRowsAndFields) {
+  const CsvRows read = ReadCsvRows(GetParam().bytes);
+  ASSERT_FALSE(read.error) << "row " << read.error->row << " column " << read.error->column;
+  EXPECT_EQ(read.rows, GetParam().rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Csv, CsvReaderRowsTest,
+    ::testing::Values(
+        ReadCase{"Empty", "", {}}, ReadCase{"OnlyLineEnds", "\r\n\n\r\r\n", {}},
+        ReadCase{"LineEndsOfEveryKind", "a,b\rc,d\ne,f\r\ng,h", {{"a", "b"}, {"c", "d"}, {"e", "f"}, {"g", "h"}}},
+        ReadCase{"EmptyLinesSkipped", "\r\na\r\n\r\n\nb\n", {{"a"}, {"b"}}},
+        ReadCase{"EmptyFields", ",a,,\r\n,\n", {{"", "a", "", ""}, {"", ""}}},
+        ReadCase{"BlanksKept", " a , b \r\n", {{" a ", " b "}}},
+        ReadCase{"QuotedCommaQuoteAndLineBreaks",
+                 "\"a,b\",\"say \"\"hi\"\"\",\"1\r\n2\n3\r4\"\n",
+                 {{"a,b", "say \"hi\"", "1\r\n2\n3\r4"}}},
+        ReadCase{"QuotedEmptyAndOnlyQuote", "\"\",\"\"\"\"\r\n\"\"", {{"", "\""}, {""}}},
+        ReadCase{"QuotedLastFieldWithoutLineEnd", "a,\"b\"", {{"a", "b"}}},
+        ReadCase{
+            "NulAndHighBytesAreText", std::string("\0\xff,\xd8\xa7", 5), {{std::string("\0\xff", 2), "\xd8\xa7"}}}),
+    [](const auto& testCase) { return testCase.param.name; });
+
+struct ErrorCase {
+  std::string name;
+  std::string bytes;
+  CsvSyntaxError at;
+};
+
+class CsvReaderErrorTest : public ::testing::TestWithParam<ErrorCase> {};
+
+TEST_P(CsvReaderErrorTest, NamesRowAndColumn) {
+  const CsvRows read = ReadCsvRows(GetParam().bytes);
+  ASSERT_TRUE(read.error);
+  EXPECT_EQ(*read.error, GetParam().at);
+  EXPECT_TRUE(read.rows.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Csv, CsvReaderErrorTest,
+                         ::testing::Values(ErrorCase{"QuoteInsideUnquoted", "a,b\r\nc,d\"e\r\n", {2, 2}},
+                                           ErrorCase{"TextAfterClosingQuote", "a\n\n\"b\"c,d\n", {2, 1}},
+                                           ErrorCase{"BlankAfterClosingQuote", "a,\"b\" \n", {1, 2}},
+                                           ErrorCase{"BlankBeforeOpeningQuote", "a, \"b\"\n", {1, 2}},
+                                           ErrorCase{"QuoteNeverClosed", "a\r\nb,\"c\r\nd,e\r\n", {2, 2}},
+                                           ErrorCase{"QuoteNeverClosedAfterDoubledOne", "\"a\"\"", {1, 1}}),
+                         [](const auto& testCase) { return testCase.param.name; });
+
+}  // namespace
+}  // namespace qv::csv
