@@ -40,13 +40,14 @@ struct TranslatedCaption {
   std::string_view arabic;  // UTF-8, no direction marks
 };
 
-inline constexpr std::array<TranslatedCaption, 19> kComparisonCaptions = {{
+inline constexpr std::array<TranslatedCaption, 21> kComparisonCaptions = {{
     {"Price comparison", "مقارنة الأسعار"},
     {"Trade name", "الاسم التجاري"},
     {"Strength", "التركيز"},
     {"Form", "الشكل الصيدلي"},
     {"Pack", "العبوة"},
     {"Price (LE)", "السعر (جنيه)"},
+    {"Was", "السعر السابق"},
     {"Per unit", "سعر الوحدة"},
     {"Basis", "الوحدة"},
     {"Company", "الشركة"},
@@ -60,6 +61,7 @@ inline constexpr std::array<TranslatedCaption, 19> kComparisonCaptions = {{
     {"The file could not be written.", "تعذرت كتابة الملف."},
     {"CSV files (*.csv);;All files (*)", "ملفات CSV (*.csv);;كل الملفات (*)"},
     {"No price per unit: %1", "لا يوجد سعر للوحدة: %1"},
+    {"Prices in use: %1", "الأسعار المستخدمة: %1"},
 }};
 
 // The comparison caption whose English text is `english`, in Arabic when
