@@ -224,6 +224,16 @@ class HistoryWindowsTest : public QObject {
     const qv::PrintedReport report = Window()->Report();
     QVERIFY(report.arabic);
     QCOMPARE(report.headings.first(), QString::fromUtf8("الاسم التجاري"));
+    if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+      QTemporaryDir dir;
+      const QString path = dir.filePath(QStringLiteral("changes.pdf"));
+      QVERIFY(!qv::SaveReportAsPdf(report, path));
+      // pdftotext gives the letters in their joined forms.
+      const QString text = PdfText(path).normalized(QString::NormalizationForm_KC);
+      for (const char* expected : {"ما الذي تغير", "صفحة", "الاسم"}) {
+        QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(text));
+      }
+    }
     harness_->Window().OpenPriceHistory();
     auto* history = harness_->Window().findChild<qv::PriceHistoryWindow*>("PriceHistory");
     QVERIFY(history != nullptr);

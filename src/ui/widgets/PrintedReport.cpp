@@ -82,13 +82,19 @@ void BuildBody(const PrintedReport& report, QTextDocument& document, QPaintDevic
       cursor.insertTable(static_cast<int>(report.rows.size()) + 1, std::max<int>(1, report.headings.size()), table);
   QTextCharFormat bold;
   bold.setFontWeight(QFont::Bold);
-  for (int column = 0; column < report.headings.size(); ++column) {
-    cells->cellAt(0, column).firstCursorPosition().insertText(report.headings[column], bold);
-  }
+  // The table's layout does not mirror itself: right to left, the first
+  // column goes into the last cell.
+  const int columns = report.headings.size();
+  const auto cell = [&](int row, int column) {
+    QTextCursor at = cells->cellAt(row, report.arabic ? columns - 1 - column : column).firstCursorPosition();
+    at.setBlockFormat(block);
+    return at;
+  };
+  for (int column = 0; column < columns; ++column) cell(0, column).insertText(report.headings[column], bold);
   for (int row = 0; row < static_cast<int>(report.rows.size()); ++row) {
     const QStringList& fields = report.rows[static_cast<std::size_t>(row)];
-    for (int column = 0; column < fields.size() && column < report.headings.size(); ++column) {
-      cells->cellAt(row + 1, column).firstCursorPosition().insertText(fields[column]);
+    for (int column = 0; column < fields.size() && column < columns; ++column) {
+      cell(row + 1, column).insertText(fields[column]);
     }
   }
   cursor.endEditBlock();
@@ -123,7 +129,7 @@ void PaintReport(const PrintedReport& report, QPagedPaintDevice& device) {
   const QString title = FromUtf8(maker::kProgramName) + QStringLiteral(" \u2013 ") + report.window;
   const QString printed =
       Caption("Printed %1", report.arabic).arg(QLocale::c().toString(QDate::currentDate(), QStringLiteral("d MMM yyyy")));
-  const int align = (report.arabic ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop;
+  const int align = Qt::AlignAbsolute | (report.arabic ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop;
   for (int page = 0; page < pages; ++page) {
     if (page > 0) device.newPage();
     qreal y = 0;
