@@ -9,12 +9,12 @@
 #include <QApplication>
 #include <QChartView>
 #include <QFile>
-#include <QProcess>
-#include <QPushButton>
-#include <QStandardPaths>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
 #include <QTabBar>
 #include <QTableView>
 #include <QTableWidget>
@@ -201,9 +201,9 @@ class HistoryWindowsTest : public QObject {
     QVERIFY(!prices.chart.isNull());
     QVERIFY(!qv::SaveReportAsPdf(prices, path));
     const QString priceText = PdfText(path).simplified();
-    for (const QString& expected : {QStringLiteral("Qorvanta \u2013 Price history"),
-                                    QStringLiteral("Alpha, 500 mg, Tablet, 20 tablets"), QStringLiteral("+20.0%"),
-                                    QStringLiteral("page 1 of 1")}) {
+    for (const QString& expected :
+         {QStringLiteral("Qorvanta \u2013 Price history"), QStringLiteral("Alpha, 500 mg, Tablet, 20 tablets"),
+          QStringLiteral("+20.0%"), QStringLiteral("page 1 of 1")}) {
       QVERIFY2(priceText.contains(expected), qPrintable(expected + QStringLiteral(" not in: ") + priceText));
     }
 

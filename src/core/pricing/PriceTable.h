@@ -7,9 +7,9 @@
 // integers and doubles only.
 
 #include <map>
-#include <unordered_map>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "../data/DrugTable.h"

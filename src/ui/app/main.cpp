@@ -12,10 +12,10 @@
 #include "CommandLine.h"
 #include "PlatformStart.h"
 #include "ScreenshotWindow.h"
-#include "ui/main/MainWindow.h"
-#include "ui/widgets/Pictures.h"
 #include "core/Version.h"
 #include "core/data/DataFiles.h"
+#include "ui/main/MainWindow.h"
+#include "ui/widgets/Pictures.h"
 
 namespace {
 

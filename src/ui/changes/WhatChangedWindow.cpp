@@ -34,7 +34,7 @@ namespace {
 
 // English; kHistoryCaptions holds the Arabic beside them.
 constexpr std::string_view kHeadings[] = {"Trade name", "Strength", "Form",    "Pack",  "Old price", "New price",
-                                     "Change LE",  "Change %", "Company", "Class", "Changed"};
+                                          "Change LE",  "Change %", "Company", "Class", "Changed"};
 static_assert(std::size(kHeadings) == WhatChangedWindow::kColumnCount);
 
 // The tabs, in order: everything, then one kind each.
@@ -73,7 +73,6 @@ QStandardItem* NumberItem(std::optional<double> value, int decimals, bool signed
   item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
   return item;
 }
-
 
 }  // namespace
 
@@ -151,7 +150,9 @@ WhatChangedWindow::WhatChangedWindow(std::filesystem::path historyFile, std::fil
   Reload();
 }
 
-QString WhatChangedWindow::Caption(std::string_view english) const { return FromUtf8(HistoryCaption(english, arabic_)); }
+QString WhatChangedWindow::Caption(std::string_view english) const {
+  return FromUtf8(HistoryCaption(english, arabic_));
+}
 
 void WhatChangedWindow::SetArabic(bool arabic) {
   if (arabic == arabic_) return;
@@ -183,10 +184,10 @@ void WhatChangedWindow::ShowHeader() {
     header_->setText(error_);
     return;
   }
-  header_->setText(Caption("Prices of %1 against %2")
-                       .arg(FromUtf8(ShownDate(shown_->second.facts.dataDate)),
-                            FromUtf8(ShownDate(shown_->first.facts.dataDate))) +
-                   QStringLiteral("  ") + Caption("(prices in use: %1)").arg(FromUtf8(inUseText_)));
+  header_->setText(
+      Caption("Prices of %1 against %2")
+          .arg(FromUtf8(ShownDate(shown_->second.facts.dataDate)), FromUtf8(ShownDate(shown_->first.facts.dataDate))) +
+      QStringLiteral("  ") + Caption("(prices in use: %1)").arg(FromUtf8(inUseText_)));
 }
 
 std::optional<std::string> WhatChangedWindow::ReleaseInUseHash() const {

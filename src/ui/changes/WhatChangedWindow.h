@@ -90,8 +90,8 @@ class WhatChangedWindow : public QWidget {
   std::int64_t shownTo_ = 0;
   std::vector<ChangeRow> rows_;
   std::optional<std::pair<RecordedRelease, RecordedRelease>> shown_;  // the pair shown
-  std::string inUseText_;  // "release 3, data of 1 Dec 2026"
-  QString error_;          // why nothing is shown
+  std::string inUseText_;                                             // "release 3, data of 1 Dec 2026"
+  QString error_;                                                     // why nothing is shown
   bool arabic_ = false;
 
   QLabel* header_;

@@ -14,8 +14,8 @@ namespace qv {
 namespace {
 
 // The English captions; the Arabic ones are beside them in kComparisonCaptions.
-constexpr std::string_view kHeaders[] = {"Trade name", "Strength", "Form",    "Pack",   "Price (LE)",
-                                         "Was",        "Per unit", "Basis",   "Company", "vs card"};
+constexpr std::string_view kHeaders[] = {"Trade name", "Strength", "Form",  "Pack",    "Price (LE)",
+                                         "Was",        "Per unit", "Basis", "Company", "vs card"};
 static_assert(std::size(kHeaders) == PriceColumn::kCount);
 
 bool IsNumberColumn(int column) {

@@ -12,8 +12,8 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTableWidget>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 #include <algorithm>
 #include <utility>
 

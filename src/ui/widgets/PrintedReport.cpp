@@ -127,8 +127,8 @@ void PaintReport(const PrintedReport& report, QPagedPaintDevice& device) {
   const int pages = body.pageCount();
 
   const QString title = FromUtf8(maker::kProgramName) + QStringLiteral(" \u2013 ") + report.window;
-  const QString printed =
-      Caption("Printed %1", report.arabic).arg(QLocale::c().toString(QDate::currentDate(), QStringLiteral("d MMM yyyy")));
+  const QString printed = Caption("Printed %1", report.arabic)
+                              .arg(QLocale::c().toString(QDate::currentDate(), QStringLiteral("d MMM yyyy")));
   const int align = Qt::AlignAbsolute | (report.arabic ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop;
   for (int page = 0; page < pages; ++page) {
     if (page > 0) device.newPage();

@@ -18,12 +18,12 @@ class QWidget;
 namespace qv {
 
 struct PrintedReport {
-  QString window;            // "What changed", in the captions' language
-  QStringList subject;       // lines saying what is shown: the releases, the tab, the product
-  QStringList headings;      // the table's columns
+  QString window;        // "What changed", in the captions' language
+  QStringList subject;   // lines saying what is shown: the releases, the tab, the product
+  QStringList headings;  // the table's columns
   std::vector<QStringList> rows;
-  QImage chart;              // null: none
-  bool arabic = false;       // Arabic captions, right to left
+  QImage chart;         // null: none
+  bool arabic = false;  // Arabic captions, right to left
 };
 
 // Paints the report on the pages of `device`, which has an A4 layout.
