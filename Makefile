@@ -13,7 +13,7 @@ ifeq ($(CI),true)
   CMAKE_FLAGS += -DQORVANTA_WERROR=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG"
 endif
 
-.PHONY: all deps configure build run test package windows-configure windows-test windows-package clean
+.PHONY: all deps configure build run test screenshots package windows-configure windows-test windows-package clean
 
 all: build
 
@@ -33,6 +33,11 @@ run: build
 # Builds everything and runs every test (core, CLI and the offscreen widget tests).
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The README's pictures of "What changed", "Price history" and "Did you mean:",
+# made by the program offscreen on three releases made from the sample data.
+screenshots: build
+	scripts/make-screenshots $(BUILD)
 
 # --- Debian packages -------------------------------------------------------
 # qorvanta and qorvanta-sample-data, from a Release tree of their own built

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The release history on the command line: three releases installed one
 // after another, each raising one drug's price by 10 LE, then listed,
-// compared and followed; and what a failure to record leaves.
+// compared and followed; and what a failure to record leaves (a folder in
+// the history's place, another program's write lock, a read-only file or
+// folder).
 
 #include <gtest/gtest.h>
 
@@ -9,7 +11,9 @@
 
 #include "core/data/DataFiles.h"
 #include "history/ReleaseRecording.h"
+#include "history/Sqlite.h"
 #include "support/Fixture.h"
+#include "support/HostileFiles.h"
 #include "support/TempDir.h"
 #include "support/cli/CliRunner.h"
 
@@ -58,6 +62,15 @@ class HistoryCommandsTest : public ::testing::Test {
       ASSERT_EQ(result.exitCode, 0) << result.err;
       EXPECT_NE(result.err.find("Recorded as release " + std::to_string(i + 1)), std::string::npos) << result.err;
     }
+  }
+
+  // What install-db says when it installed a release but could not record
+  // it: the history's name, then why; then how to record `folder` later.
+  static std::string NotRecorded(const fs::path& history) {
+    return "The release is installed, but the release history could not record it: " + history.string() + ": ";
+  }
+  static std::string RecordLater(const fs::path& folder) {
+    return ". 'qorvanta-cli history add " + folder.string() + "' records it later.";
   }
 
   TempDir work_;
@@ -174,6 +187,101 @@ TEST_F(HistoryCommandsTest, AnInstallWhoseRecordingFailsStillInstalls) {
       std::string::npos)
       << result.err;
   EXPECT_EQ(ReadBytes(work_ / "xdg" / "qorvanta" / "Files" / "DBI" / kDrugFileName), ReadBytes(folder / kDrugFileName));
+}
+
+// Another program holds the history's write lock: the install goes through,
+// says why it was not recorded and how to record it once the lock is gone.
+TEST_F(HistoryCommandsTest, ALockedHistoryLeavesTheInstallDoneAndSaysHowToRecordIt) {
+  using namespace std::chrono;
+  ASSERT_EQ(Cli({"install-db", MonthRelease(work_ / "oct", 84.5f, 2026y / October / 1).string()}).exitCode, 0);
+  const fs::path november = MonthRelease(work_ / "nov", 94.5f, 2026y / November / 1);
+  {
+    SqliteConnection other(history_, SqliteConnection::Mode::ReadWriteCreate, 0);
+    other.Execute("BEGIN EXCLUSIVE");
+    const CliResult result = Cli({"install-db", november.string()});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(result.err.find(NotRecorded(history_) + "another program"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find(RecordLater(november)), std::string::npos) << result.err;
+    EXPECT_EQ(ReadBytes(work_ / "xdg" / "qorvanta" / "Files" / "DBI" / kDrugFileName),
+              ReadBytes(november / kDrugFileName));
+    other.Execute("ROLLBACK");
+  }
+  EXPECT_EQ(Lines(Cli({"releases"}).out).size(), 3u) << "a title, a header and October";
+  const CliResult result = Cli({"history", "add", november.string()});
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(Lines(Cli({"where"}).out).back(), "release in use: release 2, data of 1 Nov 2026");
+}
+
+// A history that cannot be written (the file, or the folder its journal goes
+// in): the install goes through and the history is left as it was.
+TEST_F(HistoryCommandsTest, AReadOnlyHistoryLeavesTheInstallDoneAndTheFileAsItWas) {
+  if (const std::string why = PermissionsDoNotBind(); !why.empty()) GTEST_SKIP() << why;
+  using namespace std::chrono;
+  const fs::path folder = history_.parent_path();
+  const struct {
+    const char* name;
+    fs::path readOnly;
+    fs::perms perms;
+  } cases[] = {{"file", history_, fs::perms::owner_read},
+               {"folder", folder, fs::perms::owner_read | fs::perms::owner_exec}};
+  int month = 0;
+  for (const auto& c : cases) {
+    fs::remove_all(work_ / "xdg");
+    ASSERT_EQ(Cli({"install-db", MonthRelease(work_ / "oct", 84.5f, 2026y / October / 1).string()}).exitCode, 0);
+    const std::string before = ReadBytes(history_);
+    ++month;
+    const fs::path next = MonthRelease(work_ / ("next" + std::to_string(month)), 90.0f + month, 2026y / November / 1);
+    fs::permissions(c.readOnly, c.perms);
+    const CliResult result = Cli({"install-db", next.string()});
+    fs::permissions(c.readOnly, fs::perms::owner_all);
+    EXPECT_EQ(result.exitCode, 0) << c.name << ": " << result.err;
+    EXPECT_NE(result.err.find(NotRecorded(history_)), std::string::npos) << c.name << ": " << result.err;
+    EXPECT_NE(result.err.find(RecordLater(next)), std::string::npos) << c.name << ": " << result.err;
+    EXPECT_EQ(ReadBytes(folder / "Files" / "DBI" / kDrugFileName), ReadBytes(next / kDrugFileName)) << c.name;
+    EXPECT_EQ(ReadBytes(history_), before) << c.name;
+  }
+}
+
+// Three releases installed one after another, each raising Alpha by 10 LE:
+// listed with their dates, Alpha's three prices, the last rise; the same
+// release installed twice and a rollback keep the earlier one; export then
+// import gives the sample back byte for byte.
+TEST_F(HistoryCommandsTest, PricesOverTimeFromInstallToRollback) {
+  InstallThreeMonths();
+  CliResult result = Cli({"releases"});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  const std::vector<std::string> releases = Lines(result.out);
+  ASSERT_EQ(releases.size(), 5u) << result.out;  // a title, a header, three releases
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NE(releases[i + 2].find(std::string("2026-1") + "012"[i] + "-01"), std::string::npos) << releases[i + 2];
+  }
+  EXPECT_NE(releases[4].find("yes"), std::string::npos) << "December is in use: " << releases[4];
+
+  result = Cli({"price-history", "--name", "Alpha"});
+  EXPECT_NE(result.out.find("84.5"), std::string::npos);
+  EXPECT_NE(result.out.find("94.5"), std::string::npos);
+  EXPECT_NE(result.out.find("104.5"), std::string::npos);
+  EXPECT_NE(Cli({"changes"}).out.find("Alpha, 500 mg, Tablet, 20 tablets  94.5       104.5      +10.6%"),
+            std::string::npos);
+
+  const fs::path dbi = work_ / "xdg" / "qorvanta" / "Files" / "DBI";
+  const fs::path previous = dbi.parent_path() / "DBI.previous";
+  result = Cli({"install-db", (work_ / "dec").string()});
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.out, dbi.string() + " holds this release already: nothing changed.\n");
+  EXPECT_EQ(ReadBytes(previous / kDrugFileName), ReadBytes(work_ / "nov" / kDrugFileName));
+  ASSERT_EQ(Cli({"rollback-db"}).exitCode, 0);
+  EXPECT_EQ(ReadBytes(dbi / kDrugFileName), ReadBytes(work_ / "nov" / kDrugFileName));
+  EXPECT_EQ(Lines(Cli({"where"}).out).back(), "release in use: release 2, data of 1 Nov 2026");
+  EXPECT_EQ(Lines(Cli({"releases"}).out).size(), 5u) << "a rollback records nothing";
+
+  const fs::path sample = QORVANTA_BUILT_SAMPLE_DIR;
+  const std::string drugs = (work_ / "drugs.csv").string(), classes = (work_ / "classes.csv").string();
+  ASSERT_EQ(Cli({"export", "--db-dir", sample.string(), "--drugs", drugs, "--classes", classes}).exitCode, 0);
+  ASSERT_EQ(Cli({"import", "--drugs", drugs, "--classes", classes, "--out", (work_ / "again").string()}).exitCode, 0);
+  for (const char* name : {kDrugFileName, kClassFileName}) {
+    EXPECT_TRUE(ReadBytes(work_ / "again" / name) == ReadBytes(sample / name)) << name;
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
 
 #include "core/pricing/CheapestFirst.h"
 #include "core/pricing/Equivalence.h"
@@ -324,6 +325,25 @@ TEST_F(PriceTableOrder, EveryColumnBothWaysWithRowsWithoutAValueLast) {
     EXPECT_EQ(prices_.IsEquivalent(row), slot == 1 || slot == 4 || slot == 5) << slot;
     EXPECT_EQ(list[prices_.ListIndex(row)], slot);
   }
+}
+
+// The column Was: the price in the release before, by slot; a slot without
+// one (unknown or unchanged) is blank and sorts last either way, and setting
+// the prices sorts again by the column in use.
+TEST_F(PriceTableOrder, WasShowsTheEarlierPriceBySlot) {
+  const std::vector<int> list = {1, 2, 3, 4, 5};
+  prices_.SetSlots(list);
+  prices_.SortBy(PriceColumn::Was, false);
+  EXPECT_EQ(Shown(), (std::vector<int>{5, 1, 2, 4, 3})) << "no earlier prices: cheapest per unit first";
+  prices_.SetEarlierPrices({{1, 18.0}, {2, 33.5}, {4, 12.5}, {99, 1.0}});
+  EXPECT_EQ(Shown(), (std::vector<int>{4, 1, 2, 5, 3}));
+  prices_.SortBy(PriceColumn::Was, true);
+  EXPECT_EQ(Shown(), (std::vector<int>{2, 1, 4, 5, 3}));
+  const std::map<int, std::optional<double>> expected = {
+      {1, 18.0}, {2, 33.5}, {3, std::nullopt}, {4, 12.5}, {5, std::nullopt}};
+  for (int row = 0; row < prices_.Size(); ++row) EXPECT_EQ(prices_.Was(row), expected.at(prices_.Row(row).slot));
+  prices_.SetEarlierPrices({});
+  EXPECT_FALSE(prices_.Was(0).has_value());
 }
 
 TEST_F(PriceTableOrder, TheCardChangesTheOrderOnlyWhenSortedAgain) {

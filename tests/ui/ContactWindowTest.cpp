@@ -58,7 +58,7 @@ void ContactWindowTest::showsTheTeamAndThreeCaptionsInAFixedModalWindow() {
     QTest::mouseClick(&LabelOf(window, "Label3"), Qt::LeftButton);
   });
   qv::test::FakeUrlOpener opener;
-  qv::ShowContactWindow(nullptr, opener);
+  qv::ShowContactWindow(nullptr, opener, {});
   QCOMPARE(captions, QStringList({"Contact us on facebook", QString::fromStdString(qv::ContactPhonesCaption()),
                                   "Close"}));
   QVERIFY(opener.opened.isEmpty());
@@ -86,7 +86,7 @@ void ContactWindowTest::closesByCloseAndByAClickOnItsBackground() {
     QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, at.isNull() ? target->rect().center() : at);
   });
   qv::test::FakeUrlOpener opener;
-  qv::ShowContactWindow(nullptr, opener);
+  qv::ShowContactWindow(nullptr, opener, {});
   QVERIFY2(!watchdog.Fired(), "the click did not close the window");
   QVERIFY2(shown.isNull(), "a closed window is gone");
   QVERIFY(opener.opened.isEmpty());
@@ -102,7 +102,7 @@ void ContactWindowTest::facebookOpensTheTeamPageAndTheWindowStays() {
     QTest::mouseClick(&LabelOf(window, "Label3"), Qt::LeftButton);
   });
   qv::test::FakeUrlOpener opener;
-  qv::ShowContactWindow(nullptr, opener);
+  qv::ShowContactWindow(nullptr, opener, {});
   QVERIFY(openAfterClicks);
   QCOMPARE(opener.opened, QStringList({kTeamPage, kTeamPage}));
   QVERIFY(!watchdog.Fired());
@@ -131,7 +131,7 @@ void ContactWindowTest::facebookShrinksWhilePressed() {
     QTest::mouseClick(&LabelOf(window, "Label3"), Qt::LeftButton);
   });
   qv::test::FakeUrlOpener opener;
-  qv::ShowContactWindow(nullptr, opener);
+  qv::ShowContactWindow(nullptr, opener, {});
   QCOMPARE(pressed, 8.0);
   QCOMPARE(released, 12.0);
   QVERIFY(stillOpen);
@@ -153,7 +153,7 @@ void ContactWindowTest::phonesAndKeysDoNothing() {
     QTest::mouseClick(&LabelOf(window, "Label3"), Qt::LeftButton);
   });
   qv::test::FakeUrlOpener opener;
-  qv::ShowContactWindow(nullptr, opener);
+  qv::ShowContactWindow(nullptr, opener, {});
   QVERIFY(stillOpen);
   QVERIFY(opener.opened.isEmpty());
   QVERIFY(!watchdog.Fired());

@@ -2,13 +2,19 @@
 // The windows of the release history. "What changed": F9 opens it on the
 // release in use against the one before, its tabs and filter narrow the
 // rows, a double-click puts the exact slot on the card, and it exports what
-// it shows. "Price history": F6 shows the prices of the drug on the card.
+// it shows, as CSV and as PDF; it opens by itself once after the release in
+// use changed. "Price history": F6 shows the prices of the drug on the card.
+// Both in Arabic; the release in use in the comparison and About.
 
 #include <QApplication>
 #include <QChartView>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
 #include <QTabBar>
 #include <QTableView>
 #include <QTableWidget>
@@ -19,7 +25,10 @@
 #include "support/Fixture.h"
 #include "support/ui/MainWindowHarness.h"
 #include "ui/changes/WhatChangedWindow.h"
+#include "ui/compare/PriceComparisonWindow.h"
 #include "ui/pricehistory/PriceHistoryWindow.h"
+#include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/PrintedReport.h"
 
 using qv::test::FixtureDrug;
 using qv::test::MainWindowHarness;
@@ -40,6 +49,14 @@ qv::DrugTable October() {
 }
 std::vector<FixtureDrug> November() {
   return {Drug(9, "Alpha", 12), Drug(2, "Beta", 15), Drug(6, "Eta", 7), Drug(5, "Zeta", 8, "Delta Pharma")};
+}
+
+// The text of a PDF as pdftotext reads it; empty when it cannot.
+QString PdfText(const QString& path) {
+  QProcess process;
+  process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+  if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
+  return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 }  // namespace
@@ -136,6 +153,144 @@ class HistoryWindowsTest : public QObject {
     QVERIFY(window->findChild<QChartView*>("PriceChart")->chart()->series().size() == 1);
     harness_->Window().DrugShow(6);  // Eta, new in November: it follows the card
     QCOMPARE(table->rowCount(), 1);
+  }
+
+  // Print and Export PDF lay out what the window shows: the header with the
+  // releases, the tab and filter, the rows, the date and "page N of M".
+  void ExportPdfHoldsWhatIsShown() {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+      QSKIP("pdftotext (poppler-utils, scripts/install-deps) reads the PDF's text");
+    }
+    Open();
+    Window()->findChild<QTabBar*>("ChangeKinds")->setCurrentIndex(3);
+    QVERIFY(Window()->findChild<QPushButton*>("PrintChanges") != nullptr);
+    QVERIFY(Window()->findChild<QPushButton*>("ExportChangesPdf") != nullptr);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("changes.pdf"));
+    QVERIFY(!qv::SaveReportAsPdf(Window()->Report(), path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.read(5) == "%PDF-");
+    const QString text = PdfText(path).simplified();
+    for (const QString& expected :
+         {QStringLiteral("Qorvanta \u2013 What changed"), QStringLiteral("Prices of 1 Nov 2026 against 1 Oct 2026"),
+          QStringLiteral("release 2, data of 1 Nov 2026"), QStringLiteral("Shown: Price rises"),
+          QStringLiteral("Alpha"), QStringLiteral("Printed "), QStringLiteral("page 1 of 1")}) {
+      QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" not in: ") + text));
+    }
+    QVERIFY2(!text.contains(QStringLiteral("Beta")), "only the rows shown");
+
+    // Many rows: the table runs over pages, each numbered of the whole.
+    qv::PrintedReport report = Window()->Report();
+    report.rows.assign(400, report.rows.front());
+    QVERIFY(!qv::SaveReportAsPdf(report, path));
+    const QString pages = PdfText(path);
+    QVERIFY2(pages.contains(QStringLiteral("page 1 of ")) && !pages.contains(QStringLiteral("page 1 of 1\n")),
+             qPrintable(pages.right(400)));
+    const int count = pages.section(QStringLiteral("page 1 of "), 1).section(QLatin1Char('\n'), 0, 0).toInt();
+    QVERIFY(count > 1);
+    QVERIFY(pages.contains(QStringLiteral("page %1 of %1").arg(count)));
+
+    // Price history: the product and its table under the chart.
+    harness_->Window().OpenPriceHistory();
+    auto* history = harness_->Window().findChild<qv::PriceHistoryWindow*>("PriceHistory");
+    QVERIFY(history != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(history));
+    history->SetSlot(9);  // Alpha
+    const qv::PrintedReport prices = history->Report();
+    QVERIFY(!prices.chart.isNull());
+    QVERIFY(!qv::SaveReportAsPdf(prices, path));
+    const QString priceText = PdfText(path).simplified();
+    for (const QString& expected :
+         {QStringLiteral("Qorvanta \u2013 Price history"), QStringLiteral("Alpha, 500 mg, Tablet, 20 tablets"),
+          QStringLiteral("+20.0%"), QStringLiteral("page 1 of 1")}) {
+      QVERIFY2(priceText.contains(expected), qPrintable(expected + QStringLiteral(" not in: ") + priceText));
+    }
+
+    // A folder in the file's place: refused with its name.
+    const auto error = qv::SaveReportAsPdf(prices, dir.path());
+    QVERIFY(error.has_value());
+    QVERIFY(error->contains(dir.path()));
+  }
+
+  void ArabicCaptionsRightToLeft() {
+    QTest::mouseClick(&harness_->Label(QStringLiteral("Label22")), Qt::LeftButton);
+    Open();
+    QCOMPARE(Window()->windowTitle(), QString::fromUtf8("ما الذي تغير"));
+    QCOMPARE(Window()->layoutDirection(), Qt::RightToLeft);
+    QCOMPARE(Window()->findChild<QTabBar*>("ChangeKinds")->tabText(3), QString::fromUtf8("زيادات الأسعار"));
+    QCOMPARE(Table().model()->headerData(0, Qt::Horizontal).toString(), QString::fromUtf8("الاسم التجاري"));
+    QVERIFY(Window()->findChild<QLabel*>("ChangesHeader")->text().startsWith(QString::fromUtf8("أسعار 1 Nov 2026")));
+    const qv::PrintedReport report = Window()->Report();
+    QVERIFY(report.arabic);
+    QCOMPARE(report.headings.first(), QString::fromUtf8("الاسم التجاري"));
+    if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+      QTemporaryDir dir;
+      const QString path = dir.filePath(QStringLiteral("changes.pdf"));
+      QVERIFY(!qv::SaveReportAsPdf(report, path));
+      // pdftotext gives the letters in their joined forms.
+      const QString text = PdfText(path).normalized(QString::NormalizationForm_KC);
+      for (const char* expected : {"ما الذي تغير", "صفحة", "الاسم"}) {
+        QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(text));
+      }
+    }
+    harness_->Window().OpenPriceHistory();
+    auto* history = harness_->Window().findChild<qv::PriceHistoryWindow*>("PriceHistory");
+    QVERIFY(history != nullptr);
+    QCOMPARE(history->windowTitle(), QString::fromUtf8("تاريخ السعر"));
+    QCOMPARE(history->layoutDirection(), Qt::RightToLeft);
+    QCOMPARE(history->findChild<QTableWidget*>("PriceHistoryTable")->horizontalHeaderItem(0)->text(),
+             QString::fromUtf8("الإصدار"));
+  }
+
+  // The release in use in the comparison's header and in About; the
+  // comparison's column Was holds the price of the release before.
+  void TheReleaseInUseAndTheEarlierPrices() {
+    harness_->ClickAndType(QStringLiteral("TTTgeneric"), QStringLiteral("amoxicillin"));
+    harness_->Window().OpenPriceComparison();
+    auto* comparison = harness_->Window().findChild<qv::PriceComparisonWindow*>("PriceComparison");
+    QVERIFY(comparison != nullptr);
+    QCOMPARE(comparison->findChild<QLabel*>("ComparisonRelease")->text(),
+             QStringLiteral("Prices in use: release 2, data of 1 Nov 2026"));
+    const QAbstractItemModel* model = comparison->findChild<QTableView*>("PriceTable")->model();
+    QMap<QString, QString> was;
+    for (int row = 0; row < model->rowCount(); ++row) {
+      was[model->index(row, 0).data().toString()] = model->index(row, 5).data().toString();
+    }
+    QCOMPARE(model->headerData(5, Qt::Horizontal).toString(), QStringLiteral("Was"));
+    const QMap<QString, QString> expected = {
+        {"Alpha", "10.00"}, {"Beta", "20.00"}, {"Eta", ""}, {"Zeta", ""}};  // Eta is new, Zeta kept its price
+    QCOMPARE(was, expected);
+    comparison->close();
+
+    QTest::mouseClick(&harness_->Label(QStringLiteral("Label24")), Qt::LeftButton);
+    QCOMPARE(harness_->dialogs.seen.last().objectName, QStringLiteral("FormPersons"));
+    QCOMPARE(harness_->dialogs.seen.last().text, QStringLiteral("Release in use: release 2, data of 1 Nov 2026"));
+  }
+
+  // At the next start after the release in use changed, "What changed" opens
+  // by itself, once; never with fewer than two releases or no history.
+  void OpensByItselfOnceAfterTheReleaseChanged() {
+    harness_->Restart();
+    QTRY_VERIFY(Window() != nullptr && Window()->isVisible());
+    QCOMPARE(Table().model()->rowCount(), 5);
+    harness_->Restart();
+    QTest::qWait(50);
+    QVERIFY2(Window() == nullptr, "seen already: not again");
+
+    // One release only, then none: nothing to show, nothing opens.
+    const std::filesystem::path history = qv::HistoryFilePath();
+    std::filesystem::remove(history);
+    std::vector<std::string> notes;
+    qv::HistoryStore::OpenToRecord(history, notes).Record(October(), {"2026-12-13", "2026-10-01", "october", "oct"});
+    QFile settings(harness_->SettingsPath());
+    QVERIFY(settings.remove());
+    for (bool withHistory : {true, false}) {
+      if (!withHistory) std::filesystem::remove(history);
+      harness_->Restart();
+      QTest::qWait(50);
+      QVERIFY2(Window() == nullptr, withHistory ? "one release" : "no history");
+    }
   }
 
   void AnUnreadableHistoryIsNamed() {

@@ -111,6 +111,33 @@ class MainWindowAppTest : public QObject {
     QCOMPARE(image.pixelColor(882, 95), QColor(0, 192, 192));
   }
 
+  // --window saves another window, opened as a user opens it; it is refused
+  // without --screenshot and for a window it does not know.
+  void screenshotOfAnotherWindow() {
+    QTemporaryDir folder;
+    QVERIFY(qv::test::WriteDataFolder(folder.path(), qv::test::StandardDrugs(), qv::test::StandardClasses()));
+    const QString shot = folder.filePath("shot.png");
+    const QString db = "--db-dir=" + folder.path();
+    Outcome outcome = Run({db, "--screenshot", shot, "--window", "changes"}, OffscreenEnvironment(home_.path()));
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(QImage(shot).size(), QSize(1100, 560));
+    outcome = Run({db, "--screenshot", shot, "--window", "suggest"}, OffscreenEnvironment(home_.path()));
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(QImage(shot).size(), QSize(884, 588));
+
+    const struct {
+      QStringList options;
+      QString error;
+    } refused[] = {{{db, "--window", "changes"}, "--window needs --screenshot"},
+                   {{db, "--screenshot", shot, "--window", "main"},
+                    "--window takes changes, price-history, recent or suggest, not 'main'"}};
+    for (const auto& c : refused) {
+      outcome = Run(c.options, OffscreenEnvironment(home_.path()));
+      QCOMPARE(outcome.exitCode, 2);
+      QVERIFY2(outcome.err.contains(c.error), qPrintable(outcome.err));
+    }
+  }
+
   // Without --db-dir the per-user folder comes before the sample database
   // beside the program: a broken one there stops the start, naming it.
   void perUserDataFolderIsReadFirst() {

@@ -305,9 +305,9 @@ class PriceComparisonTest : public QObject {
     QTest::keySequence(&table, QKeySequence::Copy);
     QCOMPARE(harness_->clipboard.texts.size(), 1);
     QCOMPARE(harness_->clipboard.texts.last(),
-             QStringLiteral("Trade name\tStrength\tForm\tPack\tPrice (LE)\tPer unit\tBasis\tCompany\tvs card\n"
-                            "Clavimox 1g\t1000 mg\tTablets\t14 tablet\t60.00\t4.286\tper tablet\tNile\t-29.0%\n"
-                            "Augmentin 1g\t1000 mg\tTABLETS\t14 tablet\t84.50\t6.036\tper tablet\tNile\t0.0%\n"));
+             QStringLiteral("Trade name\tStrength\tForm\tPack\tPrice (LE)\tWas\tPer unit\tBasis\tCompany\tvs card\n"
+                            "Clavimox 1g\t1000 mg\tTablets\t14 tablet\t60.00\t\t4.286\tper tablet\tNile\t-29.0%\n"
+                            "Augmentin 1g\t1000 mg\tTABLETS\t14 tablet\t84.50\t\t6.036\tper tablet\tNile\t0.0%\n"));
 
     Window()->findChild<QCheckBox*>("OnlyEquivalents")->setChecked(true);
     QTemporaryDir dir;
@@ -322,10 +322,10 @@ class PriceComparisonTest : public QObject {
     QVERIFY(lines[0].startsWith("# Prices against Augmentin 1g, 1000 mg, TABLETS (slot 1664); data: "));
     QVERIFY(lines[0].endsWith("QVB.Dll of " + lines[0].section(" of ", -1)));
     const QString header =
-        "\"Trade name\",\"Strength\",\"Form\",\"Pack\",\"Price (LE)\",\"Per unit\",\"Basis\","
+        "\"Trade name\",\"Strength\",\"Form\",\"Pack\",\"Price (LE)\",\"Was\",\"Per unit\",\"Basis\","
         "\"Company\",\"vs card\",\"Equivalent\"";
     const QString cheapest =
-        "\"Clavimox 1g\",\"1000 mg\",\"Tablets\",\"14 tablet\",\"60.00\",\"4.286\","
+        "\"Clavimox 1g\",\"1000 mg\",\"Tablets\",\"14 tablet\",\"60.00\",\"\",\"4.286\","
         "\"per tablet\",\"Nile\",\"-29.0%\",\"yes\"";
     QCOMPARE(lines[1], header);
     QCOMPARE(lines[2], cheapest);
@@ -355,7 +355,7 @@ class PriceComparisonTest : public QObject {
   }
 
  private:
-  enum { kTrade, kStrength, kForm, kPack, kPrice, kUnit, kBasis, kCompany, kVs };
+  enum { kTrade, kStrength, kForm, kPack, kPrice, kWas, kUnit, kBasis, kCompany, kVs };
 
   void Type(const QString& box, const QString& text) {
     QLineEdit& edit = harness_->Box(box);

@@ -5,7 +5,8 @@
 // 100 records of 128 bytes, no header; record n holds settings slot n. A
 // record is a 16-bit unsigned little-endian length L followed by L bytes of
 // code page 1256 text; the rest of the record means nothing. So a text holds
-// at most 126 bytes. Only slot 20 is used: the name of the current skin.
+// at most 126 bytes. Slot 20 holds the name of the current skin, slot 21 the
+// content hash of the release in use when "What changed" was last shown.
 //
 // Loading and saving never stop the program and report nothing to the user.
 // A length word over 126 reads as an empty slot (we never read past the
@@ -27,6 +28,7 @@ inline constexpr int kSettingsSlots = 100;
 inline constexpr int kSettingsRecordSize = 128;
 inline constexpr int kSettingsTextMax = 126;
 inline constexpr int kSkinSlot = 20;
+inline constexpr int kChangesSeenSlot = 21;
 
 class SettingsStore {
  public:

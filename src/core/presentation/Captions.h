@@ -40,13 +40,14 @@ struct TranslatedCaption {
   std::string_view arabic;  // UTF-8, no direction marks
 };
 
-inline constexpr std::array<TranslatedCaption, 19> kComparisonCaptions = {{
+inline constexpr std::array<TranslatedCaption, 21> kComparisonCaptions = {{
     {"Price comparison", "مقارنة الأسعار"},
     {"Trade name", "الاسم التجاري"},
     {"Strength", "التركيز"},
     {"Form", "الشكل الصيدلي"},
     {"Pack", "العبوة"},
     {"Price (LE)", "السعر (جنيه)"},
+    {"Was", "السعر السابق"},
     {"Per unit", "سعر الوحدة"},
     {"Basis", "الوحدة"},
     {"Company", "الشركة"},
@@ -60,6 +61,7 @@ inline constexpr std::array<TranslatedCaption, 19> kComparisonCaptions = {{
     {"The file could not be written.", "تعذرت كتابة الملف."},
     {"CSV files (*.csv);;All files (*)", "ملفات CSV (*.csv);;كل الملفات (*)"},
     {"No price per unit: %1", "لا يوجد سعر للوحدة: %1"},
+    {"Prices in use: %1", "الأسعار المستخدمة: %1"},
 }};
 
 // The comparison caption whose English text is `english`, in Arabic when
@@ -70,6 +72,58 @@ constexpr std::string_view ComparisonCaption(std::string_view english, bool arab
     if (caption.english == english) return caption.arabic;
   }
   return english;
+}
+
+// The captions of the windows of the release history, "What changed" and
+// "Price history", and of what they print, besides those they share with
+// the price comparison (column headers, "Export CSV…", ...).
+inline constexpr std::array<TranslatedCaption, 36> kHistoryCaptions = {{
+    {"What changed", "ما الذي تغير"},
+    {"Price history", "تاريخ السعر"},
+    {"From", "من"},
+    {"to", "إلى"},
+    {"Filter", "تصفية"},
+    {"All", "الكل"},
+    {"New", "جديد"},
+    {"Withdrawn", "مسحوب"},
+    {"Price rises", "زيادات الأسعار"},
+    {"Price cuts", "تخفيضات الأسعار"},
+    {"Other changes", "تغييرات أخرى"},
+    {"Old price", "السعر القديم"},
+    {"New price", "السعر الجديد"},
+    {"Change LE", "التغير بالجنيه"},
+    {"Change %", "التغير %"},
+    {"Class", "التصنيف"},
+    {"Changed", "ما تغير"},
+    {"Release", "الإصدار"},
+    {"Date of its data", "تاريخ البيانات"},
+    {"Price", "السعر"},
+    {"Change", "التغير"},
+    {"LE", "جنيه"},
+    {"%1: data of %2", "%1: بيانات %2"},
+    {"Prices of %1 against %2", "أسعار %1 مقارنة بـ %2"},
+    {"(prices in use: %1)", "(الأسعار المستخدمة: %1)"},
+    {"No drug on the card", "لا يوجد دواء في البطاقة"},
+    {"%1: in no recorded release", "%1: غير موجود في أي إصدار مسجل"},
+    {"Print…", "طباعة…"},
+    {"Export PDF…", "تصدير PDF…"},
+    {"Export PDF", "تصدير PDF"},
+    {"PDF files (*.pdf);;All files (*)", "ملفات PDF (*.pdf);;كل الملفات (*)"},
+    {"Printed %1", "طبع في %1"},
+    {"page %1 of %2", "صفحة %1 من %2"},
+    {"Shown: %1", "المعروض: %1"},
+    {"filter \"%1\"", "تصفية \"%1\""},
+    {"Release in use: %1", "الإصدار المستخدم: %1"},
+}};
+
+// The caption of the history's windows whose English text is `english`, in
+// Arabic when asked: from kHistoryCaptions, else from kComparisonCaptions.
+constexpr std::string_view HistoryCaption(std::string_view english, bool arabic) {
+  if (!arabic) return english;
+  for (const auto& caption : kHistoryCaptions) {
+    if (caption.english == english) return caption.arabic;
+  }
+  return ComparisonCaption(english, arabic);
 }
 
 // The captions of the keyboard helpers: the spelling suggestions under a

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "../search/TextRanks.h"
 #include "CheapestFirst.h"
@@ -25,6 +26,17 @@ void PriceTable::SetCard(int slot) {
   card_ = MakePriceRow(table_, HoldsDrug(table_, slot) ? slot : 0);
   RankCheapest();
   MeasureAgainstCard();
+}
+
+void PriceTable::SetEarlierPrices(std::unordered_map<int, double> earlierBySlot) {
+  earlier_ = std::move(earlierBySlot);
+  Order();
+}
+
+std::optional<double> PriceTable::Was(int row) const {
+  const auto found = earlier_.find(Row(row).slot);
+  if (found == earlier_.end()) return std::nullopt;
+  return found->second;
 }
 
 void PriceTable::RankCheapest() {
@@ -79,6 +91,12 @@ PriceTable::SortKey PriceTable::KeyOf(int entry, const std::vector<int>* textKey
       key.missing = !row.HasPrice();
       key.number = row.price;
       break;
+    case PriceColumn::Was: {
+      const auto found = earlier_.find(row.slot);
+      key.missing = found == earlier_.end();
+      key.number = key.missing ? 0 : found->second;
+      break;
+    }
     case PriceColumn::UnitPrice:
       key.missing = !row.unitPrice;
       key.number = cheapestRank_[entry];

@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "../data/DrugTable.h"
@@ -17,9 +18,10 @@
 namespace qv {
 
 // The columns of a price comparison, left to right: the one table of them.
-// Basis says what UnitPrice is counted in ("per ml", "per tablets").
+// Basis says what UnitPrice is counted in ("per ml", "per tablets"); Was is
+// the price in the release before the one in use, where it differs.
 struct PriceColumn {
-  enum : int { TradeName, Strength, Form, Pack, Price, UnitPrice, Basis, Company, VsCard, kCount };
+  enum : int { TradeName, Strength, Form, Pack, Price, Was, UnitPrice, Basis, Company, VsCard, kCount };
 };
 
 class PriceTable {
@@ -37,6 +39,10 @@ class PriceTable {
   // SortBy again.
   void SetCard(int slot);
   const PriceRow& CardRow() const { return card_; }
+  // The price each slot's product had in the release before the one in use,
+  // for the slots whose price has changed since (the column Was); the rows
+  // are sorted again by the column they were sorted by.
+  void SetEarlierPrices(std::unordered_map<int, double> earlierBySlot);
 
   // Sorts by a column: numbers as numbers, texts as the result list orders
   // them (strength and pack: the number, then the unit; basis: per ml, per g,
@@ -59,6 +65,8 @@ class PriceTable {
   const PriceRow& Row(int row) const { return rows_[order_[row]]; }
   bool IsEquivalent(int row) const { return equivalent_[order_[row]] != 0; }
   std::optional<double> VsCard(int row) const { return percent_[order_[row]]; }
+  // The row's price in the release before; none when unknown or unchanged.
+  std::optional<double> Was(int row) const;
 
  private:
   struct SortKey {
@@ -85,6 +93,7 @@ class PriceTable {
   PriceRow card_;
   std::vector<char> equivalent_;                // by list index: an equivalent of the card's drug
   std::vector<std::optional<double>> percent_;  // by list index: per unit against the card
+  std::unordered_map<int, double> earlier_;     // by slot: the price in the release before
   int sortColumn_ = PriceColumn::UnitPrice;
   bool descending_ = false;
   mutable std::map<Field, std::vector<int>> ranks_;  // made on the first sort by that text

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "ScreenshotWindow.h"
 #include "core/data/DataFiles.h"
 
 namespace qv {
@@ -38,10 +39,18 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     } else if (arg == "--version" || arg == "-v") {
       line.version = true;
     } else if (TakeValue(args, i, "--db-dir", line.dbDir, line.error) ||
-               TakeValue(args, i, "--screenshot", line.screenshot, line.error)) {
+               TakeValue(args, i, "--screenshot", line.screenshot, line.error) ||
+               TakeValue(args, i, "--window", line.window, line.error)) {
       continue;
     } else {
       line.error = "unknown option: " + arg;
+    }
+  }
+  if (line.error.empty() && line.window) {
+    if (!line.screenshot) {
+      line.error = "--window needs --screenshot";
+    } else if (!IsScreenshotWindow(*line.window)) {
+      line.error = "--window takes changes, price-history, recent or suggest, not '" + *line.window + "'";
     }
   }
   return line;
@@ -57,6 +66,9 @@ std::string UsageText() {
          " from DIR\n"
          "  --screenshot FILE  save the main window as a PNG once it has started, then exit;\n"
          "                     messages go to stderr instead of waiting for a click\n"
+         "  --window NAME      with --screenshot: save that window instead, opened as a user\n"
+         "                     opens it: changes (F9), price-history (F6), recent (F2), or\n"
+         "                     suggest (\"Did you mean:\" under the trade-name box)\n"
          "  -h, --help         show this help and exit\n"
          "  -v, --version      show the version and exit\n"
          "\n"

@@ -11,6 +11,7 @@ namespace qv {
 struct CommandLine {
   std::optional<std::string> dbDir;       // --db-dir DIR
   std::optional<std::string> screenshot;  // --screenshot FILE
+  std::optional<std::string> window;      // --window NAME: what --screenshot saves
   bool help = false;
   bool version = false;
   std::string error;  // not empty: the options could not be read

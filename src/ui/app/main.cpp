@@ -11,6 +11,7 @@
 
 #include "CommandLine.h"
 #include "PlatformStart.h"
+#include "ScreenshotWindow.h"
 #include "core/Version.h"
 #include "core/data/DataFiles.h"
 #include "ui/main/MainWindow.h"
@@ -73,8 +74,12 @@ int main(int argc, char** argv) {
 
   if (options.screenshot) {
     const QString file = QString::fromStdString(*options.screenshot);
-    QTimer::singleShot(0, &window, [&window, file] {
-      if (window.grab().save(file, "PNG")) {
+    QTimer::singleShot(0, &window, [&window, file, shown = options.window] {
+      QWidget* grabbed = qv::OpenForScreenshot(window, shown);
+      if (grabbed == nullptr) {
+        std::cerr << "qorvanta: the window " << shown.value_or("") << " did not open\n";
+        QApplication::exit(1);
+      } else if (grabbed->grab().save(file, "PNG")) {
         QApplication::exit(0);
       } else {
         std::cerr << "qorvanta: cannot write the screenshot " << file.toStdString() << '\n';

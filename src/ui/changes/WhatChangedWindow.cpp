@@ -20,18 +20,21 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/presentation/Captions.h"
 #include "core/pricing/PriceText.h"
 #include "csv/CsvFile.h"
 #include "history/ReleaseChanges.h"
 #include "history/ReleaseInUse.h"
+#include "ui/widgets/PrintedReport.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/SavedFile.h"
 
 namespace qv {
 namespace {
 
-constexpr const char* kHeadings[] = {"Trade name", "Strength", "Form",    "Pack",  "Old price", "New price",
-                                     "Change LE",  "Change %", "Company", "Class", "Changed"};
+// English; kHistoryCaptions holds the Arabic beside them.
+constexpr std::string_view kHeadings[] = {"Trade name", "Strength", "Form",    "Pack",  "Old price", "New price",
+                                          "Change LE",  "Change %", "Company", "Class", "Changed"};
 static_assert(std::size(kHeadings) == WhatChangedWindow::kColumnCount);
 
 // The tabs, in order: everything, then one kind each.
@@ -71,17 +74,12 @@ QStandardItem* NumberItem(std::optional<double> value, int decimals, bool signed
   return item;
 }
 
-QString ReleaseCaption(const RecordedRelease& release) {
-  return QStringLiteral("%1: data of %2").arg(release.id).arg(FromUtf8(ShownDate(release.facts.dataDate)));
-}
-
 }  // namespace
 
 WhatChangedWindow::WhatChangedWindow(std::filesystem::path historyFile, std::filesystem::path dataFolder,
                                      QWidget* parent)
     : QWidget(parent, Qt::Window), historyFile_(std::move(historyFile)), dataFolder_(std::move(dataFolder)) {
   setObjectName(QStringLiteral("WhatChanged"));
-  setWindowTitle(QStringLiteral("What changed"));
   header_ = new QLabel(this);
   header_->setObjectName(QStringLiteral("ChangesHeader"));
   header_->setWordWrap(true);
@@ -91,18 +89,20 @@ WhatChangedWindow::WhatChangedWindow(std::filesystem::path historyFile, std::fil
   to_->setObjectName(QStringLiteral("ToRelease"));
   kinds_ = new QTabBar(this);
   kinds_->setObjectName(QStringLiteral("ChangeKinds"));
-  for (const KindTab& tab : kTabs) kinds_->addTab(QString::fromLatin1(tab.caption));
+  for (std::size_t tab = 0; tab < std::size(kTabs); ++tab) kinds_->addTab(QString());
   filter_ = new QLineEdit(this);
   filter_->setObjectName(QStringLiteral("ChangesFilter"));
-  filter_->setPlaceholderText(QStringLiteral("Filter"));
   filter_->setClearButtonEnabled(true);
-  auto* exportButton = new QPushButton(QStringLiteral("Export CSV…"), this);
-  exportButton->setObjectName(QStringLiteral("ExportChangesCsv"));
+  exportButton_ = new QPushButton(this);
+  exportButton_->setObjectName(QStringLiteral("ExportChangesCsv"));
+  printButton_ = new QPushButton(this);
+  printButton_->setObjectName(QStringLiteral("PrintChanges"));
+  pdfButton_ = new QPushButton(this);
+  pdfButton_->setObjectName(QStringLiteral("ExportChangesPdf"));
+  fromLabel_ = new QLabel(this);
+  toLabel_ = new QLabel(this);
 
   model_ = new QStandardItemModel(0, kColumnCount, this);
-  for (int column = 0; column < kColumnCount; ++column) {
-    model_->setHeaderData(column, Qt::Horizontal, QString::fromLatin1(kHeadings[column]));
-  }
   proxy_ = new QSortFilterProxyModel(this);
   proxy_->setSourceModel(model_);
   proxy_->setSortRole(kSortRole);
@@ -119,13 +119,15 @@ WhatChangedWindow::WhatChangedWindow(std::filesystem::path historyFile, std::fil
   view_->installEventFilter(this);
 
   auto* pair = new QHBoxLayout;
-  pair->addWidget(new QLabel(QStringLiteral("From"), this));
+  pair->addWidget(fromLabel_);
   pair->addWidget(from_);
-  pair->addWidget(new QLabel(QStringLiteral("to"), this));
+  pair->addWidget(toLabel_);
   pair->addWidget(to_);
   pair->addStretch();
   pair->addWidget(filter_);
-  pair->addWidget(exportButton);
+  pair->addWidget(exportButton_);
+  pair->addWidget(printButton_);
+  pair->addWidget(pdfButton_);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(header_);
   layout->addLayout(pair);
@@ -138,10 +140,80 @@ WhatChangedWindow::WhatChangedWindow(std::filesystem::path historyFile, std::fil
   connect(kinds_, &QTabBar::currentChanged, this, &WhatChangedWindow::ShowKind);
   connect(filter_, &QLineEdit::textChanged, proxy_, &QSortFilterProxyModel::setFilterFixedString);
   connect(view_, &QTableView::doubleClicked, this, &WhatChangedWindow::OnRowActivated);
-  connect(exportButton, &QPushButton::clicked, this, &WhatChangedWindow::ChooseExportFile);
+  connect(exportButton_, &QPushButton::clicked, this, &WhatChangedWindow::ChooseExportFile);
+  connect(printButton_, &QPushButton::clicked, this, [this] { PrintReportAsked(this, Report()); });
+  connect(pdfButton_, &QPushButton::clicked, this,
+          [this] { ExportReportAsked(this, Report(), QStringLiteral("changes.pdf")); });
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, &QWidget::close);
+  ShowCaptions();
   Reload();
+}
+
+QString WhatChangedWindow::Caption(std::string_view english) const {
+  return FromUtf8(HistoryCaption(english, arabic_));
+}
+
+void WhatChangedWindow::SetArabic(bool arabic) {
+  if (arabic == arabic_) return;
+  arabic_ = arabic;
+  ShowCaptions();
+}
+
+void WhatChangedWindow::ShowCaptions() {
+  setLayoutDirection(arabic_ ? Qt::RightToLeft : Qt::LeftToRight);
+  setWindowTitle(Caption("What changed"));
+  for (std::size_t tab = 0; tab < std::size(kTabs); ++tab) {
+    kinds_->setTabText(static_cast<int>(tab), Caption(kTabs[tab].caption));
+  }
+  for (int column = 0; column < kColumnCount; ++column) {
+    model_->setHeaderData(column, Qt::Horizontal, Caption(kHeadings[column]));
+  }
+  filter_->setPlaceholderText(Caption("Filter"));
+  exportButton_->setText(Caption("Export CSV…"));
+  printButton_->setText(Caption("Print…"));
+  pdfButton_->setText(Caption("Export PDF…"));
+  fromLabel_->setText(Caption("From"));
+  toLabel_->setText(Caption("to"));
+  FillCombos();
+  ShowHeader();
+}
+
+void WhatChangedWindow::ShowHeader() {
+  if (!error_.isEmpty() || !shown_) {
+    header_->setText(error_);
+    return;
+  }
+  header_->setText(
+      Caption("Prices of %1 against %2")
+          .arg(FromUtf8(ShownDate(shown_->second.facts.dataDate)), FromUtf8(ShownDate(shown_->first.facts.dataDate))) +
+      QStringLiteral("  ") + Caption("(prices in use: %1)").arg(FromUtf8(inUseText_)));
+}
+
+std::optional<std::string> WhatChangedWindow::ReleaseInUseHash() const {
+  for (const RecordedRelease& release : releases_) {
+    if (inUse_ == release.id) return release.facts.contentHash;
+  }
+  return std::nullopt;
+}
+
+PrintedReport WhatChangedWindow::Report() const {
+  PrintedReport report;
+  report.window = windowTitle();
+  report.arabic = arabic_;
+  report.subject << header_->text();
+  QString shown = kinds_->tabText(kinds_->currentIndex());
+  if (!filter_->text().isEmpty()) shown += QStringLiteral(", ") + Caption("filter \"%1\"").arg(filter_->text());
+  report.subject << Caption("Shown: %1").arg(shown);
+  for (int column = 0; column < kColumnCount; ++column) {
+    report.headings << model_->headerData(column, Qt::Horizontal).toString();
+  }
+  for (int row = 0; row < proxy_->rowCount(); ++row) {
+    QStringList fields;
+    for (int column = 0; column < kColumnCount; ++column) fields << proxy_->index(row, column).data().toString();
+    report.rows.push_back(fields);
+  }
+  return report;
 }
 
 bool WhatChangedWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -159,6 +231,8 @@ void WhatChangedWindow::Reload() {
   releases_.clear();
   inUse_.reset();
   rows_.clear();
+  shown_.reset();
+  error_.clear();
   try {
     HistoryStore store = HistoryStore::OpenToRead(historyFile_);
     releases_ = store.Releases();
@@ -168,15 +242,21 @@ void WhatChangedWindow::Reload() {
     ShowPair(from, to);
   } catch (const HistoryError& error) {
     FillCombos();
-    header_->setText(FromUtf8(error.what()));
+    error_ = FromUtf8(error.what());
+    ShowHeader();
     ShowKind(kinds_->currentIndex());
   }
 }
 
 void WhatChangedWindow::FillCombos() {
   for (QComboBox* combo : {from_, to_}) {
+    const QVariant chosen = combo->currentData();
     combo->clear();
-    for (const auto& release : releases_) combo->addItem(ReleaseCaption(release), QVariant::fromValue(release.id));
+    for (const auto& release : releases_) {
+      combo->addItem(Caption("%1: data of %2").arg(release.id).arg(FromUtf8(ShownDate(release.facts.dataDate))),
+                     QVariant::fromValue(release.id));
+    }
+    combo->setCurrentIndex(combo->findData(chosen));
   }
 }
 
@@ -187,27 +267,27 @@ void WhatChangedWindow::OnPairChosen() {
 
 void WhatChangedWindow::ShowPair(std::int64_t from, std::int64_t to) {
   rows_.clear();
+  shown_.reset();
+  error_.clear();
   try {
     HistoryStore store = HistoryStore::OpenToRead(historyFile_);
     const ReleaseChanges changes = ChangesBetween(store, from, to);
     rows_ = ChangeRowsOf(changes);
     shownTo_ = to;
+    shown_.emplace(changes.from, changes.to);
     from_->setCurrentIndex(from_->findData(QVariant::fromValue(from)));
     to_->setCurrentIndex(to_->findData(QVariant::fromValue(to)));
-    QString text = FromUtf8(ChangesTitle(changes.from, changes.to));
-    const ReleaseInUse inUse = FindReleaseInUse(historyFile_, dataFolder_);
-    text += QStringLiteral("  (prices in use: %1)").arg(FromUtf8(inUse.text));
-    header_->setText(text);
+    inUseText_ = FindReleaseInUse(historyFile_, dataFolder_).text;
   } catch (const HistoryError& error) {
-    header_->setText(FromUtf8(error.what()));
+    error_ = FromUtf8(error.what());
   }
+  ShowHeader();
   ShowKind(kinds_->currentIndex());
 }
 
 void WhatChangedWindow::ShowKind(int tab) {
   const KindTab& shown = kTabs[std::max(tab, 0)];
   model_->removeRows(0, model_->rowCount());
-  shownRows_.clear();
   for (std::size_t i = 0; i < rows_.size(); ++i) {
     const ChangeRow& row = rows_[i];
     if (!shown.all && row.kind != shown.kind) continue;
@@ -238,7 +318,9 @@ void WhatChangedWindow::OnRowActivated(const QModelIndex& index) {
 std::optional<QString> WhatChangedWindow::ExportCsv(const QString& path) const {
   csv::CsvWriter writer;
   std::vector<std::string> fields;
-  for (const char* heading : kHeadings) fields.emplace_back(heading);
+  for (int column = 0; column < kColumnCount; ++column) {
+    fields.push_back(model_->headerData(column, Qt::Horizontal).toString().toStdString());
+  }
   writer.AddRow(fields);
   for (int row = 0; row < proxy_->rowCount(); ++row) {
     fields.clear();
@@ -251,11 +333,11 @@ std::optional<QString> WhatChangedWindow::ExportCsv(const QString& path) const {
 }
 
 void WhatChangedWindow::ChooseExportFile() {
-  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export CSV"), QStringLiteral("changes.csv"),
-                                                    QStringLiteral("CSV files (*.csv);;All files (*)"));
+  const QString path = QFileDialog::getSaveFileName(this, Caption("Export CSV"), QStringLiteral("changes.csv"),
+                                                    Caption("CSV files (*.csv);;All files (*)"));
   if (path.isEmpty()) return;
   if (const auto error = ExportCsv(path)) {
-    QMessageBox::warning(this, windowTitle(), QStringLiteral("The file could not be written.\n") + *error);
+    QMessageBox::warning(this, windowTitle(), Caption("The file could not be written.") + QLatin1Char('\n') + *error);
   }
 }
 

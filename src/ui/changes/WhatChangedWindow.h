@@ -10,14 +10,19 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "history/ChangeRows.h"
 #include "history/HistoryStore.h"
+#include "ui/widgets/PrintedReport.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QSortFilterProxyModel;
 class QStandardItemModel;
 class QTabBar;
@@ -53,6 +58,13 @@ class WhatChangedWindow : public QWidget {
   // Writes the rows shown, in their order, as CSV (UTF-8) with a header,
   // replacing `path` atomically. The reason when it could not.
   std::optional<QString> ExportCsv(const QString& path) const;
+  // What "Print…" and "Export PDF…" print: the header, the tab and filter
+  // shown, and the rows shown in their order.
+  PrintedReport Report() const;
+  // Captions in Arabic, right to left (or back in English).
+  void SetArabic(bool arabic);
+  // The content hash of the release in use when the history holds it.
+  std::optional<std::string> ReleaseInUseHash() const;
 
  signals:
   // A row was double-clicked or Enter pressed on it: its slot in the release in use.
@@ -62,6 +74,9 @@ class WhatChangedWindow : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  QString Caption(std::string_view english) const;
+  void ShowCaptions();
+  void ShowHeader();
   void FillCombos();
   void OnPairChosen();
   void ShowKind(int tab);
@@ -74,13 +89,21 @@ class WhatChangedWindow : public QWidget {
   std::optional<std::int64_t> inUse_;
   std::int64_t shownTo_ = 0;
   std::vector<ChangeRow> rows_;
-  std::vector<int> shownRows_;  // model row -> index into rows_
+  std::optional<std::pair<RecordedRelease, RecordedRelease>> shown_;  // the pair shown
+  std::string inUseText_;                                             // "release 3, data of 1 Dec 2026"
+  QString error_;                                                     // why nothing is shown
+  bool arabic_ = false;
 
   QLabel* header_;
   QComboBox* from_;
   QComboBox* to_;
   QTabBar* kinds_;
   QLineEdit* filter_;
+  QLabel* fromLabel_;
+  QLabel* toLabel_;
+  QPushButton* exportButton_;
+  QPushButton* printButton_;
+  QPushButton* pdfButton_;
   QStandardItemModel* model_;
   QSortFilterProxyModel* proxy_;
   QTableView* view_;

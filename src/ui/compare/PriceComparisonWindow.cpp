@@ -7,11 +7,13 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "PriceSortProxy.h"
 #include "PriceTableModel.h"
@@ -26,7 +28,7 @@ namespace qv {
 namespace {
 
 // Starting widths in pixels; every column can be widened by hand.
-constexpr int kColumnWidths[] = {190, 80, 160, 100, 85, 85, 90, 180, 70};
+constexpr int kColumnWidths[] = {190, 80, 160, 100, 85, 75, 85, 90, 180, 70};
 static_assert(std::size(kColumnWidths) == PriceColumn::kCount);
 
 // What a spreadsheet program needs to read the file as UTF-8 (Arabic names).
@@ -70,8 +72,12 @@ PriceComparisonWindow::PriceComparisonWindow(const DrugTable& table, Clipboard& 
   view_->addActions({copyAction_, showOnCardAction_, exportAction_});
   view_->setContextMenuPolicy(Qt::ActionsContextMenu);
 
+  releaseInUse_ = new QLabel(this);
+  releaseInUse_->setObjectName(QStringLiteral("ComparisonRelease"));
   auto* bar = new QHBoxLayout;
   bar->addWidget(onlyEquivalents_);
+  bar->addStretch();
+  bar->addWidget(releaseInUse_);
   bar->addStretch();
   bar->addWidget(exportButton_);
   auto* layout = new QVBoxLayout(this);
@@ -116,6 +122,12 @@ void PriceComparisonWindow::SetCard(int slot) {
 
 void PriceComparisonWindow::SetDataRelease(std::string release) { release_ = std::move(release); }
 
+void PriceComparisonWindow::SetReleaseInUse(std::string releaseUtf8, std::unordered_map<int, double> earlierBySlot) {
+  releaseInUseText_ = std::move(releaseUtf8);
+  model_->SetEarlierPrices(std::move(earlierBySlot));
+  ShowCaptions();
+}
+
 void PriceComparisonWindow::SetArabic(bool arabic) {
   model_->SetArabic(arabic);
   ShowCaptions();
@@ -127,6 +139,7 @@ void PriceComparisonWindow::ShowCaptions() {
   setWindowTitle(Caption("Price comparison"));
   onlyEquivalents_->setText(Caption("Only equivalents of %1").arg(FromCp1256(model_->CardRow().tradeName)));
   exportButton_->setText(Caption("Export CSV…"));
+  releaseInUse_->setText(Caption("Prices in use: %1").arg(FromUtf8(releaseInUseText_)));
   copyAction_->setText(Caption("Copy"));
   showOnCardAction_->setText(Caption("Show on card"));
   exportAction_->setText(Caption("Export CSV…"));

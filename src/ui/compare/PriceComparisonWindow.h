@@ -12,12 +12,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/data/DrugTable.h"
 
 class QAction;
 class QCheckBox;
+class QLabel;
 class QPushButton;
 
 namespace qv {
@@ -38,6 +40,10 @@ class PriceComparisonWindow : public QWidget {
   void SetCard(int slot);
   // The data release the rows come from, as the exported file names it (UTF-8).
   void SetDataRelease(std::string release);
+  // The release in use as the release history names it ("release 3, data of
+  // 1 Dec 2026", UTF-8), shown in the header, and by slot the prices of the
+  // release before it (the column Was).
+  void SetReleaseInUse(std::string releaseUtf8, std::unordered_map<int, double> earlierBySlot);
   // Title, headers, check box, buttons and menu in Arabic (or back in English).
   void SetArabic(bool arabic);
 
@@ -74,10 +80,12 @@ class PriceComparisonWindow : public QWidget {
   PriceTableView* view_;
   QCheckBox* onlyEquivalents_;
   QPushButton* exportButton_;
+  QLabel* releaseInUse_;
   QAction* copyAction_;
   QAction* showOnCardAction_;
   QAction* exportAction_;
   std::string release_;
+  std::string releaseInUseText_;
 };
 
 }  // namespace qv

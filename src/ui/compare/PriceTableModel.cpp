@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QPalette>
+#include <utility>
 
 #include "core/presentation/Captions.h"
 #include "core/pricing/PriceText.h"
@@ -13,12 +14,13 @@ namespace qv {
 namespace {
 
 // The English captions; the Arabic ones are beside them in kComparisonCaptions.
-constexpr std::string_view kHeaders[] = {"Trade name", "Strength", "Form",    "Pack",   "Price (LE)",
-                                         "Per unit",   "Basis",    "Company", "vs card"};
+constexpr std::string_view kHeaders[] = {"Trade name", "Strength", "Form",  "Pack",    "Price (LE)",
+                                         "Was",        "Per unit", "Basis", "Company", "vs card"};
 static_assert(std::size(kHeaders) == PriceColumn::kCount);
 
 bool IsNumberColumn(int column) {
-  return column == PriceColumn::Price || column == PriceColumn::UnitPrice || column == PriceColumn::VsCard;
+  return column == PriceColumn::Price || column == PriceColumn::Was || column == PriceColumn::UnitPrice ||
+         column == PriceColumn::VsCard;
 }
 
 bool IsTextColumn(int column) {
@@ -44,6 +46,12 @@ void PriceTableModel::SetCard(int slot) {
   // column falls back on for ties: sort again whatever the column.
   Resort(prices_.SortColumn(), prices_.SortDescending());
   emit dataChanged(index(0, 0), index(rowCount() - 1, PriceColumn::kCount - 1));
+}
+
+void PriceTableModel::SetEarlierPrices(std::unordered_map<int, double> earlierBySlot) {
+  beginResetModel();
+  prices_.SetEarlierPrices(std::move(earlierBySlot));
+  endResetModel();
 }
 
 void PriceTableModel::SetArabic(bool arabic) {
@@ -84,6 +92,10 @@ QString PriceTableModel::Text(int row, int column) const {
     case PriceColumn::Form: return FromCp1256(r.form);
     case PriceColumn::Pack: return FromCp1256(PackText(r));
     case PriceColumn::Price: return FromUtf8(PriceText(r));
+    case PriceColumn::Was: {
+      const std::optional<double> was = prices_.Was(row);
+      return was ? FromUtf8(FormatFixed(*was, kPriceDecimals)) : QString();
+    }
     case PriceColumn::UnitPrice: return FromUtf8(UnitPriceText(r));
     case PriceColumn::Basis: return FromCp1256(BasisText(r));
     case PriceColumn::Company: return FromCp1256(r.company);

@@ -6,6 +6,7 @@
 
 #include <QAbstractTableModel>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/data/DrugTable.h"
@@ -23,6 +24,8 @@ class PriceTableModel : public QAbstractTableModel {
   // The drug on the card (a slot of the table).
   void SetCard(int slot);
   const PriceRow& CardRow() const { return prices_.CardRow(); }
+  // By slot: the price in the release before the one in use (the column Was).
+  void SetEarlierPrices(std::unordered_map<int, double> earlierBySlot);
   // Headers and tips in Arabic (kComparisonCaptions) or English.
   void SetArabic(bool arabic);
   bool Arabic() const { return arabic_; }

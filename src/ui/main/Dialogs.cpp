@@ -20,7 +20,9 @@ class Modal : public Dialogs {
   void ShowTextViewer(QWidget* parent, const QString& heading, const QString& text) override {
     qv::ShowTextViewer(parent, heading, text);
   }
-  void ShowContactWindow(QWidget* parent, UrlOpener& opener) override { qv::ShowContactWindow(parent, opener); }
+  void ShowContactWindow(QWidget* parent, UrlOpener& opener, const QString& releaseInUse) override {
+    qv::ShowContactWindow(parent, opener, releaseInUse);
+  }
   void ShowClassBrowser(QWidget* parent, const DrugTable& drugs, const ClassTable& classes,
                         ClassResultTable& results) override {
     qv::ShowClassBrowser(parent, drugs, classes, results);

@@ -21,8 +21,8 @@ class Dialogs {
   virtual void ShowMessage(QWidget* parent, const QString& title, const QString& text) = 0;
   // The text viewer FormHelpHot.
   virtual void ShowTextViewer(QWidget* parent, const QString& heading, const QString& text) = 0;
-  // The contact window FormPersons.
-  virtual void ShowContactWindow(QWidget* parent, UrlOpener& opener) = 0;
+  // The contact window FormPersons, naming the release in use.
+  virtual void ShowContactWindow(QWidget* parent, UrlOpener& opener, const QString& releaseInUse) = 0;
   // The classification browser FormPharm; a level click fills `results`.
   virtual void ShowClassBrowser(QWidget* parent, const DrugTable& drugs, const ClassTable& classes,
                                 ClassResultTable& results) = 0;

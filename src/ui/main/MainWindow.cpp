@@ -143,6 +143,7 @@ void MainWindow::ShowCentred() {
   CentreOnScreen(*this, nullptr);
   show();
   controls_.Box(Box::Text1).setFocus();
+  QTimer::singleShot(0, this, &MainWindow::OpenWhatChangedIfUnseen);
 }
 
 // Before start-up is over the window is not shown yet: no parent then.

@@ -88,6 +88,9 @@ class MainWindow : public QWidget {
   void OpenWhatChanged();
   // Opens (or brings up) the window "Price history" of the drug on the card.
   void OpenPriceHistory();
+  // At start, once the notice is closed: opens "What changed" when the
+  // release in use has changed since the user last saw it there.
+  void OpenWhatChangedIfUnseen();
   // F2: opens (or brings up) the window "Recent and favourites".
   void OpenRecentWindow();
   // Ctrl+D: marks the drug on the card as a favourite, or unmarks it.
@@ -121,6 +124,8 @@ class MainWindow : public QWidget {
   void ShowMessage(const QString& text);
   void ShowViewer(std::string_view heading, const std::string& utf8Text);
   void ShowList(ResultList list);
+  // "Release in use: release 3, data of 1 Dec 2026", for the About screen.
+  QString ReleaseInUseCaption() const;
 
   // Window.
   void OnTimerTick();

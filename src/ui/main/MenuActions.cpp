@@ -28,7 +28,7 @@ void MainWindow::ConnectMenu() {
   connect(controls_.downloadBanner, &ClickLabel::clicked, this,
           [this] { ShowViewer(kDownloadHeading, DownloadText()); });
   connect(controls_.about, &ClickLabel::clicked, this,
-          [this] { services_.dialogs.ShowContactWindow(this, services_.opener); });
+          [this] { services_.dialogs.ShowContactWindow(this, services_.opener, ReleaseInUseCaption()); });
 }
 
 void MainWindow::SkinSet(const QString& skinName) {

@@ -13,6 +13,9 @@
 #include "core/data/DataFiles.h"
 #include "core/presentation/Captions.h"
 #include "core/pricing/ComparisonExport.h"
+#include "history/EarlierPrices.h"
+#include "history/ReleaseInUse.h"
+#include "history/ReleaseRecording.h"
 #include "ui/compare/PriceComparisonWindow.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/ListBox.h"
@@ -66,6 +69,8 @@ void MainWindow::OpenPriceComparison() {
     });
   }
   priceComparison_->SetDataRelease(DataReleaseText(drugs_, dataFolder_ / kDrugFileName));
+  priceComparison_->SetReleaseInUse(FindReleaseInUse(HistoryFilePath(), dataFolder_).text,
+                                    EarlierPricesOfReleaseInUse(HistoryFilePath(), dataFolder_));
   priceComparison_->SetArabic(ArabicCaptionsOn(controls_));
   priceComparison_->SetCard(xDNI_);
   priceComparison_->SetSlots(listModel_->List().Slots());

@@ -1,12 +1,19 @@
 // SPDX-License-Identifier: MIT
 // F9 opens the window "What changed" on the release history; a drug picked
-// there is put on the card. F6 opens the window "Price history" of the drug
-// on the card, which follows the card while it is open.
+// there is put on the card. It opens by itself at start, once, after the
+// release in use has changed. F6 opens the window "Price history" of the drug
+// on the card, which follows the card while it is open. Both follow the
+// language of the captions.
 
 #include "MainWindow.h"
+#include "core/presentation/Captions.h"
+#include "history/ChangesSeen.h"
+#include "history/ReleaseInUse.h"
 #include "history/ReleaseRecording.h"
 #include "ui/changes/WhatChangedWindow.h"
 #include "ui/pricehistory/PriceHistoryWindow.h"
+#include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/QtText.h"
 
 namespace qv {
 
@@ -18,12 +25,25 @@ void MainWindow::OpenWhatChanged() {
       xDNI_ = slot;
       DrugShow(slot);
     });
+    // Connected after the label's own switch, so arabic_ has changed.
+    connect(controls_.arabic, &ClickLabel::clicked, whatChanged_, [this] { whatChanged_->SetArabic(arabic_); });
   } else {
     whatChanged_->Reload();
   }
+  whatChanged_->SetArabic(arabic_);
   whatChanged_->show();
   whatChanged_->raise();
   whatChanged_->activateWindow();
+  // Seen: it does not open by itself again until the release in use changes.
+  const auto seen = whatChanged_->ReleaseInUseHash();
+  if (seen && *seen != settings_.Get(kChangesSeenSlot)) {
+    settings_.Set(kChangesSeenSlot, *seen);
+    if (!services_.settingsPath.empty()) (void)SaveSettings(services_.settingsPath, settings_);
+  }
+}
+
+void MainWindow::OpenWhatChangedIfUnseen() {
+  if (UnseenChangeAtStart(HistoryFilePath(), dataFolder_, settings_.Get(kChangesSeenSlot))) OpenWhatChanged();
 }
 
 void MainWindow::OpenPriceHistory() {
@@ -32,11 +52,18 @@ void MainWindow::OpenPriceHistory() {
     connect(this, &MainWindow::CardShown, priceHistory_, [this](int slot) {
       if (priceHistory_->isVisible()) priceHistory_->SetSlot(slot);
     });
+    connect(controls_.arabic, &ClickLabel::clicked, priceHistory_, [this] { priceHistory_->SetArabic(arabic_); });
   }
+  priceHistory_->SetArabic(arabic_);
   priceHistory_->SetSlot(xDNI_);
   priceHistory_->show();
   priceHistory_->raise();
   priceHistory_->activateWindow();
+}
+
+QString MainWindow::ReleaseInUseCaption() const {
+  return FromUtf8(HistoryCaption("Release in use: %1", arabic_))
+      .arg(FromUtf8(FindReleaseInUse(HistoryFilePath(), dataFolder_).text));
 }
 
 }  // namespace qv

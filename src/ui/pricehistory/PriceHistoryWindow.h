@@ -7,11 +7,14 @@
 
 #include <QWidget>
 #include <filesystem>
+#include <string_view>
 
 #include "core/data/DrugTable.h"
+#include "ui/widgets/PrintedReport.h"
 
 class QChartView;
 class QLabel;
+class QPushButton;
 class QTableWidget;
 
 namespace qv {
@@ -23,13 +26,24 @@ class PriceHistoryWindow : public QWidget {
 
   // Shows the price history of the product in `slot` of the table.
   void SetSlot(int slot);
+  // Captions in Arabic, right to left (or back in English).
+  void SetArabic(bool arabic);
+  // What "Print…" and "Export PDF…" print: the product, the chart and the table.
+  PrintedReport Report() const;
 
  private:
+  QString Caption(std::string_view english) const;
+  void ShowCaptions();
+
   std::filesystem::path historyFile_;
   const DrugTable& table_;
   QLabel* header_;
   QChartView* chart_;
   QTableWidget* rows_;
+  QPushButton* printButton_;
+  QPushButton* pdfButton_;
+  int slot_ = 0;
+  bool arabic_ = false;
 };
 
 }  // namespace qv

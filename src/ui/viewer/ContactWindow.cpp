@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -32,7 +33,7 @@ constexpr ControlSpec kLabels[] = {
 
 class ContactWindow final : public QDialog {
  public:
-  ContactWindow(QWidget* parent, UrlOpener& opener);
+  ContactWindow(QWidget* parent, UrlOpener& opener, const QString& releaseInUse);
 
  protected:
   // No key does anything here, Esc included.
@@ -46,7 +47,7 @@ class ContactWindow final : public QDialog {
   bool leftPressedOnWindow_ = false;
 };
 
-ContactWindow::ContactWindow(QWidget* parent, UrlOpener& opener)
+ContactWindow::ContactWindow(QWidget* parent, UrlOpener& opener, const QString& releaseInUse)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), picture_(TeamPicture()) {
   setObjectName(QStringLiteral("FormPersons"));
   setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
@@ -60,6 +61,15 @@ ContactWindow::ContactWindow(QWidget* parent, UrlOpener& opener)
   facebook.SetPressFeedback(kLinkPressedPoints, kLinkPoints);
   connect(&facebook, &ClickLabel::clicked, this, [&opener] { ShellOpen(opener, FromUtf8(maker::kTeamMemberPage)); });
   connect(&close, &ClickLabel::clicked, this, &QDialog::accept);
+  if (!releaseInUse.isEmpty()) {
+    // Which prices the program shows; a click on it is a click on the picture.
+    auto* release = new QLabel(releaseInUse, this);
+    release->setObjectName(QStringLiteral("LabelRelease"));
+    release->setAttribute(Qt::WA_TransparentForMouseEvents);
+    release->setStyleSheet(QStringLiteral("color: white; background: rgba(0, 0, 0, 150); padding: 2px 6px;"));
+    release->move(6, 6);
+    release->adjustSize();
+  }
 
   CentreOnScreen(*this, parent);
 }
@@ -85,8 +95,8 @@ void ContactWindow::paintEvent(QPaintEvent*) {
 
 }  // namespace
 
-void ShowContactWindow(QWidget* parent, UrlOpener& opener) {
-  ContactWindow window(parent, opener);
+void ShowContactWindow(QWidget* parent, UrlOpener& opener, const QString& releaseInUse) {
+  ContactWindow window(parent, opener, releaseInUse);
   window.exec();
 }
 

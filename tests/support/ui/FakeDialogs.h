@@ -14,7 +14,7 @@ namespace qv::test {
 struct SeenDialog {
   QString objectName;  // the window's design name ("FormHelpHot", ...); empty for a message box
   QString title;       // a message box's title
-  QString text;        // a message box's text, or the viewer's text LLLD
+  QString text;        // a message box's text, the viewer's text LLLD, or the release the contact window names
   QString heading;     // the viewer's heading LLLH
 };
 
@@ -24,7 +24,9 @@ class FakeDialogs : public Dialogs {
   void ShowTextViewer(QWidget*, const QString& heading, const QString& text) override {
     Show({QStringLiteral("FormHelpHot"), {}, text, heading});
   }
-  void ShowContactWindow(QWidget*, UrlOpener&) override { Show({QStringLiteral("FormPersons"), {}, {}, {}}); }
+  void ShowContactWindow(QWidget*, UrlOpener&, const QString& releaseInUse) override {
+    Show({QStringLiteral("FormPersons"), {}, releaseInUse, {}});
+  }
   void ShowClassBrowser(QWidget*, const DrugTable&, const ClassTable&, ClassResultTable&) override {
     Show({QStringLiteral("FormPharm"), {}, {}, {}});
   }

@@ -11,7 +11,10 @@
 
 namespace qv::test {
 
-MainWindowHarness::MainWindowHarness(QDate today, DialogsUsed used) : clock(today), used_(used) {}
+MainWindowHarness::MainWindowHarness(QDate today, DialogsUsed used) : clock(today), used_(used) {
+  // The release history lives in the per-user folder: never the real user's.
+  if (qEnvironmentVariableIsEmpty("XDG_DATA_HOME")) qputenv("XDG_DATA_HOME", dir_.filePath("xdg").toUtf8());
+}
 
 MainWindowHarness::~MainWindowHarness() = default;
 
