@@ -35,8 +35,10 @@ FixtureDrug Tablets(int slot, std::string trade, float price, std::int16_t pack,
 }
 
 // Slot 1664 is on the card at start; "amoxicillin+clav" in TTTgeneric lists
-// all six, Brufen is there for a search that changes the list. Two products
+// the kAmoxicillinClavulanic products of that name (in any spelling), Brufen
+// is there for a search that changes the list. Two products
 // share the trade name "Tacore": List1's pick by name yields slot 31.
+constexpr int kAmoxicillinClavulanic = 6;
 std::vector<FixtureDrug> PricedDrugs() {
   const std::string generic = "Amoxicillin+Clavulanic";
   FixtureDrug arabic = Tablets(14, "\xc3\xe6\xcc\xe3\xe4\xca\xed\xe4", 70, 0, generic, 1000);
@@ -177,7 +179,7 @@ class PriceComparisonTest : public QObject {
     QCOMPARE(Column(kTrade), QStringList{"Augmentin syrup"});
     QCOMPARE(Column(kVs), QStringList{"0.0%"});
     only->setChecked(false);
-    QCOMPARE(Column(kTrade).size(), 6);
+    QCOMPARE(Column(kTrade).size(), kAmoxicillinClavulanic);
 
     // A drug without an international name: nothing to narrow to.
     Type("Text1", "nam");
@@ -358,15 +360,9 @@ class PriceComparisonTest : public QObject {
   enum { kTrade, kStrength, kForm, kPack, kPrice, kUnit, kBasis, kCompany, kVs };
 
   void Type(const QString& box, const QString& text) {
-    QLineEdit& edit = harness_->Box(box);
-    QTest::mouseClick(&edit, Qt::LeftButton);
-    edit.clear();
-    QTest::keyClicks(&edit, text);
+    harness_->ClickAndType(box, text, MainWindowHarness::Typing::Replace);
   }
-  void ClickListRow(int row) {
-    auto& list = harness_->Find<QListView>("List1");
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model()->index(row, 0)).center());
-  }
+  void ClickListRow(int row) { harness_->ClickListRow(row); }
   qv::PriceComparisonWindow* Window() const {
     return harness_->Window().findChild<qv::PriceComparisonWindow*>("PriceComparison");
   }

@@ -41,6 +41,8 @@ void MainWindow::OnCardLineClicked(int index) {
   if (index == kInfoLine) ShowDrugInformation();
 }
 
+void MainWindow::ClickInformationLine() { OnCardLineClicked(kInfoLine); }
+
 void MainWindow::ShowDrugInformation() {
   ShowViewer(kDrugInformationHeading, Cp1256ToUtf8(DrugInformationText(drugs_, xDNI_, card_.line[kGenericNameLine])));
 }

@@ -47,7 +47,6 @@
 #include "core/search/SearchMode.h"
 #include "core/suggest/Suggester.h"
 
-class QKeyEvent;
 class QTimer;
 
 namespace qv {
@@ -98,7 +97,6 @@ class MainWindow : public QWidget {
   void CardShown(int xDNI);
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
@@ -114,6 +112,8 @@ class MainWindow : public QWidget {
   void ConnectListings();
   void ConnectMenu();
   void ConnectPriceComparison();
+  // The window's keys (F2, Ctrl+D, F5 to F9) and the key preview of its text boxes.
+  void SetUpKeys();
   // Screen readers name each text box after the caption of its heading.
   void NameBoxesAfterHeadings();
 
@@ -124,7 +124,8 @@ class MainWindow : public QWidget {
 
   // Window.
   void OnTimerTick();
-  void PreviewKey(int key);
+  // Down: into "Did you mean:" when it shows, else into the result list.
+  void MoveDown();
   // Search.
   BoxTexts CurrentBoxTexts() const;
   std::optional<Box> BoxOf(const QObject* control) const;
@@ -134,6 +135,8 @@ class MainWindow : public QWidget {
   void OnListSelectionChanged();
   // Card.
   void OnCardLineClicked(int index);
+  // F5: as a click on the information line.
+  void ClickInformationLine();
   void ShowDrugInformation();
   // Skins and language.
   void OnSkinClicked();
@@ -147,7 +150,6 @@ class MainWindow : public QWidget {
   void OnPharmacology();
   // Recent and favourite drugs.
   void LoadRecentDrugs();
-  bool OnRecentKey(const QKeyEvent& key);
   void RememberShown(int slot);
   void RecentChanged();
   void SaveRecent();

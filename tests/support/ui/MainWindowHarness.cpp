@@ -59,9 +59,10 @@ QStringList MainWindowHarness::ListedNames() const {
   return names;
 }
 
-void MainWindowHarness::ClickAndType(const QString& box, const QString& text) {
+void MainWindowHarness::ClickAndType(const QString& box, const QString& text, Typing typing) {
   QLineEdit& edit = Box(box);
   QTest::mouseClick(&edit, Qt::LeftButton);
+  if (typing == Typing::Replace) edit.clear();
   QTest::keyClicks(&edit, text);
 }
 

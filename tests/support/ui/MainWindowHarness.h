@@ -65,8 +65,10 @@ class MainWindowHarness {
   QStringList ListedNames() const;
 
   // What a user does: clicks search box `box` (which may empty it, as
-  // entering a lead box does) and types `text` into it, key by key.
-  void ClickAndType(const QString& box, const QString& text);
+  // entering a lead box does) and types `text` into it, key by key; with
+  // Typing::Replace the box is emptied before the typing.
+  enum class Typing { Append, Replace };
+  void ClickAndType(const QString& box, const QString& text, Typing typing = Typing::Append);
   // Clicks row `row` of the result list.
   void ClickListRow(int row);
 
