@@ -30,14 +30,14 @@ void MainWindow::DrugShow(int xDNI) {
 void MainWindow::ControlFontSize() {
   for (auto [index, line] : controls_.cardLines) {
     if (!IsFittedLine(index)) continue;
-    if (const auto points = FittedFontSize(static_cast<int>(line->text().size()))) {
+    if (const auto points = FittedFontSize(static_cast<int>(FromCp1256(card_.line[index]).size()))) {
       line->setFont(WithPointSize(line->font(), *points));
     }
   }
 }
 
 void MainWindow::OnCardLineClicked(int index) {
-  services_.clipboard.SetText(controls_.cardLines.at(index)->text());
+  services_.clipboard.SetText(FromCp1256(card_.line[index]));
   if (index == kInfoLine) ShowDrugInformation();
 }
 

@@ -128,8 +128,9 @@ bool MainWindow::Load(const std::filesystem::path& dataFolder, std::future<Loade
     setWindowTitle(FromUtf8(maker::kProgramName) + QStringLiteral(" \u2013 ") + FromUtf8(kSampleNotice));
   }
 
-  controls_.skin->setText(FromCp1256(StartSkinName(settings_.Get(kSkinSlot))));
-  SkinSet(controls_.skin->text());
+  skinName_ = StartSkinName(settings_.Get(kSkinSlot));
+  controls_.skin->setText(FromCp1256(skinName_));
+  SkinSet(skinName_);
 
   xDNI_ = kFirstCardSlot;
   DrugShow(xDNI_);

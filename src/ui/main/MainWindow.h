@@ -75,7 +75,8 @@ class MainWindow : public QWidget {
   void ShowCentred();
 
   void DrugShow(int xDNI);
-  void SkinSet(const QString& skinName);
+  // Colours the card and the result list in skin `skinName`; nothing for a name no skin has.
+  void SkinSet(std::string_view skinName);
   void ClearBoxes();
   void ControlFontSize();
 
@@ -164,6 +165,7 @@ class MainWindow : public QWidget {
   std::filesystem::path dataFolder_;  // where the data files were read from
   int xDNI_ = 0;
   Card card_;
+  std::string skinName_;  // the skin in use, as the settings file names it (code page 1256)
   int bannerIndex_ = 0;
   SearchMode searchMode_ = kStartSearchMode;
   QPoint dragStart_;

@@ -31,8 +31,8 @@ void MainWindow::ConnectMenu() {
           [this] { services_.dialogs.ShowContactWindow(this, services_.opener); });
 }
 
-void MainWindow::SkinSet(const QString& skinName) {
-  const auto skin = FindSkin(skinName.toStdString());
+void MainWindow::SkinSet(std::string_view skinName) {
+  const auto skin = FindSkin(skinName);
   if (!skin) return;
   for (auto [index, line] : controls_.cardLines) {
     SetBackground(*line, ToColor(skin->cardBack));
@@ -43,10 +43,10 @@ void MainWindow::SkinSet(const QString& skinName) {
 }
 
 void MainWindow::OnSkinClicked() {
-  ClickLabel& skinButton = *controls_.skin;
-  skinButton.setText(FromUtf8(NextSkinName(skinButton.text().toStdString())));
-  SkinSet(skinButton.text());
-  settings_.Set(kSkinSlot, ToCp1256(skinButton.text()));
+  skinName_ = NextSkinName(skinName_);
+  controls_.skin->setText(FromCp1256(skinName_));
+  SkinSet(skinName_);
+  settings_.Set(kSkinSlot, skinName_);
   // Saved at every change: nothing is saved on the way out. A file that
   // cannot be written leaves the skin applied all the same.
   if (!services_.settingsPath.empty()) (void)SaveSettings(services_.settingsPath, settings_);

@@ -19,15 +19,6 @@
 #include "ui/widgets/QtText.h"
 
 namespace qv {
-namespace {
-
-// The "Arabic" label has switched the main window's captions.
-bool ArabicCaptionsOn(const MainWindowControls& controls) {
-  return controls.switchedCaptions.front()->text() == FromUtf8(kArabicCaptions.front().arabic);
-}
-
-}  // namespace
-
 void MainWindow::ConnectPriceComparison() {
   auto* compare = new QAction(QStringLiteral("Compare prices\tF8"), controls_.list);
   compare->setObjectName(QStringLiteral("ComparePrices"));
@@ -45,7 +36,7 @@ void MainWindow::ConnectPriceComparison() {
   });
   // Connected after the label's own switch, so the captions have changed.
   connect(controls_.arabic, &ClickLabel::clicked, this, [this] {
-    if (priceComparison_ != nullptr) priceComparison_->SetArabic(ArabicCaptionsOn(controls_));
+    if (priceComparison_ != nullptr) priceComparison_->SetArabic(arabic_);
   });
 }
 
@@ -66,7 +57,7 @@ void MainWindow::OpenPriceComparison() {
     });
   }
   priceComparison_->SetDataRelease(DataReleaseText(drugs_, dataFolder_ / kDrugFileName));
-  priceComparison_->SetArabic(ArabicCaptionsOn(controls_));
+  priceComparison_->SetArabic(arabic_);
   priceComparison_->SetCard(xDNI_);
   priceComparison_->SetSlots(listModel_->List().Slots());
   priceComparison_->show();
