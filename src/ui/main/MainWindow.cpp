@@ -10,6 +10,7 @@
 
 #include "Dialogs.h"
 #include "MainLayout.h"
+#include "PricePanel.h"
 #include "ResultListModel.h"
 #include "SearchBoxFilter.h"
 #include "core/Maker.h"
@@ -63,7 +64,7 @@ MainWindow::MainWindow(MainServices services, QWidget* parent)
   ConnectSearchBoxes();
   ConnectResultList();
   ConnectCard();
-  ConnectPricePanel();
+  pricePanel_ = new PricePanel(controls_, drugs_, [this](ResultList list) { ShowList(std::move(list)); }, this);
   ConnectListings();
   ConnectMenu();
   ConnectPriceComparison();
@@ -216,6 +217,8 @@ void MainWindow::SetUpKeys() {
   for (QLineEdit* box : controls_.boxes) filter->Watch(*box, true);
   for (QLineEdit* box : {controls_.priceFrom, controls_.priceTo}) filter->Watch(*box, false);
 }
+
+void MainWindow::OpenPricePanel() { pricePanel_->Open(); }
 
 void MainWindow::MoveDown() {
   if (suggestions_->TakeFocus()) return;

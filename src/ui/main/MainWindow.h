@@ -52,6 +52,7 @@ class QTimer;
 namespace qv {
 
 class PriceComparisonWindow;
+class PricePanel;
 class PriceHistoryWindow;
 class WhatChangedWindow;
 class RecentWindow;
@@ -109,7 +110,6 @@ class MainWindow : public QWidget {
   void ConnectSearchBoxes();
   void ConnectResultList();
   void ConnectCard();
-  void ConnectPricePanel();
   void ConnectListings();
   void ConnectMenu();
   void ConnectPriceComparison();
@@ -142,9 +142,8 @@ class MainWindow : public QWidget {
   // Skins and language.
   void OnSkinClicked();
   void SwitchToArabic();
-  // Price range.
+  // F7: opens the price range panel.
   void OpenPricePanel();
-  void RunPriceRange();
   // Listings and information screens.
   void OnAlternative(AlternativeKind kind);
   void OnSimilar(int index);
@@ -173,6 +172,7 @@ class MainWindow : public QWidget {
 
   MainWindowControls controls_;
   ResultListModel* listModel_ = nullptr;
+  PricePanel* pricePanel_ = nullptr;
   QTimer* timer_ = nullptr;
   PriceComparisonWindow* priceComparison_ = nullptr;  // made on first use
   WhatChangedWindow* whatChanged_ = nullptr;          // made on first use
