@@ -2,6 +2,7 @@
 // The buttons that fill the result list with products related to the drug
 // on the card, and the classification browser.
 
+#include "CardPanel.h"
 #include "Dialogs.h"
 #include "MainWindow.h"
 #include "ResultListModel.h"
@@ -28,11 +29,13 @@ void MainWindow::ConnectListings() {
 // Both take the card as the core composed it: its trade name line LLL(3) and
 // international name line LLL(4).
 void MainWindow::OnAlternative(AlternativeKind kind) {
-  ShowList(ListAlternatives(drugs_, kind, card_.line[kTradeNameLine], card_.line[kGenericNameLine]));
+  const Card& card = card_->Shown();
+  ShowList(ListAlternatives(drugs_, kind, card.line[kTradeNameLine], card.line[kGenericNameLine]));
 }
 
 void MainWindow::OnSimilar(int index) {
-  ShowList(ListSimilar(drugs_, index, card_.line[kTradeNameLine], card_.line[kGenericNameLine]));
+  const Card& card = card_->Shown();
+  ShowList(ListSimilar(drugs_, index, card.line[kTradeNameLine], card.line[kGenericNameLine]));
 }
 
 void MainWindow::OnPharmacology() {

@@ -8,6 +8,7 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include "CardPanel.h"
 #include "Dialogs.h"
 #include "MainLayout.h"
 #include "PricePanel.h"
@@ -19,6 +20,7 @@
 #include "core/presentation/Banner.h"
 #include "core/presentation/InfoTexts.h"
 #include "core/presentation/Skins.h"
+#include "core/text/Cp1256.h"
 #include "ui/suggest/SuggestionPopup.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/ListBox.h"
@@ -63,7 +65,8 @@ MainWindow::MainWindow(MainServices services, QWidget* parent)
   ConnectWindow();
   ConnectSearchBoxes();
   ConnectResultList();
-  ConnectCard();
+  card_ = new CardPanel(controls_, drugs_, services_.clipboard, this);
+  connect(card_, &CardPanel::InformationAsked, this, &MainWindow::ShowDrugInformation);
   pricePanel_ = new PricePanel(controls_, drugs_, [this](ResultList list) { ShowList(std::move(list)); }, this);
   ConnectListings();
   ConnectMenu();
@@ -219,6 +222,18 @@ void MainWindow::SetUpKeys() {
 }
 
 void MainWindow::OpenPricePanel() { pricePanel_->Open(); }
+
+void MainWindow::DrugShow(int xDNI) {
+  card_->Show(xDNI);
+  emit CardShown(xDNI);
+}
+
+void MainWindow::ClickInformationLine() { card_->ClickLine(kInfoLine); }
+
+void MainWindow::ShowDrugInformation() {
+  ShowViewer(kDrugInformationHeading,
+             Cp1256ToUtf8(DrugInformationText(drugs_, xDNI_, card_->Shown().line[kGenericNameLine])));
+}
 
 void MainWindow::MoveDown() {
   if (suggestions_->TakeFocus()) return;

@@ -53,6 +53,7 @@ namespace qv {
 
 class PriceComparisonWindow;
 class PricePanel;
+class CardPanel;
 class PriceHistoryWindow;
 class WhatChangedWindow;
 class RecentWindow;
@@ -79,7 +80,6 @@ class MainWindow : public QWidget {
   // Colours the card and the result list in skin `skinName`; nothing for a name no skin has.
   void SkinSet(std::string_view skinName);
   void ClearBoxes();
-  void ControlFontSize();
 
   int CurrentDrug() const { return xDNI_; }
 
@@ -109,7 +109,6 @@ class MainWindow : public QWidget {
   void ConnectWindow();
   void ConnectSearchBoxes();
   void ConnectResultList();
-  void ConnectCard();
   void ConnectListings();
   void ConnectMenu();
   void ConnectPriceComparison();
@@ -135,7 +134,6 @@ class MainWindow : public QWidget {
   bool OnBoxFocused(Box box);
   void OnListSelectionChanged();
   // Card.
-  void OnCardLineClicked(int index);
   // F5: as a click on the information line.
   void ClickInformationLine();
   void ShowDrugInformation();
@@ -163,7 +161,6 @@ class MainWindow : public QWidget {
   SettingsStore settings_;
   std::filesystem::path dataFolder_;  // where the data files were read from
   int xDNI_ = 0;
-  Card card_;
   std::string skinName_;  // the skin in use, as the settings file names it (code page 1256)
   int bannerIndex_ = 0;
   SearchMode searchMode_ = kStartSearchMode;
@@ -173,6 +170,7 @@ class MainWindow : public QWidget {
   MainWindowControls controls_;
   ResultListModel* listModel_ = nullptr;
   PricePanel* pricePanel_ = nullptr;
+  CardPanel* card_ = nullptr;
   QTimer* timer_ = nullptr;
   PriceComparisonWindow* priceComparison_ = nullptr;  // made on first use
   WhatChangedWindow* whatChanged_ = nullptr;          // made on first use
