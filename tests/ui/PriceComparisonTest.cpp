@@ -18,7 +18,8 @@
 
 #include "support/ui/MainWindowHarness.h"
 #include "ui/compare/PriceComparisonWindow.h"
-#include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/CaptionButton.h"
+#include "ui/widgets/CaptionLabel.h"
 
 using qv::test::FixtureDrug;
 using qv::test::MainWindowHarness;
@@ -185,7 +186,7 @@ class PriceComparisonTest : public QObject {
     Type("Text1", "nam");
     only->setChecked(true);
     ClickListRow(0);
-    QCOMPARE(harness_->Label("LLL_3").text(), QStringLiteral("Nameless"));
+    QCOMPARE(harness_->Button("LLL_3").text(), QStringLiteral("Nameless"));
     QVERIFY(!only->isEnabled());
     QVERIFY(!only->isChecked());
     QCOMPARE(Column(kTrade), QStringList{"Nameless"});
@@ -228,7 +229,7 @@ class PriceComparisonTest : public QObject {
       table.findChild<QAction*>("ShowOnCard")->trigger();
     }
     QCOMPARE(harness_->Window().CurrentDrug(), 30);
-    QCOMPARE(harness_->Label("LLL_3").text(), QStringLiteral("Tacore"));
+    QCOMPARE(harness_->Button("LLL_3").text(), QStringLiteral("Tacore"));
     QCOMPARE(harness_->Find<QListView>("List1").currentIndex().data().toString(), QStringLiteral("Tacore"));
     // The window now measures against the 1000 mg Tacore, not the 625 mg one.
     QCOMPARE(Column(kVs), (QStringList{"", "0.0%"}));
@@ -265,7 +266,7 @@ class PriceComparisonTest : public QObject {
 
   void arabicCaptionsReachTheWindow() {
     Open();  // opened before the switch: it follows it
-    QTest::mouseClick(&harness_->Label("Label22"), Qt::LeftButton);
+    QTest::mouseClick(&harness_->Button("Label22"), Qt::LeftButton);
     qv::PriceComparisonWindow* window = Window();
     QCOMPARE(window->windowTitle(), QString::fromUtf8("مقارنة الأسعار"));
     QCOMPARE(Table().model()->headerData(kTrade, Qt::Horizontal).toString(), QString::fromUtf8("الاسم التجاري"));
@@ -285,7 +286,7 @@ class PriceComparisonTest : public QObject {
     // Qt Test's double click needs the press of a first click before it.
     QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, hibiotic.center());
     QTest::mouseDClick(table.viewport(), Qt::LeftButton, {}, hibiotic.center());
-    QCOMPARE(harness_->Label("LLL_3").text(), QStringLiteral("Hibiotic 1g"));
+    QCOMPARE(harness_->Button("LLL_3").text(), QStringLiteral("Hibiotic 1g"));
     QCOMPARE(harness_->Window().CurrentDrug(), 11);
     auto& list = harness_->Find<QListView>("List1");
     QCOMPARE(list.currentIndex().data().toString(), QStringLiteral("Hibiotic 1g"));
@@ -295,7 +296,7 @@ class PriceComparisonTest : public QObject {
     table.setCurrentIndex(table.model()->index(0, kTrade));
     QTest::keyClick(&table, Qt::Key_Return);
     QCOMPARE(harness_->Window().CurrentDrug(), 10);
-    QCOMPARE(harness_->Label("LLL_3").text(), QStringLiteral("Clavimox 1g"));
+    QCOMPARE(harness_->Button("LLL_3").text(), QStringLiteral("Clavimox 1g"));
   }
 
   void copyAndExportWhatIsShown() {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "CardPanel.h"
 
-#include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/CaptionButton.h"
 #include "ui/widgets/Fonts.h"
 #include "ui/widgets/QtText.h"
 #include "util/Clipboard.h"
@@ -13,8 +13,8 @@ CardPanel::CardPanel(const MainWindowControls& controls, const DrugTable& drugs,
     : QObject(parent), controls_(controls), drugs_(drugs), clipboard_(clipboard) {
   for (auto [index, line] : controls_.cardLines) {
     // Release first refits every line, then the click acts.
-    connect(line, &ClickLabel::released, this, &CardPanel::FitFonts);
-    connect(line, &ClickLabel::clicked, this, [this, index = index] { ClickLine(index); });
+    connect(line, &CaptionButton::released, this, &CardPanel::FitFonts);
+    connect(line, &CaptionButton::clicked, this, [this, index = index] { ClickLine(index); });
   }
 }
 

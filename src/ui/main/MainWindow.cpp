@@ -22,7 +22,9 @@
 #include "core/presentation/Skins.h"
 #include "core/text/Cp1256.h"
 #include "ui/suggest/SuggestionPopup.h"
-#include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/CaptionButton.h"
+#include "ui/widgets/CaptionLabel.h"
+#include "ui/widgets/CaptionText.h"
 #include "ui/widgets/ListBox.h"
 #include "ui/widgets/Pictures.h"
 #include "ui/widgets/QtText.h"
@@ -83,12 +85,12 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::NameBoxesAfterHeadings() {
-  for (const auto& [box, heading] : controls_.boxHeadings) box->setAccessibleName(heading->text());
+  for (const auto& [box, heading] : controls_.boxHeadings) box->setAccessibleName(CaptionOf(*heading));
 }
 
 void MainWindow::SetUpPictures() {
   for (int index = 0; index < kBannerHolders; ++index) {
-    ClickLabel& holder = *controls_.bannerHolders[index];
+    CaptionLabel& holder = *controls_.bannerHolders[index];
     holder.setPixmap(BannerPicture(index));
     holder.hide();
   }
@@ -161,9 +163,9 @@ void MainWindow::ShowList(ResultList list) { listModel_->SetList(std::move(list)
 
 void MainWindow::ConnectWindow() {
   connect(timer_, &QTimer::timeout, this, &MainWindow::OnTimerTick);
-  connect(controls_.close, &ClickLabel::clicked, this, &QWidget::close);
-  connect(controls_.minimise, &ClickLabel::clicked, this, &QWidget::showMinimized);
-  connect(controls_.advertisement, &ClickLabel::clicked, this, [this] {
+  connect(controls_.close, &CaptionButton::clicked, this, &QWidget::close);
+  connect(controls_.minimise, &CaptionButton::clicked, this, &QWidget::showMinimized);
+  connect(controls_.advertisement, &CaptionButton::clicked, this, [this] {
     controls_.advertisement->hide();
     controls_.Box(Box::Text1).setFocus(Qt::OtherFocusReason);
   });

@@ -7,7 +7,8 @@
 #include "core/presentation/Captions.h"
 #include "core/presentation/InfoTexts.h"
 #include "core/presentation/Skins.h"
-#include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/CaptionButton.h"
+#include "ui/widgets/CaptionText.h"
 #include "ui/widgets/Colours.h"
 #include "ui/widgets/ListBox.h"
 #include "ui/widgets/QtText.h"
@@ -16,18 +17,18 @@
 namespace qv {
 
 void MainWindow::ConnectMenu() {
-  connect(controls_.skin, &ClickLabel::clicked, this, &MainWindow::OnSkinClicked);
-  connect(controls_.arabic, &ClickLabel::clicked, this, &MainWindow::SwitchToArabic);
-  connect(controls_.info, &ClickLabel::clicked, this,
+  connect(controls_.skin, &CaptionButton::clicked, this, &MainWindow::OnSkinClicked);
+  connect(controls_.arabic, &CaptionButton::clicked, this, &MainWindow::SwitchToArabic);
+  connect(controls_.info, &CaptionButton::clicked, this,
           [this] { ShowViewer(kInfoHeading, InfoText()); });
-  connect(controls_.update, &ClickLabel::clicked, this, [this] {
+  connect(controls_.update, &CaptionButton::clicked, this, [this] {
     ShowViewer(kUpdateHeading, UpdateText());
     // Only once the viewer has closed.
     ShellOpen(services_.opener, FromUtf8(UpdateDownloadAddress()));
   });
-  connect(controls_.downloadBanner, &ClickLabel::clicked, this,
+  connect(controls_.downloadBanner, &CaptionButton::clicked, this,
           [this] { ShowViewer(kDownloadHeading, DownloadText()); });
-  connect(controls_.about, &ClickLabel::clicked, this,
+  connect(controls_.about, &CaptionButton::clicked, this,
           [this] { services_.dialogs.ShowContactWindow(this, services_.opener); });
 }
 
@@ -54,7 +55,7 @@ void MainWindow::OnSkinClicked() {
 
 void MainWindow::SwitchToArabic() {
   for (std::size_t i = 0; i < kArabicCaptions.size(); ++i) {
-    controls_.switchedCaptions[i]->setText(FromUtf8(kArabicCaptions[i].arabic));
+    SetCaption(*controls_.switchedCaptions[i], FromUtf8(kArabicCaptions[i].arabic));
   }
   NameBoxesAfterHeadings();
   arabic_ = true;

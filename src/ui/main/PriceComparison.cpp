@@ -14,7 +14,7 @@
 #include "core/presentation/Captions.h"
 #include "core/pricing/ComparisonExport.h"
 #include "ui/compare/PriceComparisonWindow.h"
-#include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/CaptionButton.h"
 #include "ui/widgets/ListBox.h"
 #include "ui/widgets/QtText.h"
 
@@ -35,7 +35,7 @@ void MainWindow::ConnectPriceComparison() {
     if (priceComparison_ != nullptr) priceComparison_->SetCard(slot);
   });
   // Connected after the label's own switch, so the captions have changed.
-  connect(controls_.arabic, &ClickLabel::clicked, this, [this] {
+  connect(controls_.arabic, &CaptionButton::clicked, this, [this] {
     if (priceComparison_ != nullptr) priceComparison_->SetArabic(arabic_);
   });
 }

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 
 #include "core/search/BoxSearch.h"
-#include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/CaptionButton.h"
 #include "ui/widgets/ListBox.h"
 
 namespace qv {
@@ -13,8 +13,8 @@ namespace qv {
 PricePanel::PricePanel(const MainWindowControls& controls, const DrugTable& drugs,
                        std::function<void(ResultList)> show, QObject* parent)
     : QObject(parent), controls_(controls), drugs_(drugs), show_(std::move(show)) {
-  connect(controls_.priceButton, &ClickLabel::clicked, this, &PricePanel::Open);
-  connect(controls_.priceOk, &ClickLabel::clicked, this, &PricePanel::Run);
+  connect(controls_.priceButton, &CaptionButton::clicked, this, &PricePanel::Open);
+  connect(controls_.priceOk, &CaptionButton::clicked, this, &PricePanel::Run);
   QLineEdit* to = controls_.priceTo;
   connect(controls_.priceFrom, &QLineEdit::returnPressed, this, [to] { to->setFocus(Qt::OtherFocusReason); });
   connect(to, &QLineEdit::returnPressed, this, &PricePanel::Run);

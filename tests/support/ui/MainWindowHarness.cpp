@@ -7,7 +7,9 @@
 #include <QTest>
 
 #include "core/data/DataFiles.h"
-#include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/CaptionButton.h"
+#include "ui/widgets/CaptionLabel.h"
+#include "ui/widgets/CaptionText.h"
 
 namespace qv::test {
 
@@ -48,7 +50,21 @@ bool MainWindowHarness::Open() {
   return QTest::qWaitForWindowActive(window_.get());
 }
 
-ClickLabel& MainWindowHarness::Label(const QString& name) const { return Find<ClickLabel>(name); }
+CaptionLabel& MainWindowHarness::Label(const QString& name) const { return Find<CaptionLabel>(name); }
+
+CaptionButton& MainWindowHarness::Button(const QString& name) const { return Find<CaptionButton>(name); }
+
+QList<QWidget*> MainWindowHarness::Captions() const {
+  QList<QWidget*> captions;
+  for (QLabel* label : window_->findChildren<QLabel*>()) captions.append(label);
+  for (CaptionButton* button : window_->findChildren<CaptionButton*>()) captions.append(button);
+  return captions;
+}
+
+QString MainWindowHarness::CaptionOf(const QWidget& control) {
+  if (const auto* label = qobject_cast<const QLabel*>(&control)) return label->text();
+  return qv::CaptionOf(control);
+}
 
 QLineEdit& MainWindowHarness::Box(const QString& name) const { return Find<QLineEdit>(name); }
 
