@@ -11,8 +11,8 @@
 
 #include "core/presentation/InfoTexts.h"
 #include "core/presentation/Skins.h"
-#include "support/ui/MainWindowHarness.h"
 #include "support/ui/FakeDialogs.h"
+#include "support/ui/MainWindowHarness.h"
 #include "ui/widgets/CaptionButton.h"
 #include "ui/widgets/CaptionLabel.h"
 #include "ui/widgets/Colours.h"

@@ -126,7 +126,8 @@ class MainWindowLayoutTest : public QObject {
     for (const QWidget* label : harness_->Captions()) {
       const QString name = label->objectName();
       const QString caption = MainWindowHarness::CaptionOf(*label);
-      if (caption.isEmpty() || name == "Label6" || name == "Label17") continue;  // those two stand partly above the window
+      if (caption.isEmpty() || name == "Label6" || name == "Label17")
+        continue;  // those two stand partly above the window
       const QFontMetrics metrics(label->font());
       QVERIFY2(metrics.horizontalAdvance(caption) <= label->contentsRect().width(), qPrintable(name));
       QVERIFY2(metrics.height() <= label->contentsRect().height(), qPrintable(name));
@@ -140,7 +141,8 @@ class MainWindowLayoutTest : public QObject {
     for (const QWidget* label : own.Captions()) {
       QFont narrowest = label->font();
       narrowest.setStretch(50);
-      QVERIFY2(QFontMetrics(narrowest).horizontalAdvance(MainWindowHarness::CaptionOf(*label)) <= label->contentsRect().width(),
+      QVERIFY2(QFontMetrics(narrowest).horizontalAdvance(MainWindowHarness::CaptionOf(*label)) <=
+                   label->contentsRect().width(),
                qPrintable(label->objectName()));
     }
   }

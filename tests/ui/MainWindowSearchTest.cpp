@@ -9,8 +9,8 @@
 
 #include "core/drugcode/DrugCode.h"
 #include "core/search/BoxSearch.h"
-#include "support/ui/MainWindowHarness.h"
 #include "support/ui/FakeDialogs.h"
+#include "support/ui/MainWindowHarness.h"
 #include "ui/widgets/CaptionButton.h"
 #include "ui/widgets/CaptionLabel.h"
 

@@ -73,7 +73,8 @@ ClassBrowser::ClassBrowser(QWidget* parent, const DrugTable& drugs, const ClassT
   BuildControls(*this, kControls);
   auto& close = RequireControl<CaptionButton>(*this, "Label4");
   auto& list = RequireControl<ListBox>(*this, "List1");
-  for (int k = 1; k <= kLevels; ++k) levelLabels_[k - 1] = &RequireControl<CaptionButton>(*this, ArrayName("LLLClass", k));
+  for (int k = 1; k <= kLevels; ++k)
+    levelLabels_[k - 1] = &RequireControl<CaptionButton>(*this, ArrayName("LLLClass", k));
 
   connect(&close, &CaptionButton::clicked, this, &QDialog::reject);
   for (int k = 1; k <= kLevels; ++k) {

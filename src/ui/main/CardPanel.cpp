@@ -8,8 +8,7 @@
 
 namespace qv {
 
-CardPanel::CardPanel(const MainWindowControls& controls, const DrugTable& drugs, Clipboard& clipboard,
-                     QObject* parent)
+CardPanel::CardPanel(const MainWindowControls& controls, const DrugTable& drugs, Clipboard& clipboard, QObject* parent)
     : QObject(parent), controls_(controls), drugs_(drugs), clipboard_(clipboard) {
   for (auto [index, line] : controls_.cardLines) {
     // Release first refits every line, then the click acts.

@@ -19,7 +19,8 @@ constexpr Look kWindowButtonLarge{Kind::Button, kTransparent, kToolkitDefault, S
 constexpr Look kBannerHolder{Kind::Picture, kToolkitDefault, kToolkitDefault, {}, false, kCentred};
 // Search rows.
 constexpr Look kSearchHeading{Kind::Label, 0x808000, 0xC0FFFF, Sans(8.25, true), true, kCentred};
-constexpr Look kPriceHeading{Kind::Button, 0x808000, 0xC0FFFF, Sans(8.25, true), true, kCentred};  // opens the price panel
+constexpr Look kPriceHeading{Kind::Button,     0x808000, 0xC0FFFF,
+                             Sans(8.25, true), true,     kCentred};  // opens the price panel
 constexpr Look kSearchBox{Kind::TextBox, 0xC0FFC0, 0xFF0000, Sans(9.75, true), false, kLeft};
 constexpr Look kModeButton{Kind::Button, 0xD5FFFC, 0xBD962D, Sans(9.75, true), true, kCentred};
 // Banner and menu band.

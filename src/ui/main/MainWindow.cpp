@@ -69,7 +69,8 @@ MainWindow::MainWindow(MainServices services, QWidget* parent)
   ConnectResultList();
   card_ = new CardPanel(controls_, drugs_, services_.clipboard, this);
   connect(card_, &CardPanel::InformationAsked, this, &MainWindow::ShowDrugInformation);
-  pricePanel_ = new PricePanel(controls_, drugs_, [this](ResultList list) { ShowList(std::move(list)); }, this);
+  pricePanel_ = new PricePanel(
+      controls_, drugs_, [this](ResultList list) { ShowList(std::move(list)); }, this);
   ConnectListings();
   ConnectMenu();
   ConnectPriceComparison();

@@ -40,7 +40,8 @@ MainWindowControls BuildMainWindowControls(QWidget& window) {
   MainWindowControls controls{};
   controls.close = button("Label6");
   controls.minimise = button("Label17");
-  for (int index = 0; index < kBannerHolders; ++index) controls.bannerHolders[index] = caption(ArrayName("PPPArr", index));
+  for (int index = 0; index < kBannerHolders; ++index)
+    controls.bannerHolders[index] = caption(ArrayName("PPPArr", index));
 
   for (int index = 0; index < kBoxCount; ++index) controls.boxes[index] = box(BoxName(static_cast<Box>(index)));
   controls.searchMode = button("LLLSearchAt");
@@ -52,7 +53,8 @@ MainWindowControls BuildMainWindowControls(QWidget& window) {
   controls.pharmacology = button("Label14");
   controls.about = button("Label24");
   controls.arabic = button("Label22");
-  for (std::size_t i = 0; i < kArabicCaptions.size(); ++i) controls.switchedCaptions[i] = heading(kArabicCaptions[i].control);
+  for (std::size_t i = 0; i < kArabicCaptions.size(); ++i)
+    controls.switchedCaptions[i] = heading(kArabicCaptions[i].control);
 
   controls.list = &RequireControl<ListBox>(window, "List1");
   for (int index : kCardLines) controls.cardLines[index] = button(ArrayName("LLL", index));

@@ -27,22 +27,22 @@ class ListBox;
 
 struct MainWindowControls {
   // Header band.
-  CaptionButton* close;     // Label6 "x"
-  CaptionButton* minimise;  // Label17 "-"
+  CaptionButton* close;                                     // Label6 "x"
+  CaptionButton* minimise;                                  // Label17 "-"
   std::array<CaptionLabel*, kBannerHolders> bannerHolders;  // PPPArr(0..2), hidden
 
   // Search.
   std::array<QLineEdit*, kBoxCount> boxes;  // by Box
-  CaptionButton* searchMode;                   // LLLSearchAt
+  CaptionButton* searchMode;                // LLLSearchAt
 
   // Banner and menu band.
-  CaptionLabel* banner;           // PPPAddElinMana
-  CaptionButton* downloadBanner;  // Picture4
-  CaptionButton* update;          // Label15
-  CaptionButton* skin;            // LLLSkin
-  CaptionButton* pharmacology;    // Label14
-  CaptionButton* about;           // Label24
-  CaptionButton* arabic;          // Label22
+  CaptionLabel* banner;                                           // PPPAddElinMana
+  CaptionButton* downloadBanner;                                  // Picture4
+  CaptionButton* update;                                          // Label15
+  CaptionButton* skin;                                            // LLLSkin
+  CaptionButton* pharmacology;                                    // Label14
+  CaptionButton* about;                                           // Label24
+  CaptionButton* arabic;                                          // Label22
   std::array<QWidget*, kArabicCaptions.size()> switchedCaptions;  // headings and buttons, in kArabicCaptions order
 
   // Result list and card.
@@ -50,19 +50,19 @@ struct MainWindowControls {
   std::map<int, CaptionButton*> cardLines;  // LLL(n) by n, for n in kCardLines
 
   // Buttons below the card.
-  CaptionButton* sameClass;          // Label1
-  CaptionButton* sameCompany;        // Label4
-  CaptionButton* sameConcentration;  // LLLConc
-  CaptionButton* info;               // Label23
+  CaptionButton* sameClass;                                    // Label1
+  CaptionButton* sameCompany;                                  // Label4
+  CaptionButton* sameConcentration;                            // LLLConc
+  CaptionButton* info;                                         // Label23
   std::array<CaptionButton*, kSimilarButtons.size()> similar;  // LLLSimilar(n), in kSimilarButtons order
 
   // The floating panels.
   CaptionButton* advertisement;  // PPPAds
   QFrame* pricePanel;         // PPPPrice
-  CaptionButton* priceButton;    // Label5, the "Price" heading that opens the panel
+  CaptionButton* priceButton;  // Label5, the "Price" heading that opens the panel
   QLineEdit* priceFrom;       // TTTPriceFrom
   QLineEdit* priceTo;         // TTTPriceTo
-  CaptionButton* priceOk;        // Label18
+  CaptionButton* priceOk;     // Label18
 
   // Each text box and the heading over it (MainBoxHeadings): a caption, or
   // the "Price" button.

@@ -19,8 +19,7 @@ namespace qv {
 void MainWindow::ConnectMenu() {
   connect(controls_.skin, &CaptionButton::clicked, this, &MainWindow::OnSkinClicked);
   connect(controls_.arabic, &CaptionButton::clicked, this, &MainWindow::SwitchToArabic);
-  connect(controls_.info, &CaptionButton::clicked, this,
-          [this] { ShowViewer(kInfoHeading, InfoText()); });
+  connect(controls_.info, &CaptionButton::clicked, this, [this] { ShowViewer(kInfoHeading, InfoText()); });
   connect(controls_.update, &CaptionButton::clicked, this, [this] {
     ShowViewer(kUpdateHeading, UpdateText());
     // Only once the viewer has closed.

@@ -10,8 +10,8 @@
 
 namespace qv {
 
-PricePanel::PricePanel(const MainWindowControls& controls, const DrugTable& drugs,
-                       std::function<void(ResultList)> show, QObject* parent)
+PricePanel::PricePanel(const MainWindowControls& controls, const DrugTable& drugs, std::function<void(ResultList)> show,
+                       QObject* parent)
     : QObject(parent), controls_(controls), drugs_(drugs), show_(std::move(show)) {
   connect(controls_.priceButton, &CaptionButton::clicked, this, &PricePanel::Open);
   connect(controls_.priceOk, &CaptionButton::clicked, this, &PricePanel::Run);

@@ -24,8 +24,9 @@ constexpr Bgr kBackground = 0xCD8E5A;
 constexpr double kLinkPoints = 12, kLinkPressedPoints = 8;
 constexpr Look kCaption{Kind::Label, kTransparent, 0xFFFFFF, {Face::MsSansSerif, kLinkPoints, true}, false,
                         Qt::AlignLeft | Qt::AlignVCenter};
-constexpr Look kLink{Kind::Button, kTransparent, 0xFFFFFF, {Face::MsSansSerif, kLinkPoints, true}, false,
-                     Qt::AlignLeft | Qt::AlignVCenter};
+constexpr Look kLink{Kind::Button, kTransparent,
+                     0xFFFFFF,     {Face::MsSansSerif, kLinkPoints, true},
+                     false,        Qt::AlignLeft | Qt::AlignVCenter};
 // Label2's caption, the telephone numbers, is set when the window is built.
 constexpr ControlSpec kLabels[] = {
     {"Label1", "", 210, 4170, 2940, 480, "Contact us on facebook", &kLink},

@@ -117,10 +117,9 @@ void CaptionButton::keyPressEvent(QKeyEvent* event) {
     emit clicked();
     return;
   }
-  QWidget::keyPressEvent(event);
+  // Left to the window, as a label leaves them: a button would move the focus on arrow keys.
+  event->ignore();
 }
-
-void CaptionButton::keyReleaseEvent(QKeyEvent* event) { QWidget::keyReleaseEvent(event); }
 
 void CaptionButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
