@@ -3,6 +3,8 @@
 // The main window (object name FFFMain): search boxes, result list, drug card and the
 // buttons around them. It holds no rules of its own: every search, listing
 // and card line comes from the core; the window shows what the core returns.
+// Panels with a job of their own are classes the window composes (CardPanel,
+// PricePanel, SearchBoxFilter); the rest are groups of its methods, a file each.
 //
 // Controls are named as in the design (Text1, LLLSkin, ...); elements of the
 // control arrays are named "<array>_<index>" (LLL_16, LLLSimilar_0, PPPArr_2).
@@ -11,13 +13,17 @@
 // Where each part of the window lives:
 //   MainLayout.cpp          the controls as a table: place, size, caption, look
 //   MainWindowControls.cpp  builds them and finds each one once, as a typed pointer
-//   MainWindow.cpp          start-up, the timer and banner, dragging, the keys
+//   MainWindow.cpp          start-up, the timer and banner, dragging, the keys,
+//                           the card and the drug information
+//   SearchBoxFilter.cpp     the key preview of the text boxes: Down, entering a box
 //   SearchBoxes.cpp         the seventeen search boxes and the search mode
 //   ResultSelection.cpp     picking a name in the result list
 //   ResultListModel.cpp     the result list's rows, as the core lists them
-//   CardView.cpp            the drug card and the drug information
+//   CardPanel.cpp           the drug card's lines: composed, fitted, copied
 //   PricePanel.cpp          the price range panel
 //   PriceComparison.cpp     opening the price comparison on the result list
+//   PriceHistoryWindows.cpp opening "What changed" and "Price history"
+//   RecentDrugs.cpp         recent and favourite drugs and their window
 //   Listings.cpp            alternatives, similar products, the classification
 //   MenuActions.cpp         skins, the language switch and the menu screens
 //   DrugTableLoad.cpp       reading the drug database on a worker thread
