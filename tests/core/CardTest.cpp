@@ -40,6 +40,10 @@ TEST(Card, ComposesEveryLine) {
   std::vector<int> indexes;
   for (const CardLine& line : CardLines(card)) indexes.push_back(line.index);
   EXPECT_EQ(indexes, (std::vector<int>{3, 4, 0, 8, 9, 11, 13, 15, 16}));
+  // The caption of a control found by its index, as a click on it copies it.
+  EXPECT_EQ(CardLineText(card, kPriceLine), "25.5   LE   for   20 tablet");
+  EXPECT_EQ(CardLineText(card, kRegistrationLine), "Reg.No= 12345     7     2014");
+  EXPECT_EQ(CardLineText(card, 1), "");
 }
 
 TEST(Card, EmptyRecordAndFallbacks) {

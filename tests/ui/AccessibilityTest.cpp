@@ -13,7 +13,8 @@
 
 #include "support/ui/MainWindowHarness.h"
 #include "support/ui/ModalDriver.h"
-#include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/CaptionButton.h"
+#include "ui/widgets/CaptionLabel.h"
 
 using qv::test::MainWindowHarness;
 using qv::test::ModalWatchdog;
@@ -41,7 +42,9 @@ bool IsButtonNamed(QWidget& widget, const QString& name) {
   return described.role() == QAccessible::Button && described.text(QAccessible::Name) == name && !name.isEmpty();
 }
 
-QLabel& LabelIn(const QWidget& window, const QString& name) { return *window.findChild<QLabel*>(name); }
+QWidget& ControlIn(const QWidget& window, const QString& name) { return *window.findChild<QWidget*>(name); }
+
+QString CaptionOf(const QWidget& control) { return MainWindowHarness::CaptionOf(control); }
 
 }  // namespace
 
@@ -68,29 +71,29 @@ class AccessibilityTest : public QObject {
   }
   void mainWindowButtonsAreNamedByTheirCaptions() {
     QFETCH(QString, name);
-    qv::ClickLabel& label = harness_->Label(name);
+    qv::CaptionButton& label = harness_->Button(name);
     QVERIFY2(IsButtonNamed(label, label.text()), qPrintable(Heard(label)));
   }
 
   // Pictures that act as buttons too: none is a button without a name.
   void everyButtonOfTheMainWindowHasAName() {
-    for (qv::ClickLabel* label : harness_->Window().findChildren<qv::ClickLabel*>()) {
+    for (QWidget* label : harness_->Captions()) {
       if (Described(*label).role() != QAccessible::Button) continue;
       QVERIFY2(!Described(*label).text(QAccessible::Name).isEmpty(), qPrintable(Heard(*label)));
     }
-    QCOMPARE(Described(harness_->Label("Picture4")).role(), QAccessible::Button);
+    QCOMPARE(Described(harness_->Button("Picture4")).role(), QAccessible::Button);
   }
 
   void headingsAreText() {
     for (const char* name : {"Label2", "Label8", "Label10", "Label19"}) {
-      qv::ClickLabel& heading = harness_->Label(QString::fromLatin1(name));
+      qv::CaptionLabel& heading = harness_->Label(QString::fromLatin1(name));
       QVERIFY2(Described(heading).role() == QAccessible::StaticText, qPrintable(Heard(heading)));
       QCOMPARE(Described(heading).text(QAccessible::Name), heading.text());
     }
   }
 
   void aButtonsNameFollowsItsCaptionAndItsPressActionClicks() {
-    qv::ClickLabel& mode = harness_->Label("LLLSearchAt");
+    qv::CaptionButton& mode = harness_->Button("LLLSearchAt");
     QAccessibleInterface& described = Described(mode);
     QVERIFY(described.actionInterface() != nullptr);
     described.actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -111,14 +114,14 @@ class AccessibilityTest : public QObject {
       auto* list = browser.findChild<QAbstractItemView*>(QStringLiteral("List1"));
       list->setCurrentIndex(list->model()->index(0, 0));
       for (const char* name : {"LLLClass_1", "LLLClass_2", "Label4"}) {
-        QLabel& label = LabelIn(browser, QString::fromLatin1(name));
-        if (!IsButtonNamed(label, label.text())) failures << Heard(label);
+        QWidget& label = ControlIn(browser, QString::fromLatin1(name));
+        if (!IsButtonNamed(label, CaptionOf(label))) failures << Heard(label);
       }
-      QLabel& title = LabelIn(browser, QStringLiteral("Label3"));
+      QWidget& title = ControlIn(browser, QStringLiteral("Label3"));
       if (Described(title).role() != QAccessible::StaticText) failures << Heard(title);
-      QTest::mouseClick(&LabelIn(browser, QStringLiteral("Label4")), Qt::LeftButton);
+      QTest::mouseClick(&ControlIn(browser, QStringLiteral("Label4")), Qt::LeftButton);
     });
-    QTest::mouseClick(&harness_->Label("Label14"), Qt::LeftButton);
+    QTest::mouseClick(&harness_->Button("Label14"), Qt::LeftButton);
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
     QVERIFY(!watchdog.Fired());
   }
@@ -138,16 +141,16 @@ class AccessibilityTest : public QObject {
     QStringList failures;
     OnNextModal([&](QWidget& window) {
       for (const QString& name : buttons) {
-        QLabel& label = LabelIn(window, name);
-        if (!IsButtonNamed(label, label.text())) failures << Heard(label);
+        QWidget& label = ControlIn(window, name);
+        if (!IsButtonNamed(label, CaptionOf(label))) failures << Heard(label);
       }
       for (const QString& name : texts) {
-        QLabel& label = LabelIn(window, name);
+        QWidget& label = ControlIn(window, name);
         if (Described(label).role() != QAccessible::StaticText) failures << Heard(label);
       }
       window.close();
     });
-    QTest::mouseClick(&harness_->Label(opener), Qt::LeftButton);
+    QTest::mouseClick(&harness_->Button(opener), Qt::LeftButton);
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
     QVERIFY(!watchdog.Fired());
   }
@@ -178,7 +181,7 @@ class AccessibilityTest : public QObject {
       QCOMPARE(described.role(), QAccessible::EditableText);
       QCOMPARE(described.text(QAccessible::Name), QString::fromUtf8(named.english));
     }
-    QTest::mouseClick(&harness_->Label("Label22"), Qt::LeftButton);
+    QTest::mouseClick(&harness_->Button("Label22"), Qt::LeftButton);
     for (const Named& named : kNames) {
       QCOMPARE(Described(harness_->Box(QString::fromLatin1(named.box))).text(QAccessible::Name),
                QString::fromUtf8(named.arabic));

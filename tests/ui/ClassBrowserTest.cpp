@@ -22,6 +22,7 @@
 #include "support/ui/ModalDriver.h"
 #include "support/ui/WindowChecks.h"
 #include "ui/classes/ClassBrowser.h"
+#include "ui/widgets/CaptionButton.h"
 
 using qv::test::ModalWatchdog;
 using qv::test::OnNextModal;
@@ -73,8 +74,8 @@ const qv::DrugTable& Drugs() {
 
 QListView& ListOf(const QWidget& browser) { return *browser.findChild<QListView*>(QStringLiteral("List1")); }
 
-QLabel& Level(const QWidget& browser, int k) {
-  return *browser.findChild<QLabel*>(QStringLiteral("LLLClass_%1").arg(k));
+qv::CaptionButton& Level(const QWidget& browser, int k) {
+  return *browser.findChild<qv::CaptionButton*>(QStringLiteral("LLLClass_%1").arg(k));
 }
 
 QStringList Lines(const QListView& list) {
@@ -134,7 +135,7 @@ void ClassBrowserTest::listsEveryClassInListOrderInAFixedToolWindow() {
     QCOMPARE(browser.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
     QCOMPARE(browser.findChild<QLabel*>(QStringLiteral("Label3"))->text(), QStringLiteral("PHARMA.CLASS"));
     QCOMPARE(Captions(browser), QStringList({"", "", ""}));
-    QTest::mouseClick(browser.findChild<QLabel*>(QStringLiteral("Label4")), Qt::LeftButton);
+    QTest::mouseClick(browser.findChild<qv::CaptionButton*>(QStringLiteral("Label4")), Qt::LeftButton);
   });
   qv::ClassResultTable results;
   qv::ShowClassBrowser(nullptr, Drugs(), Classes(), results);
@@ -193,7 +194,7 @@ void ClassBrowserTest::theKeyboardChoosesToo() {
     QTest::keyClick(&list, Qt::Key_Down);
     QTest::keyClick(&list, Qt::Key_Down);
     shown = Captions(browser);
-    QTest::mouseClick(browser.findChild<QLabel*>(QStringLiteral("Label4")), Qt::LeftButton);
+    QTest::mouseClick(browser.findChild<qv::CaptionButton*>(QStringLiteral("Label4")), Qt::LeftButton);
   });
   qv::ClassResultTable results;
   qv::ShowClassBrowser(nullptr, Drugs(), Classes(), results);
@@ -259,7 +260,7 @@ void ClassBrowserTest::closingWithoutALevelClickKeepsTheEarlierResult() {
   OnNextModal([&](QWidget& browser) {
     Choose(browser, QStringLiteral("Antibiotics . Penicillins"));
     if (byX) {
-      QTest::mouseClick(browser.findChild<QLabel*>(QStringLiteral("Label4")), Qt::LeftButton);
+      QTest::mouseClick(browser.findChild<qv::CaptionButton*>(QStringLiteral("Label4")), Qt::LeftButton);
     } else {
       QTest::keyClick(&ListOf(browser), Qt::Key_Escape);
     }
@@ -277,7 +278,7 @@ void ClassBrowserTest::eachOpeningStartsAfresh() {
   OnNextModal([&](QWidget& browser) {
     first = &browser;
     Choose(browser, QStringLiteral("A.B.C.D"));
-    QTest::mouseClick(browser.findChild<QLabel*>(QStringLiteral("Label4")), Qt::LeftButton);
+    QTest::mouseClick(browser.findChild<qv::CaptionButton*>(QStringLiteral("Label4")), Qt::LeftButton);
   });
   qv::ShowClassBrowser(&parent, Drugs(), Classes(), results);
   QVERIFY(first.isNull());
@@ -287,7 +288,7 @@ void ClassBrowserTest::eachOpeningStartsAfresh() {
   OnNextModal([&](QWidget& browser) {
     captions = Captions(browser);
     selectedRows = static_cast<int>(ListOf(browser).selectionModel()->selectedRows().size());
-    QTest::mouseClick(browser.findChild<QLabel*>(QStringLiteral("Label4")), Qt::LeftButton);
+    QTest::mouseClick(browser.findChild<qv::CaptionButton*>(QStringLiteral("Label4")), Qt::LeftButton);
   });
   qv::ShowClassBrowser(&parent, Drugs(), Classes(), results);
   QCOMPARE(captions, QStringList({"", "", ""}));
@@ -339,7 +340,7 @@ void ClassBrowserTest::rowsAreOneLineHighAndLongClassesShowWhole() {
     longTip = tipAt(QString::fromStdString(longClass));
     shortTip = tipAt(QStringLiteral("Vitamins"));
     scrollsSideways = list.horizontalScrollBar()->maximum() > 0;
-    QTest::mouseClick(browser.findChild<QLabel*>(QStringLiteral("Label4")), Qt::LeftButton);
+    QTest::mouseClick(browser.findChild<qv::CaptionButton*>(QStringLiteral("Label4")), Qt::LeftButton);
   });
   qv::ClassResultTable results;
   qv::ShowClassBrowser(nullptr, Drugs(), classes, results);

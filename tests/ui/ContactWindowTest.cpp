@@ -11,6 +11,7 @@
 #include "support/ui/ModalDriver.h"
 #include "support/ui/WindowChecks.h"
 #include "ui/viewer/ContactWindow.h"
+#include "ui/widgets/CaptionText.h"
 #include "util/UrlOpener.h"
 
 using qv::test::ModalWatchdog;
@@ -18,8 +19,8 @@ using qv::test::OnNextModal;
 
 namespace {
 
-QLabel& LabelOf(const QWidget& window, const char* name) {
-  return *window.findChild<QLabel*>(QString::fromLatin1(name));
+QWidget& LabelOf(const QWidget& window, const char* name) {
+  return *window.findChild<QWidget*>(QString::fromLatin1(name));
 }
 
 const QString kTeamPage = QStringLiteral("https://social.example/qorvanta.team");
@@ -43,7 +44,7 @@ void ContactWindowTest::showsTheTeamAndThreeCaptionsInAFixedModalWindow() {
   ModalWatchdog watchdog;
   QStringList captions;
   OnNextModal([&](QWidget& window) {
-    captions << LabelOf(window, "Label1").text() << LabelOf(window, "Label2").text() << LabelOf(window, "Label3").text();
+    for (const char* name : {"Label1", "Label2", "Label3"}) captions << qv::CaptionOf(LabelOf(window, name));
     QCOMPARE(window.objectName(), QStringLiteral("FormPersons"));
     QCOMPARE(window.size(), QSize(640, 305));
     QCOMPARE(window.minimumSize(), window.maximumSize());
@@ -122,7 +123,7 @@ void ContactWindowTest::facebookShrinksWhilePressed() {
   double pressed = 0, released = 0;
   bool stillOpen = false;
   OnNextModal([&](QWidget& window) {
-    QLabel& link = LabelOf(window, "Label1");
+    QWidget& link = LabelOf(window, "Label1");
     QTest::mousePress(&link, Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
     pressed = link.font().pointSizeF();
     QTest::mouseRelease(&link, Qt::LeftButton, Qt::NoModifier, releaseAt);

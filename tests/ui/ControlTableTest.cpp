@@ -8,7 +8,8 @@
 #include <QProcess>
 #include <QTest>
 
-#include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/CaptionButton.h"
+#include "ui/widgets/CaptionLabel.h"
 #include "ui/widgets/ControlTable.h"
 
 namespace {
@@ -40,7 +41,7 @@ class ControlTableTest : public QObject {
     QCOMPARE(box.parentWidget(), &panel);
     QCOMPARE(panel.geometry(), QRect(10, 20, 100, 60));
     QCOMPARE(box.geometry(), QRect(1, 2, 40, 24));
-    QCOMPARE(qv::RequireControl<qv::ClickLabel>(window, qv::ArrayName("Caption", 2)).text(), QStringLiteral("two"));
+    QCOMPARE(qv::RequireControl<qv::CaptionLabel>(window, qv::ArrayName("Caption", 2)).text(), QStringLiteral("two"));
   }
 
   void missingControlEndsTheProgramNamingIt() {

@@ -13,6 +13,7 @@
 
 #include "support/ui/MainWindowHarness.h"
 #include "support/ui/ModalDriver.h"
+#include "ui/widgets/CaptionButton.h"
 #include "ui/widgets/Pictures.h"
 
 using qv::test::MainWindowHarness;
@@ -119,13 +120,16 @@ class HighDpiTest : public QObject {
     MainWindowHarness harness;
     QVERIFY(harness.Start());
     QStringList holders;
-    for (const QLabel* label : harness.Window().findChildren<QLabel*>()) {
-      if (label->pixmap().isNull()) continue;
-      holders.append(label->objectName());
-      QVERIFY2(label->pixmap().devicePixelRatio() == 2.0, qPrintable(label->objectName()));
+    for (const QWidget* holder : harness.Captions()) {
+      const auto* label = qobject_cast<const QLabel*>(holder);
+      const QPixmap picture =
+          label != nullptr ? label->pixmap() : static_cast<const qv::CaptionButton*>(holder)->pixmap();
+      if (picture.isNull()) continue;
+      holders.append(holder->objectName());
+      QVERIFY2(picture.devicePixelRatio() == 2.0, qPrintable(holder->objectName()));
     }
     holders.sort();
-    // Every label that holds a picture: the three hidden banner holders, the
+    // Every caption that holds a picture: the three hidden banner holders, the
     // banner, the download banner and the advertisement.
     const QStringList expected = {"PPPAddElinMana", "PPPAds", "PPPArr_0", "PPPArr_1", "PPPArr_2", "Picture4"};
     QCOMPARE(holders, expected);
@@ -150,7 +154,7 @@ class HighDpiTest : public QObject {
       fine = FinerThanAPixel(shot, area);
       window.close();
     });
-    QTest::mouseClick(&harness.Find<QLabel>(opener), Qt::LeftButton);
+    QTest::mouseClick(&harness.Find<QWidget>(opener), Qt::LeftButton);
     QVERIFY2(fine > kDrawnFine, qPrintable(QString::number(fine)));
     QVERIFY(!watchdog.Fired());
   }

@@ -138,6 +138,9 @@ class HistoryWindowsTest : public QObject {
     Open();
     Table().setCurrentIndex(Table().model()->index(0, 0));  // Alpha, now in slot 9
     QTest::keyClick(&Table(), Qt::Key_Return);
+    // F6 is a key of the main window: the user goes back to it first.
+    harness_->Window().activateWindow();
+    QVERIFY(QTest::qWaitFor([this] { return QApplication::activeWindow() == &harness_->Window(); }));
     QWidget* mainFocus = harness_->Window().focusWidget();
     QTest::keyClick(mainFocus != nullptr ? mainFocus : &harness_->Window(), Qt::Key_F6);
     auto* window = harness_->Window().findChild<qv::PriceHistoryWindow*>("PriceHistory");

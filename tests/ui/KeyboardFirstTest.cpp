@@ -20,12 +20,6 @@ using qv::test::MainWindowHarness;
 
 namespace {
 
-void Type(MainWindowHarness& harness, const QString& box, const QString& text) {
-  QLineEdit& edit = harness.Box(box);
-  QTest::mouseClick(&edit, Qt::LeftButton);
-  QTest::keyClicks(&edit, text);
-}
-
 // The key as the user presses it: to whatever has the keyboard, once a
 // window that has just closed has handed it on.
 void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -41,10 +35,8 @@ QStringList Rows(const QListWidget& list) {
 
 // Puts the drug of `row` of the list for `typed` on the card, as a click does.
 void PickDrug(MainWindowHarness& harness, const QString& typed, int row) {
-  Type(harness, "Text1", typed);
-  auto& list = harness.Find<QListView>("List1");
-  const QRect rect = list.visualRect(list.model()->index(row, 0));
-  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, rect.center());
+  harness.ClickAndType("Text1", typed);
+  harness.ClickListRow(row);
 }
 
 }  // namespace
@@ -61,7 +53,7 @@ class KeyboardFirstTest : public QObject {
 
   void suggestionsOnlyWhenTheListIsEmpty() {
     auto& popup = harness_->Find<QWidget>("SuggestionPopup");
-    Type(*harness_, "Text1", "pan");
+    harness_->ClickAndType("Text1", "pan");
     QVERIFY(!popup.isVisible());
     QTest::keyClicks(&harness_->Box("Text1"), "adl");  // "panadl": found nothing
     QVERIFY(harness_->ListedNames().isEmpty());
@@ -74,7 +66,7 @@ class KeyboardFirstTest : public QObject {
   }
 
   void downThenEnterPutsTheNameAndSearches() {
-    Type(*harness_, "TTTgeneric", "paracetamo");
+    harness_->ClickAndType("TTTgeneric", "paracetamo");
     QTest::keyClicks(&harness_->Box("TTTgeneric"), "ll");
     auto& suggestions = harness_->Find<QListWidget>("ListSuggestions");
     QVERIFY(suggestions.isVisible());
@@ -89,7 +81,7 @@ class KeyboardFirstTest : public QObject {
   }
 
   void clickPutsTheName() {
-    Type(*harness_, "Text10", "abot");
+    harness_->ClickAndType("Text10", "abot");
     auto& suggestions = harness_->Find<QListWidget>("ListSuggestions");
     QVERIFY(suggestions.isVisible());
     const QRect first = suggestions.visualItemRect(suggestions.item(0));
@@ -100,7 +92,7 @@ class KeyboardFirstTest : public QObject {
 
   void escAndTypingOnClose() {
     auto& popup = harness_->Find<QWidget>("SuggestionPopup");
-    Type(*harness_, "Text1", "augmantin");
+    harness_->ClickAndType("Text1", "augmantin");
     QVERIFY(popup.isVisible());
     Press(Qt::Key_Escape);
     QVERIFY(!popup.isVisible());

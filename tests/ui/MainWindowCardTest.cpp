@@ -11,9 +11,10 @@
 
 #include "core/presentation/InfoTexts.h"
 #include "core/presentation/Skins.h"
-#include "support/ui/MainWindowHarness.h"
 #include "support/ui/FakeDialogs.h"
-#include "ui/widgets/ClickLabel.h"
+#include "support/ui/MainWindowHarness.h"
+#include "ui/widgets/CaptionButton.h"
+#include "ui/widgets/CaptionLabel.h"
 #include "ui/widgets/Colours.h"
 
 using qv::test::FixtureDrug;
@@ -58,15 +59,15 @@ class MainWindowCardTest : public QObject {
     harness_->ClickAndType("Text8", "qz");
     harness_->ClickListRow(0);
     QCOMPARE(harness_->Window().CurrentDrug(), 40);
-    QCOMPARE(harness_->Label("LLL_3").font().pointSizeF(), points);
+    QCOMPARE(harness_->Button("LLL_3").font().pointSizeF(), points);
   }
 
   void pressOnACardLineShrinksItThenRefitsTheCard() {
-    auto& registration = harness_->Label("LLL_0");
-    auto& tradeName = harness_->Label("LLL_3");
+    auto& registration = harness_->Button("LLL_0");
+    auto& tradeName = harness_->Button("LLL_3");
     QTest::mousePress(&tradeName, Qt::LeftButton);
     QCOMPARE(tradeName.font().pointSizeF(), 7.0);
-    QCOMPARE(harness_->Label("LLL_4").font().pointSizeF(), 12.0);
+    QCOMPARE(harness_->Button("LLL_4").font().pointSizeF(), 12.0);
     QTest::mouseRelease(&tradeName, Qt::LeftButton);
     QCOMPARE(tradeName.font().pointSizeF(), 12.0);  // released at 10, then fitted again
     QTest::mousePress(&registration, Qt::RightButton);
@@ -85,7 +86,7 @@ class MainWindowCardTest : public QObject {
   void buttonsGrowWhileHeld() {
     QFETCH(QString, name);
     QFETCH(double, design);
-    auto& button = harness_->Label(name);
+    auto& button = harness_->Button(name);
     QCOMPARE(button.font().pointSizeF(), design);
     QTest::mousePress(&button, Qt::LeftButton);
     QCOMPARE(button.font().pointSizeF(), 12.0);
@@ -94,8 +95,8 @@ class MainWindowCardTest : public QObject {
   }
 
   void clickOnACardLineCopiesIt() {
-    QTest::mouseClick(&harness_->Label("LLL_4"), Qt::LeftButton);
-    QTest::mouseClick(&harness_->Label("LLL_8"), Qt::LeftButton);
+    QTest::mouseClick(&harness_->Button("LLL_4"), Qt::LeftButton);
+    QTest::mouseClick(&harness_->Button("LLL_8"), Qt::LeftButton);
     QCOMPARE(harness_->clipboard.texts,
              (QStringList{"Amoxicillin+Clavulanic", "25.5   LE   for   14 tablet"}));
   }
@@ -104,7 +105,7 @@ class MainWindowCardTest : public QObject {
     FakeDialogs& dialogs = harness_->dialogs;
     int copiedWhileOpen = -1;
     dialogs.whileOpen = [&](const qv::test::SeenDialog&) { copiedWhileOpen = harness_->clipboard.texts.size(); };
-    QTest::mouseClick(&harness_->Label("LLL_16"), Qt::LeftButton);
+    QTest::mouseClick(&harness_->Button("LLL_16"), Qt::LeftButton);
     QCOMPARE(dialogs.seen.size(), 1);
     QCOMPARE(copiedWhileOpen, 1);
     QCOMPARE(harness_->clipboard.texts, QStringList{"Show drug information"});
@@ -116,7 +117,7 @@ class MainWindowCardTest : public QObject {
     harness_->ClickAndType("Text1", "adol");
     harness_->ClickListRow(0);
     auto& list = harness_->Find<QListView>("List1");
-    const QString fallback = harness_->Label("LLL_16").text();
+    const QString fallback = harness_->Button("LLL_16").text();
     QVERIFY(fallback.startsWith(QStringLiteral("We Will Complete in next versions,Visit our website ")));
     FakeDialogs& dialogs = harness_->dialogs;
     QTest::keyClick(&list, Qt::Key_F5);
@@ -142,16 +143,16 @@ class MainWindowCardTest : public QObject {
     QFETCH(QString, button);
     QFETCH(QStringList, listed);
     harness_->ClickAndType("Text1", "pan");
-    QTest::mouseClick(&harness_->Label(button), Qt::LeftButton);
+    QTest::mouseClick(&harness_->Button(button), Qt::LeftButton);
     QCOMPARE(harness_->ListedNames(), listed);
     QCOMPARE(harness_->Box("Text1").text(), QStringLiteral("pan"));  // the boxes are left alone
   }
 
   void alternativesStillWorkAfterTheLanguageSwitch() {
-    QTest::mouseClick(&harness_->Label("Label22"), Qt::LeftButton);
-    QTest::mouseClick(&harness_->Label("LLLSimilar_2"), Qt::LeftButton);
+    QTest::mouseClick(&harness_->Button("Label22"), Qt::LeftButton);
+    QTest::mouseClick(&harness_->Button("LLLSimilar_2"), Qt::LeftButton);
     QCOMPARE(harness_->ListedNames(), QStringList{"Augmentin syrup"});
-    QTest::mouseClick(&harness_->Label("Label1"), Qt::LeftButton);
+    QTest::mouseClick(&harness_->Button("Label1"), Qt::LeftButton);
     QCOMPARE(harness_->ListedNames().size(), 2);
   }
 
@@ -159,41 +160,41 @@ class MainWindowCardTest : public QObject {
     QVERIFY(!QFile::exists(harness_->SettingsPath()));  // nothing is written before the first click
     const QStringList order = {"Black", "Quartz", "Japan", "FaceBook", "Default"};
     for (const QString& name : order) {
-      QTest::mouseClick(&harness_->Label("LLLSkin"), Qt::LeftButton);
-      QCOMPARE(harness_->Label("LLLSkin").text(), name);
+      QTest::mouseClick(&harness_->Button("LLLSkin"), Qt::LeftButton);
+      QCOMPARE(harness_->Button("LLLSkin").text(), name);
       QVERIFY(harness_->Restart());
-      QCOMPARE(harness_->Label("LLLSkin").text(), name);
+      QCOMPARE(harness_->Button("LLLSkin").text(), name);
       const auto skin = qv::FindSkin(name.toStdString());
       QVERIFY(skin.has_value());
-      QCOMPARE(qv::BackgroundOf(harness_->Label("LLL_15")), qv::ToColor(skin->cardBack));
-      QCOMPARE(qv::ForegroundOf(harness_->Label("LLL_15")), qv::ToColor(skin->cardText));
+      QCOMPARE(qv::BackgroundOf(harness_->Button("LLL_15")), qv::ToColor(skin->cardBack));
+      QCOMPARE(qv::ForegroundOf(harness_->Button("LLL_15")), qv::ToColor(skin->cardText));
       QCOMPARE(qv::BackgroundOf(harness_->Find<QListView>("List1")), qv::ToColor(skin->listBack));
       QCOMPARE(qv::ForegroundOf(harness_->Find<QListView>("List1")), qv::ToColor(skin->listText));
     }
   }
 
   void skinColoursOnlyTheCardAndTheList() {
-    QTest::mouseClick(&harness_->Label("LLLSkin"), Qt::LeftButton);
-    QCOMPARE(qv::BackgroundOf(harness_->Label("LLL_8")), QColor(100, 100, 100));
-    QCOMPARE(qv::BackgroundOf(harness_->Label("LLLSkin")), QColor(45, 150, 189));
+    QTest::mouseClick(&harness_->Button("LLLSkin"), Qt::LeftButton);
+    QCOMPARE(qv::BackgroundOf(harness_->Button("LLL_8")), QColor(100, 100, 100));
+    QCOMPARE(qv::BackgroundOf(harness_->Button("LLLSkin")), QColor(45, 150, 189));
     QCOMPARE(qv::BackgroundOf(harness_->Box("Text1")), QColor(192, 255, 192));
-    QCOMPARE(qv::BackgroundOf(harness_->Label("LLLSimilar_0")), QColor(0, 128, 0));
+    QCOMPARE(qv::BackgroundOf(harness_->Button("LLLSimilar_0")), QColor(0, 128, 0));
   }
 
   void languageSwitchGoesOneWay() {
-    auto& language = harness_->Label("Label22");
-    QTest::mouseClick(&harness_->Label("LLLSkin"), Qt::LeftButton);
-    QTest::mouseClick(&harness_->Label("LLLSearchAt"), Qt::LeftButton);
+    auto& language = harness_->Button("Label22");
+    QTest::mouseClick(&harness_->Button("LLLSkin"), Qt::LeftButton);
+    QTest::mouseClick(&harness_->Button("LLLSearchAt"), Qt::LeftButton);
     QTest::mouseClick(&language, Qt::LeftButton);
     QCOMPARE(harness_->Label("Label2").text(), QString::fromUtf8("بالاسم التجاري"));
     QCOMPARE(harness_->Label("Label16").text(), QString::fromUtf8("م.ع"));
-    QCOMPARE(harness_->Label("Label14").text(), QString::fromUtf8("تصنيفات الفارماكولوجيا"));
-    QCOMPARE(harness_->Label("LLLConc").text(), QString::fromUtf8("بدائل بنفس التركيز"));
+    QCOMPARE(harness_->Button("Label14").text(), QString::fromUtf8("تصنيفات الفارماكولوجيا"));
+    QCOMPARE(harness_->Button("LLLConc").text(), QString::fromUtf8("بدائل بنفس التركيز"));
     QCOMPARE(language.text(), QStringLiteral("Arabic"));
-    QCOMPARE(harness_->Label("LLLSkin").text(), QStringLiteral("Black"));
-    QCOMPARE(harness_->Label("LLLSearchAt").text(), QStringLiteral("First Letter"));
-    QCOMPARE(harness_->Label("Label23").text(), QStringLiteral("Info"));
-    QCOMPARE(harness_->Label("LLLSimilar_1").text(), QStringLiteral("Oral Solid"));
+    QCOMPARE(harness_->Button("LLLSkin").text(), QStringLiteral("Black"));
+    QCOMPARE(harness_->Button("LLLSearchAt").text(), QStringLiteral("First Letter"));
+    QCOMPARE(harness_->Button("Label23").text(), QStringLiteral("Info"));
+    QCOMPARE(harness_->Button("LLLSimilar_1").text(), QStringLiteral("Oral Solid"));
     QVERIFY(harness_->Label("Label8").alignment().testFlag(Qt::AlignLeft));
     QVERIFY(harness_->Label("Label12").alignment().testFlag(Qt::AlignHCenter));
     QTest::mouseClick(&language, Qt::LeftButton);
@@ -214,7 +215,7 @@ class MainWindowCardTest : public QObject {
     QFETCH(QString, heading);
     QFETCH(QString, text);
     FakeDialogs& dialogs = harness_->dialogs;
-    QTest::mouseClick(&harness_->Label(control), Qt::LeftButton);
+    QTest::mouseClick(&harness_->Button(control), Qt::LeftButton);
     QCOMPARE(dialogs.seen.size(), 1);
     QCOMPARE(dialogs.seen[0].heading, heading);
     QCOMPARE(WithoutCr(dialogs.seen[0].text), WithoutCr(text));
@@ -225,7 +226,7 @@ class MainWindowCardTest : public QObject {
     FakeDialogs& dialogs = harness_->dialogs;
     int openedWhileViewerShown = -1;
     dialogs.whileOpen = [&](const qv::test::SeenDialog&) { openedWhileViewerShown = harness_->opener.opened.size(); };
-    QTest::mouseClick(&harness_->Label("Label15"), Qt::LeftButton);
+    QTest::mouseClick(&harness_->Button("Label15"), Qt::LeftButton);
     QCOMPARE(dialogs.seen.size(), 1);
     QCOMPARE(dialogs.seen[0].heading, QStringLiteral("Updating"));
     QCOMPARE(openedWhileViewerShown, 0);
@@ -236,7 +237,7 @@ class MainWindowCardTest : public QObject {
 
   void aboutShowsTheContactWindow() {
     FakeDialogs& dialogs = harness_->dialogs;
-    QTest::mouseClick(&harness_->Label("Label24"), Qt::LeftButton);
+    QTest::mouseClick(&harness_->Button("Label24"), Qt::LeftButton);
     QCOMPARE(dialogs.seen.size(), 1);
     QCOMPARE(dialogs.seen[0].objectName, QStringLiteral("FormPersons"));
   }
@@ -244,7 +245,7 @@ class MainWindowCardTest : public QObject {
   void classBrowserClosedWithoutALevelLeavesTheListEmpty() {
     harness_->ClickAndType("Text1", "pan");
     FakeDialogs& dialogs = harness_->dialogs;
-    QTest::mouseClick(&harness_->Label("Label14"), Qt::LeftButton);
+    QTest::mouseClick(&harness_->Button("Label14"), Qt::LeftButton);
     QCOMPARE(dialogs.seen.size(), 1);
     QCOMPARE(dialogs.seen[0].objectName, QStringLiteral("FormPharm"));
     QVERIFY(harness_->ListedNames().isEmpty());

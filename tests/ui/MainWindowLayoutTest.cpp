@@ -10,7 +10,8 @@
 #include <QTest>
 
 #include "support/ui/MainWindowHarness.h"
-#include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/CaptionButton.h"
+#include "ui/widgets/CaptionLabel.h"
 #include "ui/widgets/Colours.h"
 
 using qv::test::MainWindowHarness;
@@ -122,11 +123,13 @@ class MainWindowLayoutTest : public QObject {
   // Caught the substitution falling through to a face whose tall lines cut
   // every caption: the English captions must fit their boxes as they are.
   void everyEnglishCaptionFitsItsBox() {
-    for (const QLabel* label : harness_->Window().findChildren<QLabel*>()) {
+    for (const QWidget* label : harness_->Captions()) {
       const QString name = label->objectName();
-      if (label->text().isEmpty() || name == "Label6" || name == "Label17") continue;  // those two stand partly above the window
+      const QString caption = MainWindowHarness::CaptionOf(*label);
+      if (caption.isEmpty() || name == "Label6" || name == "Label17")
+        continue;  // those two stand partly above the window
       const QFontMetrics metrics(label->font());
-      QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->contentsRect().width(), qPrintable(name));
+      QVERIFY2(metrics.horizontalAdvance(caption) <= label->contentsRect().width(), qPrintable(name));
       QVERIFY2(metrics.height() <= label->contentsRect().height(), qPrintable(name));
     }
   }
@@ -134,11 +137,12 @@ class MainWindowLayoutTest : public QObject {
   void arabicCaptionsFitAtLeastCondensed() {
     MainWindowHarness own;
     QVERIFY(own.Start());
-    QTest::mouseClick(&own.Label("Label22"), Qt::LeftButton);
-    for (const QLabel* label : own.Window().findChildren<QLabel*>()) {
+    QTest::mouseClick(&own.Button("Label22"), Qt::LeftButton);
+    for (const QWidget* label : own.Captions()) {
       QFont narrowest = label->font();
       narrowest.setStretch(50);
-      QVERIFY2(QFontMetrics(narrowest).horizontalAdvance(label->text()) <= label->contentsRect().width(),
+      QVERIFY2(QFontMetrics(narrowest).horizontalAdvance(MainWindowHarness::CaptionOf(*label)) <=
+                   label->contentsRect().width(),
                qPrintable(label->objectName()));
     }
   }

@@ -9,9 +9,10 @@
 
 #include "core/drugcode/DrugCode.h"
 #include "core/search/BoxSearch.h"
-#include "support/ui/MainWindowHarness.h"
 #include "support/ui/FakeDialogs.h"
-#include "ui/widgets/ClickLabel.h"
+#include "support/ui/MainWindowHarness.h"
+#include "ui/widgets/CaptionButton.h"
+#include "ui/widgets/CaptionLabel.h"
 
 using qv::test::MainWindowHarness;
 using qv::test::FakeDialogs;
@@ -107,7 +108,7 @@ class MainWindowSearchTest : public QObject {
   }
 
   void searchModeAppliesFromTheNextChange() {
-    auto& mode = harness_->Label("LLLSearchAt");
+    auto& mode = harness_->Button("LLLSearchAt");
     harness_->ClickAndType("Text1", "mox");
     QCOMPARE(harness_->ListedNames(), QStringList{"Amoxil 500"});
     QTest::mouseClick(&mode, Qt::LeftButton);
@@ -125,7 +126,7 @@ class MainWindowSearchTest : public QObject {
   }
 
   void modeButtonGrowsWhileHeld() {
-    auto& mode = harness_->Label("LLLSearchAt");
+    auto& mode = harness_->Button("LLLSearchAt");
     QTest::mousePress(&mode, Qt::RightButton);
     QCOMPARE(mode.font().pointSizeF(), 12.0);
     QTest::mouseRelease(&mode, Qt::RightButton);
@@ -137,8 +138,8 @@ class MainWindowSearchTest : public QObject {
     harness_->ClickAndType("Text1", "pan");
     harness_->ClickListRow(1);
     QCOMPARE(harness_->Window().CurrentDrug(), 7);
-    QCOMPARE(harness_->Label("LLL_3").text(), QStringLiteral("Panadol Extra"));
-    QCOMPARE(harness_->Label("LLL_4").text(), QStringLiteral("Paracetamol+Caffeine"));
+    QCOMPARE(harness_->Button("LLL_3").text(), QStringLiteral("Panadol Extra"));
+    QCOMPARE(harness_->Button("LLL_4").text(), QStringLiteral("Paracetamol+Caffeine"));
     QCOMPARE(harness_->ListedNames().size(), 2);  // the list keeps its entries
   }
 
@@ -158,7 +159,7 @@ class MainWindowSearchTest : public QObject {
     QCOMPARE(harness_->ListedNames(), (QStringList{"Twin", "Twin"}));
     harness_->ClickListRow(0);
     QCOMPARE(harness_->Window().CurrentDrug(), 30);
-    QCOMPARE(harness_->Label("LLL_4").text(), QStringLiteral("Second"));
+    QCOMPARE(harness_->Button("LLL_4").text(), QStringLiteral("Second"));
   }
 
   void downKeyLeadsFromABoxThroughTheList() {
@@ -172,7 +173,7 @@ class MainWindowSearchTest : public QObject {
     QCOMPARE(harness_->Window().CurrentDrug(), 3);
     QTest::keyClick(&list, Qt::Key_Down);
     QCOMPARE(harness_->Window().CurrentDrug(), 7);
-    QCOMPARE(harness_->Label("LLL_3").text(), QStringLiteral("Panadol Extra"));
+    QCOMPARE(harness_->Button("LLL_3").text(), QStringLiteral("Panadol Extra"));
   }
 
   void f5ShowsTheDrugInformationFromAnyBox() {
@@ -202,7 +203,7 @@ class MainWindowSearchTest : public QObject {
   }
 
   void reopeningThePriceRangePanelEmptiesItsBoxes() {
-    QTest::mouseClick(&harness_->Label("Label5"), Qt::LeftButton);
+    QTest::mouseClick(&harness_->Button("Label5"), Qt::LeftButton);
     QTest::keyClicks(&harness_->Box("TTTPriceFrom"), "10");
     QTest::keyClick(&harness_->Box("TTTPriceFrom"), Qt::Key_Return);
     QTest::keyClicks(&harness_->Box("TTTPriceTo"), "20");
@@ -214,9 +215,9 @@ class MainWindowSearchTest : public QObject {
 
   void priceRangeWithoutUpperBoundListsNothing() {
     harness_->ClickAndType("Text1", "pan");
-    QTest::mouseClick(&harness_->Label("Label5"), Qt::LeftButton);
+    QTest::mouseClick(&harness_->Button("Label5"), Qt::LeftButton);
     QTest::keyClicks(&harness_->Box("TTTPriceFrom"), "10");
-    QTest::mouseClick(&harness_->Label("Label18"), Qt::LeftButton);
+    QTest::mouseClick(&harness_->Button("Label18"), Qt::LeftButton);
     QVERIFY(!harness_->Find<QWidget>("PPPPrice").isVisible());
     QVERIFY(harness_->ListedNames().isEmpty());
   }

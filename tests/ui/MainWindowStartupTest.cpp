@@ -18,7 +18,8 @@
 #include "core/presentation/InfoTexts.h"
 #include "support/ui/FakeDialogs.h"
 #include "support/ui/MainWindowHarness.h"
-#include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/CaptionButton.h"
+#include "ui/widgets/CaptionLabel.h"
 #include "ui/widgets/Colours.h"
 #include "ui/widgets/Pictures.h"
 
@@ -206,18 +207,18 @@ class MainWindowStartupTest : public QObject {
     store.Set(qv::kSkinSlot, slot20.toStdString());
     QVERIFY(!qv::SaveSettings(harness.SettingsPath().toStdString(), store));
     QVERIFY(harness.Start());
-    QCOMPARE(harness.Label("LLLSkin").text(), caption);
-    QCOMPARE(qv::BackgroundOf(harness.Label("LLL_9")), cardBack);
+    QCOMPARE(harness.Button("LLLSkin").text(), caption);
+    QCOMPARE(qv::BackgroundOf(harness.Button("LLL_9")), cardBack);
   }
 
   void firstCardShowsSlot1664() {
     MainWindowHarness harness;
     QVERIFY(harness.Start());
     QCOMPARE(harness.Window().CurrentDrug(), 1664);
-    QCOMPARE(harness.Label("LLL_3").text(), QStringLiteral("Augmentin 1g"));
+    QCOMPARE(harness.Button("LLL_3").text(), QStringLiteral("Augmentin 1g"));
     // The registration line keeps its design size; the others are fitted.
-    QCOMPARE(harness.Label("LLL_0").font().pointSizeF(), 9.75);
-    QCOMPARE(harness.Label("LLL_3").font().pointSizeF(), 12.0);
+    QCOMPARE(harness.Button("LLL_0").font().pointSizeF(), 9.75);
+    QCOMPARE(harness.Button("LLL_3").font().pointSizeF(), 12.0);
   }
 
   void timerHidesTheAdvertisementAndTurnsTheBanner_data() {
@@ -249,8 +250,8 @@ class MainWindowStartupTest : public QObject {
     MainWindowHarness harness;
     QVERIFY(harness.Start());
     harness.Find<QListView>("List1").setFocus();
-    QTest::mouseClick(&harness.Label("PPPAds"), Qt::LeftButton);
-    QVERIFY(!harness.Label("PPPAds").isVisible());
+    QTest::mouseClick(&harness.Button("PPPAds"), Qt::LeftButton);
+    QVERIFY(!harness.Button("PPPAds").isVisible());
     QCOMPARE(QApplication::focusWidget(), &harness.Box("Text1"));
   }
 
@@ -291,10 +292,10 @@ class MainWindowStartupTest : public QObject {
   void windowButtonsEndAndMinimise() {
     MainWindowHarness harness;
     QVERIFY(harness.Start());
-    QTest::mouseClick(&harness.Label("Label17"), Qt::LeftButton, {}, QPoint(5, 20));
+    QTest::mouseClick(&harness.Button("Label17"), Qt::LeftButton, {}, QPoint(5, 20));
     QVERIFY(harness.Window().isMinimized());
     harness.Window().showNormal();
-    QTest::mouseClick(&harness.Label("Label6"), Qt::LeftButton, {}, QPoint(5, 15));
+    QTest::mouseClick(&harness.Button("Label6"), Qt::LeftButton, {}, QPoint(5, 15));
     QVERIFY(!harness.Window().isVisible());
   }
 };

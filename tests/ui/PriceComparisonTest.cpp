@@ -18,7 +18,8 @@
 
 #include "support/ui/MainWindowHarness.h"
 #include "ui/compare/PriceComparisonWindow.h"
-#include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/CaptionButton.h"
+#include "ui/widgets/CaptionLabel.h"
 
 using qv::test::FixtureDrug;
 using qv::test::MainWindowHarness;
@@ -35,8 +36,10 @@ FixtureDrug Tablets(int slot, std::string trade, float price, std::int16_t pack,
 }
 
 // Slot 1664 is on the card at start; "amoxicillin+clav" in TTTgeneric lists
-// all six, Brufen is there for a search that changes the list. Two products
+// the kAmoxicillinClavulanic products of that name (in any spelling), Brufen
+// is there for a search that changes the list. Two products
 // share the trade name "Tacore": List1's pick by name yields slot 31.
+constexpr int kAmoxicillinClavulanic = 6;
 std::vector<FixtureDrug> PricedDrugs() {
   const std::string generic = "Amoxicillin+Clavulanic";
   FixtureDrug arabic = Tablets(14, "\xc3\xe6\xcc\xe3\xe4\xca\xed\xe4", 70, 0, generic, 1000);
@@ -177,13 +180,13 @@ class PriceComparisonTest : public QObject {
     QCOMPARE(Column(kTrade), QStringList{"Augmentin syrup"});
     QCOMPARE(Column(kVs), QStringList{"0.0%"});
     only->setChecked(false);
-    QCOMPARE(Column(kTrade).size(), 6);
+    QCOMPARE(Column(kTrade).size(), kAmoxicillinClavulanic);
 
     // A drug without an international name: nothing to narrow to.
     Type("Text1", "nam");
     only->setChecked(true);
     ClickListRow(0);
-    QCOMPARE(harness_->Label("LLL_3").text(), QStringLiteral("Nameless"));
+    QCOMPARE(harness_->Button("LLL_3").text(), QStringLiteral("Nameless"));
     QVERIFY(!only->isEnabled());
     QVERIFY(!only->isChecked());
     QCOMPARE(Column(kTrade), QStringList{"Nameless"});
@@ -226,7 +229,7 @@ class PriceComparisonTest : public QObject {
       table.findChild<QAction*>("ShowOnCard")->trigger();
     }
     QCOMPARE(harness_->Window().CurrentDrug(), 30);
-    QCOMPARE(harness_->Label("LLL_3").text(), QStringLiteral("Tacore"));
+    QCOMPARE(harness_->Button("LLL_3").text(), QStringLiteral("Tacore"));
     QCOMPARE(harness_->Find<QListView>("List1").currentIndex().data().toString(), QStringLiteral("Tacore"));
     // The window now measures against the 1000 mg Tacore, not the 625 mg one.
     QCOMPARE(Column(kVs), (QStringList{"", "0.0%"}));
@@ -263,7 +266,7 @@ class PriceComparisonTest : public QObject {
 
   void arabicCaptionsReachTheWindow() {
     Open();  // opened before the switch: it follows it
-    QTest::mouseClick(&harness_->Label("Label22"), Qt::LeftButton);
+    QTest::mouseClick(&harness_->Button("Label22"), Qt::LeftButton);
     qv::PriceComparisonWindow* window = Window();
     QCOMPARE(window->windowTitle(), QString::fromUtf8("مقارنة الأسعار"));
     QCOMPARE(Table().model()->headerData(kTrade, Qt::Horizontal).toString(), QString::fromUtf8("الاسم التجاري"));
@@ -283,7 +286,7 @@ class PriceComparisonTest : public QObject {
     // Qt Test's double click needs the press of a first click before it.
     QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, hibiotic.center());
     QTest::mouseDClick(table.viewport(), Qt::LeftButton, {}, hibiotic.center());
-    QCOMPARE(harness_->Label("LLL_3").text(), QStringLiteral("Hibiotic 1g"));
+    QCOMPARE(harness_->Button("LLL_3").text(), QStringLiteral("Hibiotic 1g"));
     QCOMPARE(harness_->Window().CurrentDrug(), 11);
     auto& list = harness_->Find<QListView>("List1");
     QCOMPARE(list.currentIndex().data().toString(), QStringLiteral("Hibiotic 1g"));
@@ -293,7 +296,7 @@ class PriceComparisonTest : public QObject {
     table.setCurrentIndex(table.model()->index(0, kTrade));
     QTest::keyClick(&table, Qt::Key_Return);
     QCOMPARE(harness_->Window().CurrentDrug(), 10);
-    QCOMPARE(harness_->Label("LLL_3").text(), QStringLiteral("Clavimox 1g"));
+    QCOMPARE(harness_->Button("LLL_3").text(), QStringLiteral("Clavimox 1g"));
   }
 
   void copyAndExportWhatIsShown() {
@@ -358,15 +361,9 @@ class PriceComparisonTest : public QObject {
   enum { kTrade, kStrength, kForm, kPack, kPrice, kWas, kUnit, kBasis, kCompany, kVs };
 
   void Type(const QString& box, const QString& text) {
-    QLineEdit& edit = harness_->Box(box);
-    QTest::mouseClick(&edit, Qt::LeftButton);
-    edit.clear();
-    QTest::keyClicks(&edit, text);
+    harness_->ClickAndType(box, text, MainWindowHarness::Typing::Replace);
   }
-  void ClickListRow(int row) {
-    auto& list = harness_->Find<QListView>("List1");
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model()->index(row, 0)).center());
-  }
+  void ClickListRow(int row) { harness_->ClickListRow(row); }
   qv::PriceComparisonWindow* Window() const {
     return harness_->Window().findChild<qv::PriceComparisonWindow*>("PriceComparison");
   }

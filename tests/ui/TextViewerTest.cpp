@@ -16,6 +16,7 @@
 #include "support/ui/ModalDriver.h"
 #include "support/ui/WindowChecks.h"
 #include "ui/viewer/TextViewer.h"
+#include "ui/widgets/CaptionButton.h"
 
 using qv::test::ModalWatchdog;
 using qv::test::OnNextModal;
@@ -64,7 +65,7 @@ void TextViewerTest::showsHeadingAndTextCentredInAFixedFramelessModalWindow() {
     QVERIFY(viewer.isModal());
     QVERIFY(qv::test::IsCentredOnScreen(viewer));
     QCOMPARE(viewer.findChild<QLabel*>(QStringLiteral("LLLH"))->text(), QStringLiteral("Drug Information"));
-    QCOMPARE(viewer.findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("x"));
+    QCOMPARE(viewer.findChild<qv::CaptionButton*>(QStringLiteral("Label2"))->text(), QStringLiteral("x"));
     QCOMPARE(text.toPlainText(), QStringLiteral("AMOXICILLIN 500MG\n\nfirst line\nsecond line"));
     for (QTextBlock block = text.document()->begin(); block.isValid(); block = block.next()) {
       QCOMPARE(block.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
@@ -98,7 +99,7 @@ void TextViewerTest::closesByEscEnterF5AndX() {
   ModalWatchdog watchdog;
   OnNextModal([&](QWidget& viewer) {
     if (key == 0) {
-      QTest::mouseClick(viewer.findChild<QLabel*>(QStringLiteral("Label2")), Qt::LeftButton);
+      QTest::mouseClick(viewer.findChild<qv::CaptionButton*>(QStringLiteral("Label2")), Qt::LeftButton);
     } else {
       Press(viewer, key, Qt::KeyboardModifiers(modifiers));
     }

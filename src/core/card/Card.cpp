@@ -41,6 +41,12 @@ std::array<CardLine, kCardLineFields.size()> CardLines(const Card& card) {
   return lines;
 }
 
+std::string_view CardLineText(const Card& card, int index) {
+  const auto field = std::ranges::find(kCardLineFields, index, &CardLineField::index);
+  if (field == kCardLineFields.end()) return {};
+  return card.*field->text;
+}
+
 Card ComposeCard(const DrugTable& table, int slot, const Card& previous) {
   Card card = previous;
   const bool known = table.HasSlot(slot);

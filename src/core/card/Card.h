@@ -81,6 +81,8 @@ struct CardLine {
 
 // The card's lines top to bottom, as kCardLineFields lists them.
 std::array<CardLine, kCardLineFields.size()> CardLines(const Card& card);
+// The caption of control LLL(index); empty for an index that is no card line.
+std::string_view CardLineText(const Card& card, int index);
 
 // DrugShow: the card for `slot`, composed over `previous` (a line whose
 // step cannot run, because `slot` names no drug, keeps its previous caption).

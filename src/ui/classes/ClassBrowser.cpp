@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/classes/Classes.h"
-#include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/CaptionButton.h"
 #include "ui/widgets/ControlTable.h"
 #include "ui/widgets/ListBox.h"
 #include "ui/widgets/QtText.h"
@@ -27,9 +27,9 @@ constexpr int kLevels = 3;
 constexpr FontSpec kSans13{Face::MsSansSerif, 13.5, true};
 constexpr FontSpec kSans12{Face::MsSansSerif, 12, false};
 constexpr Look kTitle{Kind::Label, 0xC0FFFF, 0x008000, kSans13, false, Qt::AlignCenter};
-constexpr Look kCloseX{Kind::Label, 0xC0FFFF, 0x8080FF, kSans13, false, Qt::AlignCenter};
+constexpr Look kCloseX{Kind::Button, 0xC0FFFF, 0x8080FF, kSans13, false, Qt::AlignCenter};
 constexpr Look kClassList{Kind::List, 0xC0FFC0, 0x800000, kSans12, false, Qt::AlignLeft};
-constexpr Look kLevel{Kind::Label, 0xFFC0FF, 0x404000, kSans12, true, Qt::AlignLeft | Qt::AlignVCenter};
+constexpr Look kLevel{Kind::Button, 0xFFC0FF, 0x404000, kSans12, true, Qt::AlignLeft | Qt::AlignVCenter};
 constexpr Look kCredit{Kind::Label, kBackground, 0xC0FFFF, {}, false, Qt::AlignLeft | Qt::AlignVCenter};
 
 // Level k is the control array element LLLClass_k.
@@ -60,7 +60,7 @@ class ClassBrowser final : public QDialog {
   ClassResultTable& results_;
   std::vector<std::string> classes_;         // List1's lines, code page 1256
   std::array<std::string, kLevels> levels_;  // the level captions, code page 1256
-  std::array<ClickLabel*, kLevels> levelLabels_{};
+  std::array<CaptionButton*, kLevels> levelLabels_{};
 };
 
 ClassBrowser::ClassBrowser(QWidget* parent, const DrugTable& drugs, const ClassTable& classes, ClassResultTable& results)
@@ -71,15 +71,16 @@ ClassBrowser::ClassBrowser(QWidget* parent, const DrugTable& drugs, const ClassT
   SetBackground(*this, ToColor(kBackground));
 
   BuildControls(*this, kControls);
-  auto& close = RequireControl<ClickLabel>(*this, "Label4");
+  auto& close = RequireControl<CaptionButton>(*this, "Label4");
   auto& list = RequireControl<ListBox>(*this, "List1");
-  for (int k = 1; k <= kLevels; ++k) levelLabels_[k - 1] = &RequireControl<ClickLabel>(*this, ArrayName("LLLClass", k));
+  for (int k = 1; k <= kLevels; ++k)
+    levelLabels_[k - 1] = &RequireControl<CaptionButton>(*this, ArrayName("LLLClass", k));
 
-  connect(&close, &ClickLabel::clicked, this, &QDialog::reject);
+  connect(&close, &CaptionButton::clicked, this, &QDialog::reject);
   for (int k = 1; k <= kLevels; ++k) {
     // Reached with Tab after the list, run with Enter or Space.
     levelLabels_[k - 1]->setFocusPolicy(Qt::StrongFocus);
-    connect(levelLabels_[k - 1], &ClickLabel::clicked, this, [this, k] { LevelClick(k); });
+    connect(levelLabels_[k - 1], &CaptionButton::clicked, this, [this, k] { LevelClick(k); });
   }
   FillClassList(list, classes);
   CentreOnScreen(*this, parent);

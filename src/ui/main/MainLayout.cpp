@@ -14,18 +14,20 @@ constexpr FontSpec Sans(double points, bool bold) { return {Face::MsSansSerif, p
 constexpr FontSpec Arabic(double points, bool bold) { return {Face::ArabicTransparent, points, bold}; }
 
 // Header band.
-constexpr Look kWindowButton{Kind::Label, kTransparent, kToolkitDefault, Sans(13.5, true), false, kTopLeft};
-constexpr Look kWindowButtonLarge{Kind::Label, kTransparent, kToolkitDefault, Sans(24, true), false, kTopLeft};
+constexpr Look kWindowButton{Kind::Button, kTransparent, kToolkitDefault, Sans(13.5, true), false, kTopLeft};
+constexpr Look kWindowButtonLarge{Kind::Button, kTransparent, kToolkitDefault, Sans(24, true), false, kTopLeft};
 constexpr Look kBannerHolder{Kind::Picture, kToolkitDefault, kToolkitDefault, {}, false, kCentred};
 // Search rows.
 constexpr Look kSearchHeading{Kind::Label, 0x808000, 0xC0FFFF, Sans(8.25, true), true, kCentred};
+constexpr Look kPriceHeading{Kind::Button,     0x808000, 0xC0FFFF,
+                             Sans(8.25, true), true,     kCentred};  // opens the price panel
 constexpr Look kSearchBox{Kind::TextBox, 0xC0FFC0, 0xFF0000, Sans(9.75, true), false, kLeft};
-constexpr Look kModeButton{Kind::Label, 0xD5FFFC, 0xBD962D, Sans(9.75, true), true, kCentred};
+constexpr Look kModeButton{Kind::Button, 0xD5FFFC, 0xBD962D, Sans(9.75, true), true, kCentred};
 // Banner and menu band.
 constexpr Look kBanner{Kind::Picture, kSystemWindow, kSystemWindowText, {}, false, kCentred};
-constexpr Look kDownloadBanner{Kind::Picture, 0xC0FFFF, kSystemWindowText, {}, false, kCentred};
-constexpr Look kMenu{Kind::Label, 0xBD962D, 0xD5FFFC, Arabic(14.25, false), true, kCentred};
-constexpr Look kMenuLanguage{Kind::Label, 0xBD962D, 0xD5FFFC, Sans(12, true), true, kCentred};
+constexpr Look kDownloadBanner{Kind::Button, 0xC0FFFF, kSystemWindowText, {}, false, kCentred};
+constexpr Look kMenu{Kind::Button, 0xBD962D, 0xD5FFFC, Arabic(14.25, false), true, kCentred};
+constexpr Look kMenuLanguage{Kind::Button, 0xBD962D, 0xD5FFFC, Sans(12, true), true, kCentred};
 // Paired-search panels.
 constexpr Look kPairPanel{Kind::Panel, 0xE2E3A8, kSystemWindowText, {}, false, kCentred};
 constexpr Look kPairTitle{Kind::Label, kTransparent, 0x808000, Sans(8.25, true), false, Qt::AlignHCenter | Qt::AlignTop};
@@ -33,20 +35,20 @@ constexpr Look kPairTitleLeft{Kind::Label, kTransparent, 0x808000, Sans(8.25, tr
 constexpr Look kPairBox{Kind::TextBox, kToolkitDefault, kToolkitDefault, Sans(9.75, true), false, kLeft};
 // Result list and card.
 constexpr Look kResultList{Kind::List, 0xBD733C, 0xC0FFFF, Arabic(12.75, true), false, kLeft};
-constexpr Look kCardLine{Kind::Label, 0xBD733C, 0xFFFFFF, Sans(9.75, true), true, kCentred};
-constexpr Look kCardPriceLine{Kind::Label, 0xBD733C, 0xC0C0FF, Sans(9.75, true), true, kCentred};
+constexpr Look kCardLine{Kind::Button, 0xBD733C, 0xFFFFFF, Sans(9.75, true), true, kCentred};
+constexpr Look kCardPriceLine{Kind::Button, 0xBD733C, 0xC0C0FF, Sans(9.75, true), true, kCentred};
 // Button rows.
-constexpr Look kAlternative{Kind::Label, 0xBD962D, 0xC0FFFF, Sans(12, true), true, kCentred};
-constexpr Look kSimilar{Kind::Label, 0x008000, 0x80FF80, Sans(9.75, true), true, kCentred};
+constexpr Look kAlternative{Kind::Button, 0xBD962D, 0xC0FFFF, Sans(12, true), true, kCentred};
+constexpr Look kSimilar{Kind::Button, 0x008000, 0x80FF80, Sans(9.75, true), true, kCentred};
 // Price range panel.
 constexpr Look kPricePanel{Kind::Panel, 0x800000, kToolkitDefault, {}, false, kCentred};
 // The design leaves these to the toolkit's default font; that of the
 // toolkit the layout was made for was MS Sans Serif 8.25.
-constexpr Look kPriceHeading{Kind::Label, 0xC0FFC0, kToolkitDefault, Sans(8.25, false), false, kCentred};
+constexpr Look kPriceRangeHeading{Kind::Label, 0xC0FFC0, kToolkitDefault, Sans(8.25, false), false, kCentred};
 constexpr Look kPriceBox{Kind::TextBox, kToolkitDefault, kToolkitDefault, Sans(18, true), false, kCentred};
-constexpr Look kPriceOk{Kind::Label, 0xCD8E5A, 0x80FFFF, Sans(18, true), true, kCentred};
+constexpr Look kPriceOk{Kind::Button, 0xCD8E5A, 0x80FFFF, Sans(18, true), true, kCentred};
 // Advertisement.
-constexpr Look kAdvertisement{Kind::Picture, kSystemWindow, kSystemWindowText, {}, true, kCentred};
+constexpr Look kAdvertisement{Kind::Button, kSystemWindow, kSystemWindowText, {}, true, kCentred};
 
 constexpr std::array kControls = std::to_array<ControlSpec>({
     // Header band.
@@ -59,7 +61,7 @@ constexpr std::array kControls = std::to_array<ControlSpec>({
     // Search header row.
     {"Label2", "", 105, 1395, 2535, 270, "Trade name", &kSearchHeading},
     {"Label3", "", 2655, 1395, 2580, 270, "InterNational name", &kSearchHeading},
-    {"Label5", "", 5235, 1395, 1080, 270, "Price", &kSearchHeading},
+    {"Label5", "", 5235, 1395, 1080, 270, "Price", &kPriceHeading},
     {"Label7", "", 6315, 1395, 2595, 270, "pharmacology Class", &kSearchHeading},
     {"Label16", "", 8910, 1395, 1515, 270, "GI", &kSearchHeading},
     {"Label9", "", 10410, 1395, 1365, 270, "Company", &kSearchHeading},
@@ -137,9 +139,9 @@ constexpr std::array kControls = std::to_array<ControlSpec>({
     // The two panels that lie above everything while they show.
     {"PPPAds", "", 2385, 8985, 9450, 5970, "", &kAdvertisement},
     {"PPPPrice", "", 4695, 7755, 4425, 1020, "", &kPricePanel},
-    {"Label19", "PPPPrice", 135, 105, 1380, 225, "From", &kPriceHeading},
-    {"Label20", "PPPPrice", 1530, 105, 1350, 225, "To", &kPriceHeading},
-    {"Label21", "PPPPrice", 2895, 105, 1380, 225, "Do", &kPriceHeading},
+    {"Label19", "PPPPrice", 135, 105, 1380, 225, "From", &kPriceRangeHeading},
+    {"Label20", "PPPPrice", 1530, 105, 1350, 225, "To", &kPriceRangeHeading},
+    {"Label21", "PPPPrice", 2895, 105, 1380, 225, "Do", &kPriceRangeHeading},
     {"TTTPriceFrom", "PPPPrice", 120, 345, 1410, 555, "", &kPriceBox},
     {"TTTPriceTo", "PPPPrice", 1515, 345, 1380, 555, "", &kPriceBox},
     {"Label18", "PPPPrice", 2880, 345, 1410, 555, "OK", &kPriceOk},

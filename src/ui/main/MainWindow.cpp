@@ -1,25 +1,30 @@
 // SPDX-License-Identifier: MIT
 #include "MainWindow.h"
 
-#include <QApplication>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <QTimer>
 
+#include "CardPanel.h"
 #include "Dialogs.h"
 #include "MainLayout.h"
+#include "PricePanel.h"
 #include "ResultListModel.h"
+#include "SearchBoxFilter.h"
 #include "core/Maker.h"
 #include "core/data/DataFiles.h"
 #include "core/data/SampleData.h"
 #include "core/presentation/Banner.h"
 #include "core/presentation/InfoTexts.h"
 #include "core/presentation/Skins.h"
+#include "core/text/Cp1256.h"
 #include "ui/suggest/SuggestionPopup.h"
-#include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/CaptionButton.h"
+#include "ui/widgets/CaptionLabel.h"
+#include "ui/widgets/CaptionText.h"
 #include "ui/widgets/ListBox.h"
 #include "ui/widgets/Pictures.h"
 #include "ui/widgets/QtText.h"
@@ -62,31 +67,31 @@ MainWindow::MainWindow(MainServices services, QWidget* parent)
   ConnectWindow();
   ConnectSearchBoxes();
   ConnectResultList();
-  ConnectCard();
-  ConnectPricePanel();
+  card_ = new CardPanel(controls_, drugs_, services_.clipboard, this);
+  connect(card_, &CardPanel::InformationAsked, this, &MainWindow::ShowDrugInformation);
+  pricePanel_ = new PricePanel(
+      controls_, drugs_, [this](ResultList list) { ShowList(std::move(list)); }, this);
   ConnectListings();
   ConnectMenu();
   ConnectPriceComparison();
+  SetUpKeys();
 
   // Typing goes first into Text1; Tab leads from there to the results.
   setTabOrder(&controls_.Box(Box::Text1), controls_.list);
   controls_.Box(Box::Text1).setFocus();
-  // Key preview: the window sees every key before the control with the focus.
-  qApp->installEventFilter(this);
 }
 
 MainWindow::~MainWindow() {
-  qApp->removeEventFilter(this);
   if (recentSave_ != nullptr && recentSave_->isActive()) SaveRecent();
 }
 
 void MainWindow::NameBoxesAfterHeadings() {
-  for (const auto& [box, heading] : controls_.boxHeadings) box->setAccessibleName(heading->text());
+  for (const auto& [box, heading] : controls_.boxHeadings) box->setAccessibleName(CaptionOf(*heading));
 }
 
 void MainWindow::SetUpPictures() {
   for (int index = 0; index < kBannerHolders; ++index) {
-    ClickLabel& holder = *controls_.bannerHolders[index];
+    CaptionLabel& holder = *controls_.bannerHolders[index];
     holder.setPixmap(BannerPicture(index));
     holder.hide();
   }
@@ -130,8 +135,9 @@ bool MainWindow::Load(const std::filesystem::path& dataFolder, std::future<Loade
     setWindowTitle(FromUtf8(maker::kProgramName) + QStringLiteral(" \u2013 ") + FromUtf8(kSampleNotice));
   }
 
-  controls_.skin->setText(FromCp1256(StartSkinName(settings_.Get(kSkinSlot))));
-  SkinSet(controls_.skin->text());
+  skinName_ = StartSkinName(settings_.Get(kSkinSlot));
+  controls_.skin->setText(FromCp1256(skinName_));
+  SkinSet(skinName_);
 
   xDNI_ = kFirstCardSlot;
   DrugShow(xDNI_);
@@ -159,9 +165,9 @@ void MainWindow::ShowList(ResultList list) { listModel_->SetList(std::move(list)
 
 void MainWindow::ConnectWindow() {
   connect(timer_, &QTimer::timeout, this, &MainWindow::OnTimerTick);
-  connect(controls_.close, &ClickLabel::clicked, this, &QWidget::close);
-  connect(controls_.minimise, &ClickLabel::clicked, this, &QWidget::showMinimized);
-  connect(controls_.advertisement, &ClickLabel::clicked, this, [this] {
+  connect(controls_.close, &CaptionButton::clicked, this, &QWidget::close);
+  connect(controls_.minimise, &CaptionButton::clicked, this, &QWidget::showMinimized);
+  connect(controls_.advertisement, &CaptionButton::clicked, this, [this] {
     controls_.advertisement->hide();
     controls_.Box(Box::Text1).setFocus(Qt::OtherFocusReason);
   });
@@ -199,48 +205,43 @@ void MainWindow::paintEvent(QPaintEvent* event) {
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  // Installed on the application: every event of every window passes here.
-  if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this) return false;
-  if (event->type() == QEvent::KeyPress) {
-    // Only the first delivery counts: the one to the control with the focus
-    // (or to the window when nothing has it), not its passing on to parents.
-    if (watched == (focusWidget() != nullptr ? focusWidget() : this)) {
-      if (OnRecentKey(*static_cast<QKeyEvent*>(event))) return true;
-      PreviewKey(static_cast<QKeyEvent*>(event)->key());
-    }
-    return false;  // the key goes on to the control as usual
+void MainWindow::SetUpKeys() {
+  // Keys of the whole window, whatever control has the keyboard.
+  const std::pair<QKeyCombination, void (MainWindow::*)()> keys[] = {
+      {Qt::Key_F2, &MainWindow::OpenRecentWindow},     {Qt::CTRL | Qt::Key_D, &MainWindow::ToggleFavourite},
+      {Qt::Key_F5, &MainWindow::ClickInformationLine}, {Qt::Key_F6, &MainWindow::OpenPriceHistory},
+      {Qt::Key_F7, &MainWindow::OpenPricePanel},       {Qt::Key_F8, &MainWindow::OpenPriceComparison},
+      {Qt::Key_F9, &MainWindow::OpenWhatChanged},
+  };
+  for (const auto& [key, action] : keys) {
+    auto* shortcut = new QShortcut(QKeySequence(key), this);
+    connect(shortcut, &QShortcut::activated, this, action);
   }
-  if (event->type() == QEvent::FocusIn && watched != this) {
-    const auto box = BoxOf(watched);
-    const auto reason = static_cast<QFocusEvent*>(event)->reason();
-    // Coming back from another window is no entering of the box.
-    if (!box || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
-    return OnBoxFocused(*box);
-  }
-  return false;
+  // Down moves on from every text box; entering a search box may empty the
+  // boxes or lead to another.
+  auto* filter = new SearchBoxFilter(
+      {[this] { MoveDown(); }, [this](QLineEdit& box) { return OnBoxFocused(*BoxOf(&box)); }}, this);
+  for (QLineEdit* box : controls_.boxes) filter->Watch(*box, true);
+  for (QLineEdit* box : {controls_.priceFrom, controls_.priceTo}) filter->Watch(*box, false);
 }
 
-void MainWindow::PreviewKey(int key) {
-  switch (key) {
-    case Qt::Key_Down:
-      if (suggestions_->TakeFocus()) break;
-      controls_.list->setFocus(Qt::OtherFocusReason);
-      break;
-    case Qt::Key_F5:
-      OnCardLineClicked(kInfoLine);
-      break;
-    case Qt::Key_F6: OpenPriceHistory(); break;
-    case Qt::Key_F7:
-      OpenPricePanel();
-      break;
-    case Qt::Key_F8:
-      OpenPriceComparison();
-      break;
-    case Qt::Key_F9: OpenWhatChanged(); break;
-    default:
-      break;
-  }
+void MainWindow::OpenPricePanel() { pricePanel_->Open(); }
+
+void MainWindow::DrugShow(int xDNI) {
+  card_->Show(xDNI);
+  emit CardShown(xDNI);
+}
+
+void MainWindow::ClickInformationLine() { card_->ClickLine(kInfoLine); }
+
+void MainWindow::ShowDrugInformation() {
+  ShowViewer(kDrugInformationHeading,
+             Cp1256ToUtf8(DrugInformationText(drugs_, xDNI_, card_->Shown().genericName)));
+}
+
+void MainWindow::MoveDown() {
+  if (suggestions_->TakeFocus()) return;
+  controls_.list->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace qv

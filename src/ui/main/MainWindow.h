@@ -3,6 +3,8 @@
 // The main window (object name FFFMain): search boxes, result list, drug card and the
 // buttons around them. It holds no rules of its own: every search, listing
 // and card line comes from the core; the window shows what the core returns.
+// Panels with a job of their own are classes the window composes (CardPanel,
+// PricePanel, SearchBoxFilter); the rest are groups of its methods, a file each.
 //
 // Controls are named as in the design (Text1, LLLSkin, ...); elements of the
 // control arrays are named "<array>_<index>" (LLL_16, LLLSimilar_0, PPPArr_2).
@@ -11,13 +13,17 @@
 // Where each part of the window lives:
 //   MainLayout.cpp          the controls as a table: place, size, caption, look
 //   MainWindowControls.cpp  builds them and finds each one once, as a typed pointer
-//   MainWindow.cpp          start-up, the timer and banner, dragging, the keys
+//   MainWindow.cpp          start-up, the timer and banner, dragging, the keys,
+//                           the card and the drug information
+//   SearchBoxFilter.cpp     the key preview of the text boxes: Down, entering a box
 //   SearchBoxes.cpp         the seventeen search boxes and the search mode
 //   ResultSelection.cpp     picking a name in the result list
 //   ResultListModel.cpp     the result list's rows, as the core lists them
-//   CardView.cpp            the drug card and the drug information
+//   CardPanel.cpp           the drug card's lines: composed, fitted, copied
 //   PricePanel.cpp          the price range panel
 //   PriceComparison.cpp     opening the price comparison on the result list
+//   PriceHistoryWindows.cpp opening "What changed" and "Price history"
+//   RecentDrugs.cpp         recent and favourite drugs and their window
 //   Listings.cpp            alternatives, similar products, the classification
 //   MenuActions.cpp         skins, the language switch and the menu screens
 //   DrugTableLoad.cpp       reading the drug database on a worker thread
@@ -47,12 +53,13 @@
 #include "core/search/SearchMode.h"
 #include "core/suggest/Suggester.h"
 
-class QKeyEvent;
 class QTimer;
 
 namespace qv {
 
 class PriceComparisonWindow;
+class PricePanel;
+class CardPanel;
 class PriceHistoryWindow;
 class WhatChangedWindow;
 class RecentWindow;
@@ -76,9 +83,9 @@ class MainWindow : public QWidget {
   void ShowCentred();
 
   void DrugShow(int xDNI);
-  void SkinSet(const QString& skinName);
+  // Colours the card and the result list in skin `skinName`; nothing for a name no skin has.
+  void SkinSet(std::string_view skinName);
   void ClearBoxes();
-  void ControlFontSize();
 
   int CurrentDrug() const { return xDNI_; }
 
@@ -101,7 +108,6 @@ class MainWindow : public QWidget {
   void CardShown(int xDNI);
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
@@ -112,11 +118,11 @@ class MainWindow : public QWidget {
   void ConnectWindow();
   void ConnectSearchBoxes();
   void ConnectResultList();
-  void ConnectCard();
-  void ConnectPricePanel();
   void ConnectListings();
   void ConnectMenu();
   void ConnectPriceComparison();
+  // The window's keys (F2, Ctrl+D, F5 to F9) and the key preview of its text boxes.
+  void SetUpKeys();
   // Screen readers name each text box after the caption of its heading.
   void NameBoxesAfterHeadings();
 
@@ -129,7 +135,8 @@ class MainWindow : public QWidget {
 
   // Window.
   void OnTimerTick();
-  void PreviewKey(int key);
+  // Down: into "Did you mean:" when it shows, else into the result list.
+  void MoveDown();
   // Search.
   BoxTexts CurrentBoxTexts() const;
   std::optional<Box> BoxOf(const QObject* control) const;
@@ -138,21 +145,20 @@ class MainWindow : public QWidget {
   bool OnBoxFocused(Box box);
   void OnListSelectionChanged();
   // Card.
-  void OnCardLineClicked(int index);
+  // F5: as a click on the information line.
+  void ClickInformationLine();
   void ShowDrugInformation();
   // Skins and language.
   void OnSkinClicked();
   void SwitchToArabic();
-  // Price range.
+  // F7: opens the price range panel.
   void OpenPricePanel();
-  void RunPriceRange();
   // Listings and information screens.
   void OnAlternative(AlternativeKind kind);
   void OnSimilar(int index);
   void OnPharmacology();
   // Recent and favourite drugs.
   void LoadRecentDrugs();
-  bool OnRecentKey(const QKeyEvent& key);
   void RememberShown(int slot);
   void RecentChanged();
   void SaveRecent();
@@ -166,7 +172,7 @@ class MainWindow : public QWidget {
   SettingsStore settings_;
   std::filesystem::path dataFolder_;  // where the data files were read from
   int xDNI_ = 0;
-  Card card_;
+  std::string skinName_;  // the skin in use, as the settings file names it (code page 1256)
   int bannerIndex_ = 0;
   SearchMode searchMode_ = kStartSearchMode;
   QPoint dragStart_;
@@ -174,6 +180,8 @@ class MainWindow : public QWidget {
 
   MainWindowControls controls_;
   ResultListModel* listModel_ = nullptr;
+  PricePanel* pricePanel_ = nullptr;
+  CardPanel* card_ = nullptr;
   QTimer* timer_ = nullptr;
   PriceComparisonWindow* priceComparison_ = nullptr;  // made on first use
   WhatChangedWindow* whatChanged_ = nullptr;          // made on first use

@@ -6,7 +6,8 @@
 
 #include "MainLayout.h"
 #include "core/card/Card.h"
-#include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/CaptionButton.h"
+#include "ui/widgets/CaptionLabel.h"
 #include "ui/widgets/ControlTable.h"
 #include "ui/widgets/ListBox.h"
 #include "ui/widgets/QtText.h"
@@ -17,10 +18,10 @@ namespace {
 void ApplyPressFeedback(QWidget& window) {
   for (const auto& feedback : MainPressFeedback()) {
     const QString name = FromUtf8(feedback.control);
-    for (auto* label : window.findChildren<ClickLabel*>()) {
-      const QString labelName = label->objectName();
-      const bool matches = feedback.array ? labelName.startsWith(name + QLatin1Char('_')) : labelName == name;
-      if (matches) label->SetPressFeedback(feedback.press, feedback.release);
+    for (auto* button : window.findChildren<CaptionButton*>()) {
+      const QString buttonName = button->objectName();
+      const bool matches = feedback.array ? buttonName.startsWith(name + QLatin1Char('_')) : buttonName == name;
+      if (matches) button->SetPressFeedback(feedback.press, feedback.release);
     }
   }
 }
@@ -30,45 +31,50 @@ void ApplyPressFeedback(QWidget& window) {
 MainWindowControls BuildMainWindowControls(QWidget& window) {
   BuildControls(window, MainControls());
   ApplyPressFeedback(window);
-  auto label = [&window](auto name) -> ClickLabel* { return &RequireControl<ClickLabel>(window, name); };
+  auto button = [&window](auto name) -> CaptionButton* { return &RequireControl<CaptionButton>(window, name); };
+  auto caption = [&window](auto name) -> CaptionLabel* { return &RequireControl<CaptionLabel>(window, name); };
+  // A caption or a button: a heading that opens a panel is one.
+  auto heading = [&window](auto name) -> QWidget* { return &RequireControl<QWidget>(window, name); };
   auto box = [&window](auto name) -> QLineEdit* { return &RequireControl<QLineEdit>(window, name); };
 
   MainWindowControls controls{};
-  controls.close = label("Label6");
-  controls.minimise = label("Label17");
-  for (int index = 0; index < kBannerHolders; ++index) controls.bannerHolders[index] = label(ArrayName("PPPArr", index));
+  controls.close = button("Label6");
+  controls.minimise = button("Label17");
+  for (int index = 0; index < kBannerHolders; ++index)
+    controls.bannerHolders[index] = caption(ArrayName("PPPArr", index));
 
   for (int index = 0; index < kBoxCount; ++index) controls.boxes[index] = box(BoxName(static_cast<Box>(index)));
-  controls.searchMode = label("LLLSearchAt");
+  controls.searchMode = button("LLLSearchAt");
 
-  controls.banner = label("PPPAddElinMana");
-  controls.downloadBanner = label("Picture4");
-  controls.update = label("Label15");
-  controls.skin = label("LLLSkin");
-  controls.pharmacology = label("Label14");
-  controls.about = label("Label24");
-  controls.arabic = label("Label22");
-  for (std::size_t i = 0; i < kArabicCaptions.size(); ++i) controls.switchedCaptions[i] = label(kArabicCaptions[i].control);
+  controls.banner = caption("PPPAddElinMana");
+  controls.downloadBanner = button("Picture4");
+  controls.update = button("Label15");
+  controls.skin = button("LLLSkin");
+  controls.pharmacology = button("Label14");
+  controls.about = button("Label24");
+  controls.arabic = button("Label22");
+  for (std::size_t i = 0; i < kArabicCaptions.size(); ++i)
+    controls.switchedCaptions[i] = heading(kArabicCaptions[i].control);
 
   controls.list = &RequireControl<ListBox>(window, "List1");
-  for (int index : kCardLines) controls.cardLines[index] = label(ArrayName("LLL", index));
+  for (int index : kCardLines) controls.cardLines[index] = button(ArrayName("LLL", index));
 
-  controls.sameClass = label("Label1");
-  controls.sameCompany = label("Label4");
-  controls.sameConcentration = label("LLLConc");
-  controls.info = label("Label23");
+  controls.sameClass = button("Label1");
+  controls.sameCompany = button("Label4");
+  controls.sameConcentration = button("LLLConc");
+  controls.info = button("Label23");
   for (std::size_t i = 0; i < kSimilarButtons.size(); ++i) {
-    controls.similar[i] = label(ArrayName("LLLSimilar", kSimilarButtons[i].index));
+    controls.similar[i] = button(ArrayName("LLLSimilar", kSimilarButtons[i].index));
   }
 
-  controls.advertisement = label("PPPAds");
+  controls.advertisement = button("PPPAds");
   controls.pricePanel = &RequireControl<QFrame>(window, "PPPPrice");
-  controls.priceButton = label("Label5");
+  controls.priceButton = button("Label5");
   controls.priceFrom = box("TTTPriceFrom");
   controls.priceTo = box("TTTPriceTo");
-  controls.priceOk = label("Label18");
+  controls.priceOk = button("Label18");
   for (const auto& [boxName, headingName] : MainBoxHeadings()) {
-    controls.boxHeadings.emplace_back(box(boxName), label(headingName));
+    controls.boxHeadings.emplace_back(box(boxName), heading(headingName));
   }
   return controls;
 }

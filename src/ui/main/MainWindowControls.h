@@ -21,56 +21,58 @@ class QWidget;
 
 namespace qv {
 
-class ClickLabel;
+class CaptionButton;
+class CaptionLabel;
 class ListBox;
 
 struct MainWindowControls {
   // Header band.
-  ClickLabel* close;     // Label6 "x"
-  ClickLabel* minimise;  // Label17 "-"
-  std::array<ClickLabel*, kBannerHolders> bannerHolders;  // PPPArr(0..2), hidden
+  CaptionButton* close;                                     // Label6 "x"
+  CaptionButton* minimise;                                  // Label17 "-"
+  std::array<CaptionLabel*, kBannerHolders> bannerHolders;  // PPPArr(0..2), hidden
 
   // Search.
   std::array<QLineEdit*, kBoxCount> boxes;  // by Box
-  ClickLabel* searchMode;                   // LLLSearchAt
+  CaptionButton* searchMode;                // LLLSearchAt
 
   // Banner and menu band.
-  ClickLabel* banner;          // PPPAddElinMana
-  ClickLabel* downloadBanner;  // Picture4
-  ClickLabel* update;          // Label15
-  ClickLabel* skin;            // LLLSkin
-  ClickLabel* pharmacology;    // Label14
-  ClickLabel* about;           // Label24
-  ClickLabel* arabic;          // Label22
-  std::array<ClickLabel*, kArabicCaptions.size()> switchedCaptions;  // in kArabicCaptions order
+  CaptionLabel* banner;                                           // PPPAddElinMana
+  CaptionButton* downloadBanner;                                  // Picture4
+  CaptionButton* update;                                          // Label15
+  CaptionButton* skin;                                            // LLLSkin
+  CaptionButton* pharmacology;                                    // Label14
+  CaptionButton* about;                                           // Label24
+  CaptionButton* arabic;                                          // Label22
+  std::array<QWidget*, kArabicCaptions.size()> switchedCaptions;  // headings and buttons, in kArabicCaptions order
 
   // Result list and card.
   ListBox* list;                         // List1
-  std::map<int, ClickLabel*> cardLines;  // LLL(n) by n, for n in kCardLines
+  std::map<int, CaptionButton*> cardLines;  // LLL(n) by n, for n in kCardLines
 
   // Buttons below the card.
-  ClickLabel* sameClass;          // Label1
-  ClickLabel* sameCompany;        // Label4
-  ClickLabel* sameConcentration;  // LLLConc
-  ClickLabel* info;               // Label23
-  std::array<ClickLabel*, kSimilarButtons.size()> similar;  // LLLSimilar(n), in kSimilarButtons order
+  CaptionButton* sameClass;                                    // Label1
+  CaptionButton* sameCompany;                                  // Label4
+  CaptionButton* sameConcentration;                            // LLLConc
+  CaptionButton* info;                                         // Label23
+  std::array<CaptionButton*, kSimilarButtons.size()> similar;  // LLLSimilar(n), in kSimilarButtons order
 
   // The floating panels.
-  ClickLabel* advertisement;  // PPPAds
+  CaptionButton* advertisement;  // PPPAds
   QFrame* pricePanel;         // PPPPrice
-  ClickLabel* priceButton;    // Label5, the "Price" heading that opens the panel
+  CaptionButton* priceButton;  // Label5, the "Price" heading that opens the panel
   QLineEdit* priceFrom;       // TTTPriceFrom
   QLineEdit* priceTo;         // TTTPriceTo
-  ClickLabel* priceOk;        // Label18
+  CaptionButton* priceOk;     // Label18
 
-  // Each text box and the heading over it (MainBoxHeadings).
-  std::vector<std::pair<QLineEdit*, ClickLabel*>> boxHeadings;
+  // Each text box and the heading over it (MainBoxHeadings): a caption, or
+  // the "Price" button.
+  std::vector<std::pair<QLineEdit*, QWidget*>> boxHeadings;
 
   QLineEdit& Box(Box box) const { return *boxes[static_cast<int>(box)]; }
 };
 
 // Builds the controls of the main window from its layout table, gives the
-// press feedback to the labels that have it, and finds every control.
+// press feedback to the buttons that have it, and finds every control.
 MainWindowControls BuildMainWindowControls(QWidget& window);
 
 }  // namespace qv

@@ -7,7 +7,8 @@
 #include "core/presentation/Captions.h"
 #include "core/presentation/InfoTexts.h"
 #include "core/presentation/Skins.h"
-#include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/CaptionButton.h"
+#include "ui/widgets/CaptionText.h"
 #include "ui/widgets/Colours.h"
 #include "ui/widgets/ListBox.h"
 #include "ui/widgets/QtText.h"
@@ -16,23 +17,22 @@
 namespace qv {
 
 void MainWindow::ConnectMenu() {
-  connect(controls_.skin, &ClickLabel::clicked, this, &MainWindow::OnSkinClicked);
-  connect(controls_.arabic, &ClickLabel::clicked, this, &MainWindow::SwitchToArabic);
-  connect(controls_.info, &ClickLabel::clicked, this,
-          [this] { ShowViewer(kInfoHeading, InfoText()); });
-  connect(controls_.update, &ClickLabel::clicked, this, [this] {
+  connect(controls_.skin, &CaptionButton::clicked, this, &MainWindow::OnSkinClicked);
+  connect(controls_.arabic, &CaptionButton::clicked, this, &MainWindow::SwitchToArabic);
+  connect(controls_.info, &CaptionButton::clicked, this, [this] { ShowViewer(kInfoHeading, InfoText()); });
+  connect(controls_.update, &CaptionButton::clicked, this, [this] {
     ShowViewer(kUpdateHeading, UpdateText());
     // Only once the viewer has closed.
     ShellOpen(services_.opener, FromUtf8(UpdateDownloadAddress()));
   });
-  connect(controls_.downloadBanner, &ClickLabel::clicked, this,
+  connect(controls_.downloadBanner, &CaptionButton::clicked, this,
           [this] { ShowViewer(kDownloadHeading, DownloadText()); });
-  connect(controls_.about, &ClickLabel::clicked, this,
+  connect(controls_.about, &CaptionButton::clicked, this,
           [this] { services_.dialogs.ShowContactWindow(this, services_.opener, ReleaseInUseCaption()); });
 }
 
-void MainWindow::SkinSet(const QString& skinName) {
-  const auto skin = FindSkin(skinName.toStdString());
+void MainWindow::SkinSet(std::string_view skinName) {
+  const auto skin = FindSkin(skinName);
   if (!skin) return;
   for (auto [index, line] : controls_.cardLines) {
     SetBackground(*line, ToColor(skin->cardBack));
@@ -43,10 +43,10 @@ void MainWindow::SkinSet(const QString& skinName) {
 }
 
 void MainWindow::OnSkinClicked() {
-  ClickLabel& skinButton = *controls_.skin;
-  skinButton.setText(FromUtf8(NextSkinName(skinButton.text().toStdString())));
-  SkinSet(skinButton.text());
-  settings_.Set(kSkinSlot, ToCp1256(skinButton.text()));
+  skinName_ = NextSkinName(skinName_);
+  controls_.skin->setText(FromCp1256(skinName_));
+  SkinSet(skinName_);
+  settings_.Set(kSkinSlot, skinName_);
   // Saved at every change: nothing is saved on the way out. A file that
   // cannot be written leaves the skin applied all the same.
   if (!services_.settingsPath.empty()) (void)SaveSettings(services_.settingsPath, settings_);
@@ -54,7 +54,7 @@ void MainWindow::OnSkinClicked() {
 
 void MainWindow::SwitchToArabic() {
   for (std::size_t i = 0; i < kArabicCaptions.size(); ++i) {
-    controls_.switchedCaptions[i]->setText(FromUtf8(kArabicCaptions[i].arabic));
+    SetCaption(*controls_.switchedCaptions[i], FromUtf8(kArabicCaptions[i].arabic));
   }
   NameBoxesAfterHeadings();
   arabic_ = true;

@@ -17,20 +17,11 @@
 #include "history/ReleaseInUse.h"
 #include "history/ReleaseRecording.h"
 #include "ui/compare/PriceComparisonWindow.h"
-#include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/CaptionButton.h"
 #include "ui/widgets/ListBox.h"
 #include "ui/widgets/QtText.h"
 
 namespace qv {
-namespace {
-
-// The "Arabic" label has switched the main window's captions.
-bool ArabicCaptionsOn(const MainWindowControls& controls) {
-  return controls.switchedCaptions.front()->text() == FromUtf8(kArabicCaptions.front().arabic);
-}
-
-}  // namespace
-
 void MainWindow::ConnectPriceComparison() {
   auto* compare = new QAction(QStringLiteral("Compare prices\tF8"), controls_.list);
   compare->setObjectName(QStringLiteral("ComparePrices"));
@@ -47,8 +38,8 @@ void MainWindow::ConnectPriceComparison() {
     if (priceComparison_ != nullptr) priceComparison_->SetCard(slot);
   });
   // Connected after the label's own switch, so the captions have changed.
-  connect(controls_.arabic, &ClickLabel::clicked, this, [this] {
-    if (priceComparison_ != nullptr) priceComparison_->SetArabic(ArabicCaptionsOn(controls_));
+  connect(controls_.arabic, &CaptionButton::clicked, this, [this] {
+    if (priceComparison_ != nullptr) priceComparison_->SetArabic(arabic_);
   });
 }
 
@@ -71,7 +62,7 @@ void MainWindow::OpenPriceComparison() {
   priceComparison_->SetDataRelease(DataReleaseText(drugs_, dataFolder_ / kDrugFileName));
   priceComparison_->SetReleaseInUse(FindReleaseInUse(HistoryFilePath(), dataFolder_).text,
                                     EarlierPricesOfReleaseInUse(HistoryFilePath(), dataFolder_));
-  priceComparison_->SetArabic(ArabicCaptionsOn(controls_));
+  priceComparison_->SetArabic(arabic_);
   priceComparison_->SetCard(xDNI_);
   priceComparison_->SetSlots(listModel_->List().Slots());
   priceComparison_->show();

@@ -1,37 +1,39 @@
 // SPDX-License-Identifier: MIT
-// The price range panel: opened by "Price" or F7, Enter steps From -> To -> OK.
+#include "PricePanel.h"
 
 #include <QFrame>
 #include <QLineEdit>
 
-#include "MainWindow.h"
-#include "ui/widgets/ClickLabel.h"
+#include "core/search/BoxSearch.h"
+#include "ui/widgets/CaptionButton.h"
 #include "ui/widgets/ListBox.h"
 
 namespace qv {
 
-void MainWindow::ConnectPricePanel() {
-  connect(controls_.priceButton, &ClickLabel::clicked, this, &MainWindow::OpenPricePanel);
-  connect(controls_.priceOk, &ClickLabel::clicked, this, &MainWindow::RunPriceRange);
+PricePanel::PricePanel(const MainWindowControls& controls, const DrugTable& drugs, std::function<void(ResultList)> show,
+                       QObject* parent)
+    : QObject(parent), controls_(controls), drugs_(drugs), show_(std::move(show)) {
+  connect(controls_.priceButton, &CaptionButton::clicked, this, &PricePanel::Open);
+  connect(controls_.priceOk, &CaptionButton::clicked, this, &PricePanel::Run);
   QLineEdit* to = controls_.priceTo;
   connect(controls_.priceFrom, &QLineEdit::returnPressed, this, [to] { to->setFocus(Qt::OtherFocusReason); });
-  connect(to, &QLineEdit::returnPressed, this, &MainWindow::RunPriceRange);
+  connect(to, &QLineEdit::returnPressed, this, &PricePanel::Run);
 }
 
-void MainWindow::OpenPricePanel() {
+void PricePanel::Open() {
   controls_.pricePanel->show();
   controls_.priceFrom->clear();
   controls_.priceTo->clear();
   controls_.priceFrom->setFocus(Qt::OtherFocusReason);
 }
 
-void MainWindow::RunPriceRange() {
+void PricePanel::Run() {
   QFrame& panel = *controls_.pricePanel;
   // Hiding the focused box would pass the focus down the tab order, maybe
   // into a lead box that empties every search box; the results take it.
-  if (panel.isAncestorOf(focusWidget())) controls_.list->setFocus(Qt::OtherFocusReason);
+  if (panel.isAncestorOf(panel.window()->focusWidget())) controls_.list->setFocus(Qt::OtherFocusReason);
   panel.hide();
-  ShowList(SearchPriceRange(drugs_, controls_.priceFrom->text().toStdString(), controls_.priceTo->text().toStdString()));
+  show_(SearchPriceRange(drugs_, controls_.priceFrom->text().toStdString(), controls_.priceTo->text().toStdString()));
 }
 
 }  // namespace qv

@@ -3,7 +3,6 @@
 // Ctrl+D marks the drug on the card. The lists are saved at every change; a
 // file that cannot be written leaves them as they are for this run.
 
-#include <QKeyEvent>
 #include <QTimer>
 
 #include "MainWindow.h"
@@ -38,18 +37,6 @@ void MainWindow::LoadRecentDrugs() {
     connect(recentSave_, &QTimer::timeout, this, &MainWindow::SaveRecent);
     connect(this, &MainWindow::CardShown, this, &MainWindow::RememberShown);
   }
-}
-
-bool MainWindow::OnRecentKey(const QKeyEvent& key) {
-  if (key.key() == Qt::Key_F2 && key.modifiers() == Qt::NoModifier) {
-    OpenRecentWindow();
-    return true;
-  }
-  if (key.key() == Qt::Key_D && key.modifiers() == Qt::ControlModifier) {
-    ToggleFavourite();
-    return true;
-  }
-  return false;
 }
 
 void MainWindow::RememberShown(int slot) {

@@ -10,7 +10,7 @@
 #include "core/presentation/Captions.h"
 #include "core/search/BoxEntry.h"
 #include "ui/suggest/SuggestionPopup.h"
-#include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/CaptionButton.h"
 #include "ui/widgets/QtText.h"
 
 namespace qv {
@@ -27,7 +27,7 @@ void MainWindow::ConnectSearchBoxes() {
     if (QLineEdit* box = suggestions_->Box()) box->setText(name);
   });
   controls_.searchMode->setText(FromUtf8(ModeCaption(searchMode_)));
-  connect(controls_.searchMode, &ClickLabel::clicked, this, [this] {
+  connect(controls_.searchMode, &CaptionButton::clicked, this, [this] {
     searchMode_ = ToggledMode(searchMode_);
     controls_.searchMode->setText(FromUtf8(ModeCaption(searchMode_)));
   });

@@ -9,7 +9,8 @@
 
 #include "core/Maker.h"
 #include "core/presentation/InfoTexts.h"
-#include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/CaptionButton.h"
+#include "ui/widgets/CaptionLabel.h"
 #include "ui/widgets/ControlTable.h"
 #include "ui/widgets/Pictures.h"
 #include "ui/widgets/QtText.h"
@@ -24,11 +25,14 @@ constexpr Bgr kBackground = 0xCD8E5A;
 constexpr double kLinkPoints = 12, kLinkPressedPoints = 8;
 constexpr Look kCaption{Kind::Label, kTransparent, 0xFFFFFF, {Face::MsSansSerif, kLinkPoints, true}, false,
                         Qt::AlignLeft | Qt::AlignVCenter};
+constexpr Look kLink{Kind::Button, kTransparent,
+                     0xFFFFFF,     {Face::MsSansSerif, kLinkPoints, true},
+                     false,        Qt::AlignLeft | Qt::AlignVCenter};
 // Label2's caption, the telephone numbers, is set when the window is built.
 constexpr ControlSpec kLabels[] = {
-    {"Label1", "", 210, 4170, 2940, 480, "Contact us on facebook", &kCaption},
+    {"Label1", "", 210, 4170, 2940, 480, "Contact us on facebook", &kLink},
     {"Label2", "", 3945, 4185, 3435, 480, "", &kCaption},
-    {"Label3", "", 8595, 4155, 720, 480, "Close", &kCaption},
+    {"Label3", "", 8595, 4155, 720, 480, "Close", &kLink},
 };
 
 class ContactWindow final : public QDialog {
@@ -54,13 +58,13 @@ ContactWindow::ContactWindow(QWidget* parent, UrlOpener& opener, const QString& 
   SetBackground(*this, ToColor(kBackground));
 
   BuildControls(*this, kLabels);
-  ClickLabel& facebook = RequireControl<ClickLabel>(*this, "Label1");
-  ClickLabel& phones = RequireControl<ClickLabel>(*this, "Label2");
-  ClickLabel& close = RequireControl<ClickLabel>(*this, "Label3");
+  CaptionButton& facebook = RequireControl<CaptionButton>(*this, "Label1");
+  CaptionLabel& phones = RequireControl<CaptionLabel>(*this, "Label2");
+  CaptionButton& close = RequireControl<CaptionButton>(*this, "Label3");
   phones.setText(FromUtf8(ContactPhonesCaption()));
   facebook.SetPressFeedback(kLinkPressedPoints, kLinkPoints);
-  connect(&facebook, &ClickLabel::clicked, this, [&opener] { ShellOpen(opener, FromUtf8(maker::kTeamMemberPage)); });
-  connect(&close, &ClickLabel::clicked, this, &QDialog::accept);
+  connect(&facebook, &CaptionButton::clicked, this, [&opener] { ShellOpen(opener, FromUtf8(maker::kTeamMemberPage)); });
+  connect(&close, &CaptionButton::clicked, this, &QDialog::accept);
   if (!releaseInUse.isEmpty()) {
     // Which prices the program shows; a click on it is a click on the picture.
     auto* release = new QLabel(releaseInUse, this);

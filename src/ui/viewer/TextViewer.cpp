@@ -12,7 +12,8 @@
 
 #include "core/Maker.h"
 #include "core/presentation/InfoTexts.h"
-#include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/CaptionButton.h"
+#include "ui/widgets/CaptionLabel.h"
 #include "ui/widgets/ControlTable.h"
 #include "ui/widgets/Pictures.h"
 #include "ui/widgets/QtText.h"
@@ -24,7 +25,7 @@ namespace {
 
 constexpr int kWidth = 8100, kHeight = 6375;  // twips
 constexpr Look kHeading{Kind::Label, 0xFFFFC0, 0x0000FF, {Face::ArabicTransparent, 12, true}, true, Qt::AlignCenter};
-constexpr Look kCloseX{Kind::Label, kSystemWindow, 0x0000FF, {Face::MsSansSerif, 13.5, false}, true, Qt::AlignCenter};
+constexpr Look kCloseX{Kind::Button, kSystemWindow, 0x0000FF, {Face::MsSansSerif, 13.5, false}, true, Qt::AlignCenter};
 constexpr ControlSpec kLabels[] = {
     {"LLLH", "", 645, 570, 6615, 420, "", &kHeading},
     {"Label2", "", 7245, 570, 285, 420, "x", &kCloseX},
@@ -74,8 +75,8 @@ TextViewer::TextViewer(QWidget* parent, const QString& heading, const QString& t
   setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
 
   BuildControls(*this, kLabels);
-  RequireControl<ClickLabel>(*this, "LLLH").setText(heading);
-  connect(&RequireControl<ClickLabel>(*this, "Label2"), &ClickLabel::clicked, this, &QDialog::accept);
+  RequireControl<CaptionLabel>(*this, "LLLH").setText(heading);
+  connect(&RequireControl<CaptionButton>(*this, "Label2"), &CaptionButton::clicked, this, &QDialog::accept);
   text_ = MakeText(text);
 
   picture_ = ViewerFramePicture();

@@ -4,7 +4,8 @@
 #include <QFrame>
 #include <QLineEdit>
 
-#include "ClickLabel.h"
+#include "CaptionButton.h"
+#include "CaptionLabel.h"
 #include "ListBox.h"
 #include "QtText.h"
 
@@ -15,7 +16,7 @@ QWidget* Create(Kind kind, QWidget* parent, const Look& look, const QString& cap
   switch (kind) {
     case Kind::Label:
     case Kind::Picture: {
-      auto* label = new ClickLabel(parent);
+      auto* label = new CaptionLabel(parent);
       label->setText(caption);
       label->setAlignment(look.align);
       if (look.border) {
@@ -23,6 +24,13 @@ QWidget* Create(Kind kind, QWidget* parent, const Look& look, const QString& cap
         label->setLineWidth(1);
       }
       return label;
+    }
+    case Kind::Button: {
+      auto* button = new CaptionButton(parent);
+      button->setText(caption);
+      button->setAlignment(look.align);
+      button->SetBordered(look.border);
+      return button;
     }
     case Kind::TextBox: {
       auto* box = new QLineEdit(parent);

@@ -22,8 +22,9 @@
 namespace qv {
 
 enum class Kind {
-  Label,    // ClickLabel
-  Picture,  // ClickLabel showing a picture
+  Label,    // CaptionLabel: a caption that only shows
+  Picture,  // CaptionLabel showing a picture
+  Button,   // CaptionButton: a caption, or a picture, that acts
   TextBox,  // QLineEdit, single line
   Panel,    // QFrame holding other controls
   List,     // ListBox
@@ -34,7 +35,7 @@ struct Look {
   Bgr back = kToolkitDefault;
   Bgr fore = kToolkitDefault;
   FontSpec font{};
-  bool border = false;  // a fixed single border: the look of a label that acts as a button
+  bool border = false;  // a fixed single border: the look of a caption that acts as a button
   Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
 };
 

@@ -7,7 +7,9 @@
 #include <QTest>
 
 #include "core/data/DataFiles.h"
-#include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/CaptionButton.h"
+#include "ui/widgets/CaptionLabel.h"
+#include "ui/widgets/CaptionText.h"
 
 namespace qv::test {
 
@@ -51,7 +53,21 @@ bool MainWindowHarness::Open() {
   return QTest::qWaitForWindowActive(window_.get());
 }
 
-ClickLabel& MainWindowHarness::Label(const QString& name) const { return Find<ClickLabel>(name); }
+CaptionLabel& MainWindowHarness::Label(const QString& name) const { return Find<CaptionLabel>(name); }
+
+CaptionButton& MainWindowHarness::Button(const QString& name) const { return Find<CaptionButton>(name); }
+
+QList<QWidget*> MainWindowHarness::Captions() const {
+  QList<QWidget*> captions;
+  for (QLabel* label : window_->findChildren<QLabel*>()) captions.append(label);
+  for (CaptionButton* button : window_->findChildren<CaptionButton*>()) captions.append(button);
+  return captions;
+}
+
+QString MainWindowHarness::CaptionOf(const QWidget& control) {
+  if (const auto* label = qobject_cast<const QLabel*>(&control)) return label->text();
+  return qv::CaptionOf(control);
+}
 
 QLineEdit& MainWindowHarness::Box(const QString& name) const { return Find<QLineEdit>(name); }
 
@@ -62,9 +78,10 @@ QStringList MainWindowHarness::ListedNames() const {
   return names;
 }
 
-void MainWindowHarness::ClickAndType(const QString& box, const QString& text) {
+void MainWindowHarness::ClickAndType(const QString& box, const QString& text, Typing typing) {
   QLineEdit& edit = Box(box);
   QTest::mouseClick(&edit, Qt::LeftButton);
+  if (typing == Typing::Replace) edit.clear();
   QTest::keyClicks(&edit, text);
 }
 

@@ -20,7 +20,8 @@
 class QLineEdit;
 
 namespace qv {
-class ClickLabel;
+class CaptionButton;
+class CaptionLabel;
 }
 
 namespace qv::test {
@@ -59,14 +60,20 @@ class MainWindowHarness {
     if (found == nullptr) qFatal("no control %s", qPrintable(name));
     return *found;
   }
-  ClickLabel& Label(const QString& name) const;
+  CaptionLabel& Label(const QString& name) const;  // a caption that only shows
+  CaptionButton& Button(const QString& name) const;
+  // Every caption and caption button of the window, and their captions.
+  QList<QWidget*> Captions() const;
+  static QString CaptionOf(const QWidget& control);
   QLineEdit& Box(const QString& name) const;
   // The names the result list shows, top to bottom.
   QStringList ListedNames() const;
 
   // What a user does: clicks search box `box` (which may empty it, as
-  // entering a lead box does) and types `text` into it, key by key.
-  void ClickAndType(const QString& box, const QString& text);
+  // entering a lead box does) and types `text` into it, key by key; with
+  // Typing::Replace the box is emptied before the typing.
+  enum class Typing { Append, Replace };
+  void ClickAndType(const QString& box, const QString& text, Typing typing = Typing::Append);
   // Clicks row `row` of the result list.
   void ClickListRow(int row);
 

@@ -12,7 +12,8 @@
 #include "ui/compare/PriceComparisonWindow.h"
 #include "ui/main/MainServices.h"
 #include "ui/main/MainWindow.h"
-#include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/CaptionButton.h"
+#include "ui/widgets/CaptionLabel.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -28,7 +29,7 @@ int main(int argc, char** argv) {
   qv::MainWindow window(services);
   if (!window.Load(argv[1])) return 1;
   window.ShowCentred();
-  QTest::mouseClick(window.findChild<qv::ClickLabel*>(QStringLiteral("LLLSimilar_0")), Qt::LeftButton);
+  QTest::mouseClick(window.findChild<qv::CaptionButton*>(QStringLiteral("LLLSimilar_0")), Qt::LeftButton);
   QTest::keyClick(window.findChild<QLineEdit*>(QStringLiteral("Text1")), Qt::Key_F8);
   auto* comparison = window.findChild<qv::PriceComparisonWindow*>(QStringLiteral("PriceComparison"));
   if (comparison == nullptr) {

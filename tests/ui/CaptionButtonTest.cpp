@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The label that acts as a button: captions too wide even condensed, the
-// keyboard and focus frame of a label that takes the focus, and what screen
-// readers learn of it.
+// The caption that acts as a button: captions too wide even condensed, the
+// keyboard and focus frame of a button that takes the focus, and what screen
+// readers learn of it and of a caption that only shows.
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -12,16 +12,16 @@
 #include <QtTest>
 #include <memory>
 
-#include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/CaptionButton.h"
+#include "ui/widgets/CaptionLabel.h"
 #include "ui/widgets/Fonts.h"
 
 namespace {
 
 // A card line at its smallest fitted size: 538 x 27 pixels, framed, centred.
-std::unique_ptr<qv::ClickLabel> CardLine(const QString& caption, Qt::Alignment align = Qt::AlignCenter) {
-  auto label = std::make_unique<qv::ClickLabel>();
-  label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  label->setLineWidth(1);
+std::unique_ptr<qv::CaptionButton> CardLine(const QString& caption, Qt::Alignment align = Qt::AlignCenter) {
+  auto label = std::make_unique<qv::CaptionButton>();
+  label->SetBordered(true);
   label->setFont(qv::DesignFont({qv::Face::MsSansSerif, 8, true}));
   label->setAlignment(align);
   label->setText(caption);
@@ -63,7 +63,7 @@ QString LongLine(const QString& word) {
 
 }  // namespace
 
-class ClickLabelTest : public QObject {
+class CaptionButtonTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -119,7 +119,7 @@ class ClickLabelTest : public QObject {
     QFETCH(int, clicks);
     const auto label = CardLine(QStringLiteral("Level"));
     label->setFocusPolicy(policy);
-    QSignalSpy clicked(label.get(), &qv::ClickLabel::clicked);
+    QSignalSpy clicked(label.get(), &qv::CaptionButton::clicked);
     QTest::keyClick(label.get(), Qt::Key(key));
     QCOMPARE(clicked.size(), clicks);
   }
@@ -127,11 +127,11 @@ class ClickLabelTest : public QObject {
   void theFocusedLabelShowsAFocusFrame() {
     QWidget window;
     window.resize(600, 80);
-    auto* label = new qv::ClickLabel(&window);
+    auto* label = new qv::CaptionButton(&window);
     label->setText(QStringLiteral("Antibiotics"));
     label->setGeometry(10, 10, 513, 35);
     label->setFocusPolicy(Qt::StrongFocus);
-    auto* other = new qv::ClickLabel(&window);
+    auto* other = new qv::CaptionButton(&window);
     other->setFocusPolicy(Qt::StrongFocus);
     other->setGeometry(10, 50, 100, 20);
     window.show();
@@ -147,17 +147,23 @@ class ClickLabelTest : public QObject {
     QCOMPARE(Rendered(*label), without);
   }
 
-  void screenReadersSeeAButtonOnlyWhereAClickIsHeard() {
+  // A button is one by its kind, whatever listens to it; a caption that only shows is text.
+  void screenReadersSeeButtonsAndCaptionsForWhatTheyAre() {
+    const auto caption = std::make_unique<qv::CaptionLabel>();
+    caption->setText(QStringLiteral("Oral Solid"));
+    QAccessibleInterface* text = QAccessible::queryAccessibleInterface(caption.get());
+    QVERIFY(text != nullptr);
+    QCOMPARE(text->role(), QAccessible::StaticText);
+    QCOMPARE(text->text(QAccessible::Name), QStringLiteral("Oral Solid"));
+    QVERIFY(text->actionInterface() == nullptr ||
+            !text->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
     const auto label = CardLine(QStringLiteral("Oral Solid"));
     QAccessibleInterface* described = QAccessible::queryAccessibleInterface(label.get());
     QVERIFY(described != nullptr);
-    QCOMPARE(described->role(), QAccessible::StaticText);
-    QCOMPARE(described->text(QAccessible::Name), QStringLiteral("Oral Solid"));
-    QVERIFY(described->actionInterface() == nullptr ||
-            !described->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
-
+    QCOMPARE(described->role(), QAccessible::Button);
     int clicks = 0;
-    QObject::connect(label.get(), &qv::ClickLabel::clicked, [&clicks] { ++clicks; });
+    QObject::connect(label.get(), &qv::CaptionButton::clicked, [&clicks] { ++clicks; });
     QCOMPARE(described->role(), QAccessible::Button);
     label->setText(QStringLiteral("Similars"));
     QCOMPARE(described->text(QAccessible::Name), QStringLiteral("Similars"));
@@ -165,11 +171,16 @@ class ClickLabelTest : public QObject {
     described->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(clicks, 1);
 
-    const auto picture = std::make_unique<qv::ClickLabel>();
+    // A caption's '&' is a letter: no shortcut takes it, and it is heard.
+    label->setText(QStringLiteral("Johnson & Johnson"));
+    QVERIFY(label->shortcut().isEmpty());
+    QCOMPARE(described->text(QAccessible::Name), QStringLiteral("Johnson & Johnson"));
+
+    const auto picture = std::make_unique<qv::CaptionLabel>();
     picture->setPixmap(QPixmap(8, 8));
     QCOMPARE(QAccessible::queryAccessibleInterface(picture.get())->role(), QAccessible::Graphic);
   }
 };
 
-QTEST_MAIN(ClickLabelTest)
-#include "ClickLabelTest.moc"
+QTEST_MAIN(CaptionButtonTest)
+#include "CaptionButtonTest.moc"
