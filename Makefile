@@ -8,9 +8,11 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?=
-# CI: warnings are errors, and no debug information, which only costs build time there.
+# CI: warnings are errors, and the test tree builds at -O1 with no debug
+# information, which only cost build time there; the package tree still
+# builds with the release optimisation, so its warnings are seen too.
 ifeq ($(CI),true)
-  CMAKE_FLAGS += -DQORVANTA_WERROR=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG"
+  CMAKE_FLAGS += -DQORVANTA_WERROR=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -DNDEBUG"
 endif
 
 .PHONY: all deps configure build run test screenshots package windows-configure windows-test windows-package clean
