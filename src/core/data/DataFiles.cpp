@@ -38,7 +38,7 @@ DataFolderPlaces StandardDataFolderPlaces(const std::filesystem::path& programFo
 DataFolderChoice ChooseDataFolder(const DataFolderPlaces& places, const std::optional<std::filesystem::path>& dbDir) {
   if (dbDir) return {*dbDir, DataFolderSource::DbDirOption, {}};
   if (!places.perUser.empty()) {
-    const ReleaseInUse inUse = FinishInterruptedRelease(places.perUser);
+    const FolderToRead inUse = FinishInterruptedRelease(places.perUser);
     if (HoldsDrugFile(inUse.folder)) return {inUse.folder, DataFolderSource::PerUser, inUse.note};
   }
   if (HoldsDrugFile(places.beside)) return {places.beside, DataFolderSource::BesideProgram, {}};

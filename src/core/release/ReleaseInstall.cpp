@@ -410,7 +410,7 @@ ReleaseOutcome RollBackRelease(const fs::path& dataFolder, FileSystem& fs) {
   return outcome;
 }
 
-ReleaseInUse FinishInterruptedRelease(const fs::path& dataFolder, FileSystem& fs) {
+FolderToRead FinishInterruptedRelease(const fs::path& dataFolder, FileSystem& fs) {
   const ReleaseFolders folders(dataFolder);
   if (!SomethingAt(folders.journal)) return {dataFolder, {}};
   std::error_code lockError;

@@ -63,7 +63,7 @@ ReleaseOutcome RollBackRelease(const std::filesystem::path& dataFolder, FileSyst
 bool HasPreviousRelease(const std::filesystem::path& dataFolder);
 
 // The folder a reader of `dataFolder` is to read, and what it should say.
-struct ReleaseInUse {
+struct FolderToRead {
   std::filesystem::path folder;
   std::string note;  // set when an interrupted install or rollback could not be put right
 };
@@ -73,6 +73,6 @@ struct ReleaseInUse {
 // cannot be done now (another process holds the lock, the folder cannot be
 // written), the release the journal names as in use is read, and `note` says
 // so; never another folder silently.
-ReleaseInUse FinishInterruptedRelease(const std::filesystem::path& dataFolder, FileSystem& fs = RealFileSystem());
+FolderToRead FinishInterruptedRelease(const std::filesystem::path& dataFolder, FileSystem& fs = RealFileSystem());
 
 }  // namespace qv
