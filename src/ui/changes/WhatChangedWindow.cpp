@@ -318,6 +318,7 @@ void WhatChangedWindow::OnRowActivated(const QModelIndex& index) {
 std::optional<QString> WhatChangedWindow::ExportCsv(const QString& path) const {
   csv::CsvWriter writer;
   std::vector<std::string> fields;
+  fields.reserve(kColumnCount);
   for (int column = 0; column < kColumnCount; ++column) {
     fields.push_back(model_->headerData(column, Qt::Horizontal).toString().toStdString());
   }
