@@ -27,7 +27,7 @@
 #include "ui/changes/WhatChangedWindow.h"
 #include "ui/compare/PriceComparisonWindow.h"
 #include "ui/pricehistory/PriceHistoryWindow.h"
-#include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/CaptionButton.h"
 #include "ui/widgets/PrintedReport.h"
 
 using qv::test::FixtureDrug;
@@ -217,7 +217,7 @@ class HistoryWindowsTest : public QObject {
   }
 
   void ArabicCaptionsRightToLeft() {
-    QTest::mouseClick(&harness_->Label(QStringLiteral("Label22")), Qt::LeftButton);
+    QTest::mouseClick(&harness_->Button(QStringLiteral("Label22")), Qt::LeftButton);
     Open();
     QCOMPARE(Window()->windowTitle(), QString::fromUtf8("ما الذي تغير"));
     QCOMPARE(Window()->layoutDirection(), Qt::RightToLeft);
@@ -266,7 +266,7 @@ class HistoryWindowsTest : public QObject {
     QCOMPARE(was, expected);
     comparison->close();
 
-    QTest::mouseClick(&harness_->Label(QStringLiteral("Label24")), Qt::LeftButton);
+    QTest::mouseClick(&harness_->Button(QStringLiteral("Label24")), Qt::LeftButton);
     QCOMPARE(harness_->dialogs.seen.last().objectName, QStringLiteral("FormPersons"));
     QCOMPARE(harness_->dialogs.seen.last().text, QStringLiteral("Release in use: release 2, data of 1 Nov 2026"));
   }

@@ -12,7 +12,7 @@
 #include "history/ReleaseRecording.h"
 #include "ui/changes/WhatChangedWindow.h"
 #include "ui/pricehistory/PriceHistoryWindow.h"
-#include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/CaptionButton.h"
 #include "ui/widgets/QtText.h"
 
 namespace qv {
@@ -26,7 +26,7 @@ void MainWindow::OpenWhatChanged() {
       DrugShow(slot);
     });
     // Connected after the label's own switch, so arabic_ has changed.
-    connect(controls_.arabic, &ClickLabel::clicked, whatChanged_, [this] { whatChanged_->SetArabic(arabic_); });
+    connect(controls_.arabic, &CaptionButton::clicked, whatChanged_, [this] { whatChanged_->SetArabic(arabic_); });
   } else {
     whatChanged_->Reload();
   }
@@ -52,7 +52,7 @@ void MainWindow::OpenPriceHistory() {
     connect(this, &MainWindow::CardShown, priceHistory_, [this](int slot) {
       if (priceHistory_->isVisible()) priceHistory_->SetSlot(slot);
     });
-    connect(controls_.arabic, &ClickLabel::clicked, priceHistory_, [this] { priceHistory_->SetArabic(arabic_); });
+    connect(controls_.arabic, &CaptionButton::clicked, priceHistory_, [this] { priceHistory_->SetArabic(arabic_); });
   }
   priceHistory_->SetArabic(arabic_);
   priceHistory_->SetSlot(xDNI_);
