@@ -87,8 +87,9 @@ void RegisterKeystroke() {
       const DrugTable& table = FullTable();
       table.Index();
       const Suggester suggester(table);
+      const std::string typed = "an";
       BoxTexts texts;
-      texts[Box::Text1] = "an";
+      texts[Box::Text1] = typed;
       int listed = 0;
       for (auto _ : state) {
         const ResultList found = SearchBox(table, Box::Text1, texts, SearchMode::AnyLetter);
