@@ -20,8 +20,8 @@
 #include "FullDatabase.h"
 #include "ReleaseHistories.h"
 #include "Suites.h"
-#include "ui/compare/PriceComparisonWindow.h"
 #include "ui/changes/WhatChangedWindow.h"
+#include "ui/compare/PriceComparisonWindow.h"
 #include "ui/compare/PriceTableModel.h"
 #include "ui/main/MainServices.h"
 #include "ui/main/MainWindow.h"
@@ -200,7 +200,11 @@ void RegisterEndToEndBenchmarks() {
                                    std::pair<const char*, Step>{kChangesListed, ListAllChanges}}) {
     SetChangesTarget(name);
     benchmark::RegisterBenchmark(name, step)
-        ->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(0.05)->Repetitions(5)->ReportAggregatesOnly(true);
+        ->Unit(benchmark::kMicrosecond)
+        ->UseRealTime()
+        ->MinTime(0.05)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
   }
 }
 

@@ -138,7 +138,8 @@ std::string HugePageSetting() {
   std::getline(setting, line);
   const auto open = line.find('[');
   const auto close = line.find(']', open);
-  return open == std::string::npos || close == std::string::npos ? std::string() : line.substr(open + 1, close - open - 1);
+  return open == std::string::npos || close == std::string::npos ? std::string()
+                                                                 : line.substr(open + 1, close - open - 1);
 }
 
 // What the huge-page floor really read into, for the notes.
@@ -170,7 +171,8 @@ void RegisterProcessBenchmarks() {
   RegisterRun(std::string(kSearch) + "/Floor", HugePageRead);
 
   // The floor of earlier runs, kept to show what a 4 KB page fault every 4 KB costs.
-  SetTarget(kSmallPages, {Target::Kind::None, 0, "the same read into ordinary 4 KB pages; floor: the huge-page read", ""});
+  SetTarget(kSmallPages,
+            {Target::Kind::None, 0, "the same read into ordinary 4 KB pages; floor: the huge-page read", ""});
   RegisterRun(kSmallPages, SmallPageRead);
   RegisterRun(std::string(kSmallPages) + "/Floor", HugePageRead);
 
@@ -179,9 +181,8 @@ void RegisterProcessBenchmarks() {
   RegisterRun(kWindow, [](double& cpu) {
     return Window(cpu, "qorvanta", {"--db-dir", DbDir(), "--screenshot", Screenshot()});
   });
-  RegisterRun(std::string(kWindow) + "/Floor", [](double& cpu) {
-    return Window(cpu, "qorvanta-bare-window", {Screenshot()}) && SmallPageRead(cpu);
-  });
+  RegisterRun(std::string(kWindow) + "/Floor",
+              [](double& cpu) { return Window(cpu, "qorvanta-bare-window", {Screenshot()}) && SmallPageRead(cpu); });
 
   SetTarget(kBatch, {Target::Kind::NearFloor, 1.2, "floor: one search process plus the 1000 searches in process; hits: names in all answers", ""});
   RegisterRun(kBatch, [](double& cpu) { return Cli(cpu, {"batch", "--db-dir", DbDir()}, BatchInput()); },

@@ -206,7 +206,8 @@ DrugTable HistoryStore::LoadRelease(std::int64_t id) {
     Fail(error);
   }
   for (int slot = 1; slot <= kFileSlots; ++slot) {
-    if (!loaded[static_cast<std::size_t>(slot)]) std::copy_n(table.Record(0).data(), kRecordSize, table.MutableRecord(slot));
+    if (!loaded[static_cast<std::size_t>(slot)])
+      std::copy_n(table.Record(0).data(), kRecordSize, table.MutableRecord(slot));
   }
   table.Restore();
   return table;

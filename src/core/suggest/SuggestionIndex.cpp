@@ -13,7 +13,8 @@ namespace {
 // Eight bytes of a key from `at`, big-endian and padded with zeros.
 std::uint64_t PrefixWord(std::string_view key, std::size_t at) {
   std::uint64_t word = 0;
-  for (std::size_t i = at; i < at + 8; ++i) word = word << 8 | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
+  for (std::size_t i = at; i < at + 8; ++i)
+    word = word << 8 | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
   return word;
 }
 
@@ -41,9 +42,7 @@ struct Occurrences {
   std::vector<Occurrence> found;
 
   std::string_view Key(const Occurrence& o) const { return std::string_view(keys).substr(o.keyStart, o.keyLength); }
-  std::string_view Name(const Occurrence& o) const {
-    return std::string_view(names).substr(o.nameStart, o.nameLength);
-  }
+  std::string_view Name(const Occurrence& o) const { return std::string_view(names).substr(o.nameStart, o.nameLength); }
   void Add(std::string_view name, int slot) {
     name = Trim(name);
     if (name.empty()) return;
@@ -136,7 +135,8 @@ SuggestionIndex::SuggestionIndex(const DrugTable& table, SuggestField field) {
     const Occurrence& occurrence = names.found[item.occurrence];
     const std::string_view key = names.Key(occurrence);
     const bool sameKey = previous && previous->high == item.high && previous->low == item.low &&
-                         previous->keyLength == item.keyLength && (item.keyLength <= kPrefixBytes || previousKey == key);
+                         previous->keyLength == item.keyLength &&
+                         (item.keyLength <= kPrefixBytes || previousKey == key);
     previous = &item;
     if (!sameKey) {
       closeEntry();
