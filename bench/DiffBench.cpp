@@ -63,7 +63,7 @@ const std::filesystem::path& NextReleaseFolder() {
     Folder() {
       // Every information sheet edited too: over 10,000 products with other changes, long texts all.
       DrugTable table(kFileSlots);
-      std::copy_n(NextRelease().Record(1).data(), std::size_t{kRecordSize} * kFileSlots, table.MutableRecord(1));
+      std::copy_n(NextFullRelease().Record(1).data(), std::size_t{kRecordSize} * kFileSlots, table.MutableRecord(1));
       for (int slot = 2; slot < kVersionSlot; ++slot) table.MutableRecord(slot)[Info(Field::InfoText).offset] = '#';
       if (auto error = SaveDataFiles(path, table, ClassTable())) throw std::runtime_error(error->Message());
     }

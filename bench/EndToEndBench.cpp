@@ -1,21 +1,26 @@
 // SPDX-License-Identifier: MIT
 // End to end, through the real main window on the offscreen platform: a key
 // typed into Text1 until the result list's model holds the new result and
-// the list has been painted.
+// the list has been painted; the price comparison and the window "What
+// changed", opened and sorted until painted.
 
 #include <benchmark/benchmark.h>
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTableView>
 #include <QtTest/QTest>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "EndToEndNames.h"
 #include "FullDatabase.h"
+#include "ReleaseHistories.h"
 #include "Suites.h"
+#include "ui/changes/WhatChangedWindow.h"
 #include "ui/compare/PriceComparisonWindow.h"
 #include "ui/compare/PriceTableModel.h"
 #include "ui/main/MainServices.h"
@@ -119,6 +124,55 @@ void SortComparison(benchmark::State& state, int column) {
   state.counters["hits"] = table.model()->rowCount();
 }
 
+QTableView& ChangesTable(WhatChangedWindow& window) {
+  auto* table = window.findChild<QTableView*>(QStringLiteral("ChangesTable"));
+  if (table == nullptr) throw std::runtime_error("What changed has no table");
+  return *table;
+}
+
+// F9 to a painted table: the history read, the release in use found, the
+// changes between it and the one before computed and listed.
+void OpenWhatChanged(benchmark::State& state) {
+  TheWindow();
+  const RecordedPair& pair = FullAndNextRecorded();
+  int rows = 0;
+  for (auto _ : state) {
+    auto window = std::make_unique<WhatChangedWindow>(pair.historyFile, pair.dataFolder);
+    window->show();
+    QTableView& table = ChangesTable(*window);
+    table.viewport()->repaint();
+    rows = table.model()->rowCount();
+    state.PauseTiming();
+    window.reset();
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+  state.counters["hits"] = rows;
+}
+
+// The changes already computed: the tab "All" chosen after "New" (one row),
+// until the table of every change is painted.
+void ListAllChanges(benchmark::State& state) {
+  TheWindow();
+  const RecordedPair& pair = FullAndNextRecorded();
+  WhatChangedWindow window(pair.historyFile, pair.dataFolder);
+  window.show();
+  auto* kinds = window.findChild<QTabBar*>(QStringLiteral("ChangeKinds"));
+  if (kinds == nullptr) throw std::runtime_error("What changed has no tabs");
+  QTableView& table = ChangesTable(window);
+  int rows = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    kinds->setCurrentIndex(1);
+    table.viewport()->repaint();
+    state.ResumeTiming();
+    kinds->setCurrentIndex(0);
+    table.viewport()->repaint();
+    rows = table.model()->rowCount();
+  }
+  state.counters["hits"] = rows;
+}
+
 }  // namespace
 
 void CloseEndToEndWindow() { OpenWindow().reset(); }
@@ -140,6 +194,17 @@ void RegisterEndToEndBenchmarks() {
     SetCompareTarget(name);
     benchmark::RegisterBenchmark(name.c_str(), [column](benchmark::State& state) { SortComparison(state, column); })
         ->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(0.05)->Repetitions(5)->ReportAggregatesOnly(true);
+  }
+  using Step = void (*)(benchmark::State&);
+  for (const auto& [name, step] : {std::pair<const char*, Step>{kChangesOpen, OpenWhatChanged},
+                                   std::pair<const char*, Step>{kChangesListed, ListAllChanges}}) {
+    SetChangesTarget(name);
+    benchmark::RegisterBenchmark(name, step)
+        ->Unit(benchmark::kMicrosecond)
+        ->UseRealTime()
+        ->MinTime(0.05)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
   }
 }
 

@@ -37,4 +37,18 @@ inline void SetCompareTarget(const std::string& name) {
   SetTarget(name, {Target::Kind::NearOther, 2.0, "", kTypedKeyAll});
 }
 
+// The window "What changed" on the changes between the full database and its
+// next release (1200 price changes and a withdrawn product): opened, and
+// every change listed again after another tab.
+inline constexpr const char* kChangesOpen = "End to end/What changed opened on 1200 changes";
+inline constexpr const char* kChangesListed = "End to end/What changed: tab All, 1200 changes listed";
+
+inline void SetChangesTarget(const char* name) {
+  const bool open = std::string_view(name) == kChangesOpen;
+  SetTarget(name, {Target::Kind::Below, 16000.0,
+                   open ? "one frame: history read, release in use found, changes computed, listed and painted"
+                        : "one frame: the rows made, sorted and painted",
+                   ""});
+}
+
 }  // namespace qv::bench

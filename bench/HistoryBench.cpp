@@ -1,17 +1,16 @@
 // SPDX-License-Identifier: MIT
 // The release history: recording a full release, the changes between two
-// recorded full releases against the diff of the two tables in memory, and a
-// product's price across 24 monthly releases.
+// recorded full releases against the diff of the two tables in memory, a
+// product's price across 24 monthly releases, and the size of their file.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "FullDatabase.h"
+#include "ReleaseHistories.h"
 #include "Suites.h"
 #include "Targets.h"
 #include "history/HistoryStore.h"
@@ -26,74 +25,47 @@ namespace fs = std::filesystem;
 constexpr const char* kRecord = "History/Record a full release";
 constexpr const char* kChanges = "History/Changes between two full releases";
 constexpr const char* kPriceHistory = "History/Price history of one product, 24 releases";
-constexpr int kMonths = 24;
+constexpr const char* kFileSize = "History/File of 24 monthly releases";
+constexpr double kFileMegabytes = 30;
 
 benchmark::internal::Benchmark* Timed(benchmark::internal::Benchmark* b) {
   return b->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(0.1)->Repetitions(5)->ReportAggregatesOnly(true);
 }
 
-// A fresh history file in a temporary folder of its own, removed at the end.
-class ScratchHistory {
- public:
-  explicit ScratchHistory(const std::string& name)
-      : folder_(fs::temp_directory_path() / ("qorvanta-bench-" + name + "-" + std::to_string(::getpid()))) {
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  ~ScratchHistory() { fs::remove_all(folder_); }
-  ScratchHistory(const ScratchHistory&) = delete;
-  ScratchHistory& operator=(const ScratchHistory&) = delete;
-  fs::path File() const { return folder_ / "history.sqlite"; }
-  HistoryStore Open() const {
-    std::vector<std::string> notes;
-    return HistoryStore::OpenToRecord(File(), notes);
-  }
-
- private:
-  fs::path folder_;
-};
-
-ReleaseFacts Month(int month) {
-  char date[16];
-  std::snprintf(date, sizeof date, "%04d-%02d-01", 2025 + month / 12, month % 12 + 1);
-  return {date, date, "month-" + std::to_string(month), "bench"};
+// A history file that does not exist yet, in the temporary folder.
+fs::path NewHistoryFile(int run) {
+  return fs::temp_directory_path() /
+         ("qorvanta-bench-record-" + std::to_string(::getpid()) + "-" + std::to_string(run) + ".sqlite");
 }
 
-// The full table with every price raised by `percent`: one month's release.
-DrugTable RaisedBy(const DrugTable& base, int percent) {
-  DrugTable table(kFileSlots);
-  for (int slot = 1; slot <= kVersionSlot; ++slot) {
-    char* record = table.MutableRecord(slot);
-    std::copy_n(base.Record(slot).data(), kRecordSize, record);
-    if (slot < kVersionSlot) {
-      WriteNumberField(record, Field::Price, StoredPrice(base.Price(slot) * (1 + percent / 100.0f), slot));
-    }
-  }
-  table.Restore();
-  return table;
+void RemoveHistory(const fs::path& file) {
+  for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file.string() + suffix);
 }
 
+// Opening the file is part of recording, as `install-db` does both.
 void Record(benchmark::State& state) {
-  int run = 0;
+  static int run = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    ScratchHistory scratch("record");
-    HistoryStore store = scratch.Open();
-    ReleaseFacts facts = Month(0);
-    facts.contentHash += "-" + std::to_string(run++);
+    const fs::path file = NewHistoryFile(run++);
+    std::vector<std::string> notes;
     state.ResumeTiming();
-    benchmark::DoNotOptimize(store.Record(FullTable(), facts).id);
+    {
+      HistoryStore store = HistoryStore::OpenToRecord(file, notes);
+      benchmark::DoNotOptimize(store.Record(FullTable(), {"2026-12-01", "2026-12-01", "full", "bench"}).id);
+    }
+    state.PauseTiming();
+    RemoveHistory(file);
+    state.ResumeTiming();
   }
 }
 
 void Changes(benchmark::State& state) {
-  ScratchHistory scratch("changes");
-  HistoryStore store = scratch.Open();
-  const std::int64_t from = store.Record(FullTable(), Month(0)).id;
-  const std::int64_t to = store.Record(NextFullRelease(), Month(1)).id;
+  HistoryStore store = HistoryStore::OpenToRead(FullAndNextRecorded().historyFile);
+  const std::vector<RecordedRelease> releases = store.Releases();
   std::size_t changes = 0;
   for (auto _ : state) {
-    const ReleaseChanges result = ChangesBetween(store, from, to);
+    const ReleaseChanges result = ChangesBetween(store, releases.front().id, releases.back().id);
     changes = result.diff.priceChanges.size();
     benchmark::DoNotOptimize(changes);
   }
@@ -101,12 +73,7 @@ void Changes(benchmark::State& state) {
 }
 
 void PriceHistory(benchmark::State& state) {
-  ScratchHistory scratch("prices");
-  {
-    HistoryStore store = scratch.Open();
-    for (int month = 0; month < kMonths; ++month) store.Record(RaisedBy(FullTable(), month), Month(month));
-  }
-  HistoryStore store = HistoryStore::OpenToRead(scratch.File());
+  HistoryStore store = HistoryStore::OpenToRead(MonthlyHistory());
   const HistoryProduct product = *ProductInHistory(store, FullTable(), 6000);
   std::size_t rows = 0;
   for (auto _ : state) {
@@ -114,19 +81,35 @@ void PriceHistory(benchmark::State& state) {
     benchmark::DoNotOptimize(rows);
   }
   state.counters["hits"] = static_cast<double>(rows);
-  state.counters["fileMB"] = static_cast<double>(fs::file_size(scratch.File())) / 1e6;
+}
+
+// Not timed: the size on disk of the file with its write-ahead log.
+void FileSize(benchmark::State& state) {
+  const fs::path& file = MonthlyHistory();
+  for (auto _ : state) {
+  }
+  std::uintmax_t bytes = 0;
+  for (const char* suffix : {"", "-wal"}) {
+    std::error_code missing;
+    const std::uintmax_t size = fs::file_size(file.string() + suffix, missing);
+    if (!missing) bytes += size;
+  }
+  state.counters["file_MB"] = static_cast<double>(bytes) / 1e6;
 }
 
 }  // namespace
 
 void RegisterHistoryBenchmarks() {
-  SetTarget(kRecord, {Target::Kind::Below, 1e6, "12000 products into a new history file, one transaction", ""});
+  SetTarget(kRecord, {Target::Kind::Below, 1e6, "12000 products into a new history file, opened and recorded", ""});
   Timed(benchmark::RegisterBenchmark(kRecord, Record))->MinTime(1)->Repetitions(3);
   SetTarget(kChanges, {Target::Kind::NearOther, 2, "both releases rebuilt from the history, then diffed",
                        "Diff/Two full databases"});
   Timed(benchmark::RegisterBenchmark(kChanges, Changes));
   SetTarget(kPriceHistory, {Target::Kind::Below, 1000, "one product's price in each of 24 recorded releases", ""});
   Timed(benchmark::RegisterBenchmark(kPriceHistory, PriceHistory));
+  SetTarget(kFileSize, {Target::Kind::BelowMemory, kFileMegabytes,
+                        "size on disk: 24 releases of 12000 products, every price changed each month", ""});
+  benchmark::RegisterBenchmark(kFileSize, FileSize)->Iterations(1);
 }
 
 }  // namespace qv::bench

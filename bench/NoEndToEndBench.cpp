@@ -31,6 +31,10 @@ void RegisterEndToEndBenchmarks() {
     SetCompareTarget(CompareSortName(column));
     RegisterSkipped(CompareSortName(column));
   }
+  for (const char* name : {kChangesOpen, kChangesListed}) {
+    SetChangesTarget(name);
+    RegisterSkipped(name);
+  }
 }
 
 void CloseEndToEndWindow() {}

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Whole processes as a user starts them, each beside its floor, repetitions
 // interleaved: the command-line program against a program that only reads
-// the database file into one fresh buffer; the window to its first frame
+// the database file into one fresh buffer in huge pages (the fastest plain
+// read), that read beside the same read into 4 KB pages; the window to its first frame
 // against an empty Qt window of the same size plus that read; a batch of
 // 1000 searches against one search process plus the same searches in
 // process. Measured is the processor time the processes use (user and
@@ -32,6 +33,7 @@ constexpr const char* kCard = "Process/qorvanta-cli card 1664";
 constexpr const char* kSearch = "Process/qorvanta-cli search trade an";
 constexpr const char* kWindow = "Process/qorvanta window to its first frame";
 constexpr const char* kBatch = "Process/qorvanta-cli batch: 1000 mixed searches";
+constexpr const char* kSmallPages = "Process/Plain read into fresh 4 KB pages";
 constexpr int kBatchQueries = 1000;
 
 std::string Program(const char* name) { return (std::filesystem::path(QORVANTA_BENCH_BIN_DIR) / name).string(); }
@@ -118,8 +120,37 @@ bool Cli(double& cpu, const std::vector<std::string>& words, const std::string& 
   return RunChild(argv, {}, input, &cpu) == 0;
 }
 
-bool ReadFloor(double& cpu) {
-  return RunChild({Program("qorvanta-read-floor"), DbDir() + "/" + kDrugFileName}, {}, {}, &cpu) == 0;
+std::string DrugFile() { return DbDir() + "/" + kDrugFileName; }
+
+// The file read into one fresh buffer, in huge pages where the kernel offers them.
+bool HugePageRead(double& cpu) { return RunChild({Program("qorvanta-read-floor"), DrugFile()}, {}, {}, &cpu) == 0; }
+
+// The same read into ordinary 4 KB pages.
+bool SmallPageRead(double& cpu) {
+  return RunChild({Program("qorvanta-read-floor"), "--4k-pages", DrugFile()}, {}, {}, &cpu) == 0;
+}
+
+// The kernel's transparent huge page setting, the word in brackets of
+// "always [madvise] never"; empty when it cannot be read.
+std::string HugePageSetting() {
+  std::ifstream setting("/sys/kernel/mm/transparent_hugepage/enabled");
+  std::string line;
+  std::getline(setting, line);
+  const auto open = line.find('[');
+  const auto close = line.find(']', open);
+  return open == std::string::npos || close == std::string::npos ? std::string()
+                                                                 : line.substr(open + 1, close - open - 1);
+}
+
+// What the huge-page floor really read into, for the notes.
+std::string HugePageFloorNote() {
+  const std::string setting = HugePageSetting();
+  // Any file will do: the buffer spans whole 2 MB pages however short the file.
+  const std::string program = Program("qorvanta-read-floor");
+  const bool used = RunChild({program, "--check-huge-pages", program}) == 0;
+  if (used) return "floor: one process reading the file into one fresh buffer in 2 MB huge pages (THP " + setting + ")";
+  return "floor: one process reading the file into one fresh buffer; the kernel gave no huge pages (THP " +
+         (setting.empty() ? std::string("unknown") : setting) + "), so 4 KB pages";
 }
 
 bool Window(double& cpu, const char* program, std::vector<std::string> arguments) {
@@ -131,21 +162,27 @@ bool Window(double& cpu, const char* program, std::vector<std::string> arguments
 }  // namespace
 
 void RegisterProcessBenchmarks() {
-  SetTarget(kCard, {Target::Kind::NearFloor, 1.3, "floor: one process reading the file into one fresh buffer", ""});
+  SetTarget(kCard, {Target::Kind::NearFloor, 1.3, HugePageFloorNote(), ""});
   RegisterRun(kCard, [](double& cpu) { return Cli(cpu, {"card", "1664", "--db-dir", DbDir()}); });
-  RegisterRun(std::string(kCard) + "/Floor", ReadFloor);
+  RegisterRun(std::string(kCard) + "/Floor", HugePageRead);
 
-  SetTarget(kSearch, {Target::Kind::NearFloor, 1.6, "floor: the same read", ""});
+  SetTarget(kSearch, {Target::Kind::NearFloor, 1.6, "floor: the same huge-page read", ""});
   RegisterRun(kSearch, [](double& cpu) { return Cli(cpu, {"search", "trade", "an", "--db-dir", DbDir()}); });
-  RegisterRun(std::string(kSearch) + "/Floor", ReadFloor);
+  RegisterRun(std::string(kSearch) + "/Floor", HugePageRead);
 
-  SetTarget(kWindow, {Target::Kind::NearFloor, 1.5, "floor: an empty Qt window of its size to its first frame, plus the read", ""});
+  // The floor of earlier runs, kept to show what a 4 KB page fault every 4 KB costs.
+  SetTarget(kSmallPages,
+            {Target::Kind::None, 0, "the same read into ordinary 4 KB pages; floor: the huge-page read", ""});
+  RegisterRun(kSmallPages, SmallPageRead);
+  RegisterRun(std::string(kSmallPages) + "/Floor", HugePageRead);
+
+  SetTarget(kWindow, {Target::Kind::NearFloor, 1.5,
+                      "floor: an empty Qt window of its size to its first frame, plus the read into 4 KB pages", ""});
   RegisterRun(kWindow, [](double& cpu) {
     return Window(cpu, "qorvanta", {"--db-dir", DbDir(), "--screenshot", Screenshot()});
   });
-  RegisterRun(std::string(kWindow) + "/Floor", [](double& cpu) {
-    return Window(cpu, "qorvanta-bare-window", {Screenshot()}) && ReadFloor(cpu);
-  });
+  RegisterRun(std::string(kWindow) + "/Floor",
+              [](double& cpu) { return Window(cpu, "qorvanta-bare-window", {Screenshot()}) && SmallPageRead(cpu); });
 
   SetTarget(kBatch, {Target::Kind::NearFloor, 1.2, "floor: one search process plus the 1000 searches in process; hits: names in all answers", ""});
   RegisterRun(kBatch, [](double& cpu) { return Cli(cpu, {"batch", "--db-dir", DbDir()}, BatchInput()); },

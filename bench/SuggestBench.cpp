@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ChildProcess.h"
 #include "FullDatabase.h"
 #include "MemoryFloor.h"
 #include "Suites.h"
@@ -22,7 +23,7 @@ namespace {
 constexpr int kGrowthSlots = 120000;
 constexpr double kSuggestMicroseconds = 1000;
 constexpr double kGrowthMicroseconds = 10000;
-constexpr double kBuildFloors = 4;
+constexpr double kBuildMicroseconds = 5000;
 
 benchmark::internal::Benchmark* Timed(benchmark::internal::Benchmark* b) {
   return b->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(0.02)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -51,27 +52,42 @@ void RegisterSuggest(const std::string& name, SuggestField field, std::string ty
   RegisterFloor(name, field, slots);
 }
 
+// Processor time of this thread: on a shared machine the wall time of a few
+// milliseconds is mostly waiting for a core.
+benchmark::internal::Benchmark* InCpuTime(benchmark::internal::Benchmark* b) {
+  return b->Unit(benchmark::kMicrosecond)->UseManualTime()->MinTime(0.05)->Repetitions(5)->ReportAggregatesOnly(true);
+}
+
+template <typename Step>
+void TimeInCpu(benchmark::State& state, const Step& step) {
+  for (auto _ : state) {
+    const double start = ThreadCpuSeconds();
+    step();
+    state.SetIterationTime(ThreadCpuSeconds() - start);
+  }
+}
+
 void RegisterBuild() {
   const std::string name = "Suggest/Build the trade-name index";
-  // 5 ms on a quiet machine; held to the floor, which a shared machine slows alike.
-  SetTarget(name, {Target::Kind::NearFloor, kBuildFloors, "on first use; floor: gathering and sorting the names", ""});
-  Timed(benchmark::RegisterBenchmark(name.c_str(), [](benchmark::State& state) {
+  SetTarget(name, {Target::Kind::Below, kBuildMicroseconds,
+                   "processor time, on first use; floor: gathering and sorting the names", ""});
+  InCpuTime(benchmark::RegisterBenchmark(name.c_str(), [](benchmark::State& state) {
     const DrugTable& table = FullTable();
-    for (auto _ : state) {
+    TimeInCpu(state, [&] {
       const SuggestionIndex index(table, SuggestField::TradeName);
       benchmark::DoNotOptimize(index.NameCount());
-    }
+    });
   }));
   // The least an index of names can do: every trimmed name gathered and sorted.
-  Timed(benchmark::RegisterBenchmark((name + "/Floor").c_str(), [](benchmark::State& state) {
+  InCpuTime(benchmark::RegisterBenchmark((name + "/Floor").c_str(), [](benchmark::State& state) {
     const DrugTable& table = FullTable();
-    for (auto _ : state) {
+    TimeInCpu(state, [&] {
       std::vector<std::string_view> names;
       names.reserve(static_cast<std::size_t>(table.SlotCount()));
       for (int slot = 1; slot <= table.SlotCount(); ++slot) names.push_back(table.Trimmed(slot, Field::TradeName));
       std::sort(names.begin(), names.end());
       benchmark::DoNotOptimize(names.data());
-    }
+    });
   }));
 }
 
@@ -87,8 +103,9 @@ void RegisterKeystroke() {
       const DrugTable& table = FullTable();
       table.Index();
       const Suggester suggester(table);
+      const std::string typed = "an";
       BoxTexts texts;
-      texts[Box::Text1] = "an";
+      texts[Box::Text1] = typed;
       int listed = 0;
       for (auto _ : state) {
         const ResultList found = SearchBox(table, Box::Text1, texts, SearchMode::AnyLetter);

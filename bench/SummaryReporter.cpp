@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "SummaryReporter.h"
 
+#include <cstdarg>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
@@ -27,9 +28,12 @@ std::string Time(double micros) {
   return text;
 }
 
-std::string Number(const char* format, double value) {
+[[gnu::format(printf, 1, 2)]] std::string Number(const char* format, ...) {
   char text[32];
-  std::snprintf(text, sizeof text, format, value);
+  va_list value;
+  va_start(value, format);
+  std::vsnprintf(text, sizeof text, format, value);
+  va_end(value);
   return text;
 }
 
@@ -67,7 +71,9 @@ void SummaryReporter::ReportRuns(const std::vector<Run>& runs) {
     result.micros = run.GetAdjustedRealTime();
     if (run.error_occurred) result.error = run.error_message;
     if (const auto hits = run.counters.find("hits"); hits != run.counters.end()) result.hits = hits->second;
-    if (const auto mb = run.counters.find("peak_MB"); mb != run.counters.end()) result.megabytes = mb->second;
+    for (const char* megabytes : {"peak_MB", "file_MB"}) {
+      if (const auto mb = run.counters.find(megabytes); mb != run.counters.end()) result.megabytes = mb->second;
+    }
     results_[name] = result;
     std::cerr << "  " << name << (result.error.empty() ? "" : "  (" + result.error + ")") << '\n';
   }

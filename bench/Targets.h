@@ -17,7 +17,7 @@ struct Target {
     None,         // reported only
     NearFloor,    // at most `limit` times the floor, and at least 20x faster than SQLite when measured
     Below,        // median under `limit` microseconds
-    BelowMemory,  // peak resident memory under `limit` MB
+    BelowMemory,  // peak resident memory, or a file's size, under `limit` MB
     NearOther,    // at most `limit` times the median of the case named by `baseline`
   };
   Kind kind = Kind::None;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "HistoryStore.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <utility>
@@ -62,17 +63,20 @@ class ProductWriter {
         db_(db) {}
 
   void Write(std::int64_t release, const DrugTable& drugs, int slot) {
-    const std::int64_t product = IdOf(findProduct_, addProduct_, [&](SqliteStatement& statement, bool adding) {
+    const Row product = FindOrAdd(findProduct_, addProduct_, [&](SqliteStatement& statement, bool adding) {
       statement.BindBlob(1, SerializedKey(KeyOf(drugs, slot)));
       if (adding) statement.Bind(2, Cp1256ToUtf8(drugs.Trimmed(slot, Field::TradeName)));
     });
     const std::string record = CompactRecord(drugs.Record(slot));
     const auto hash = static_cast<std::int64_t>(Fnv1a64(record));
-    const std::int64_t recordId = IdOf(findRecord_, addRecord_, [&](SqliteStatement& statement, bool) {
-      statement.Bind(1, product).Bind(2, hash).BindBlob(3, record);
-    });
+    const auto bindRecord = [&](SqliteStatement& statement, bool) {
+      statement.Bind(1, product.id).Bind(2, hash).BindBlob(3, record);
+    };
+    // A product added just now has no record to find yet.
+    const std::int64_t recordId =
+        product.added ? Add(addRecord_, bindRecord) : FindOrAdd(findRecord_, addRecord_, bindRecord).id;
     const double shown = PriceValue(drugs.Price(slot));
-    addItem_.Bind(1, release).Bind(2, std::int64_t{slot}).Bind(3, product).Bind(4, recordId);
+    addItem_.Bind(1, release).Bind(2, std::int64_t{slot}).Bind(3, product.id).Bind(4, recordId);
     if (std::isfinite(shown)) {
       addItem_.Bind(5, shown);
     } else {
@@ -84,14 +88,23 @@ class ProductWriter {
   }
 
  private:
+  struct Row {
+    std::int64_t id;
+    bool added;
+  };
+
   // The row `find` finds, or the one `add` adds; `bind` binds either.
   template <typename Bind>
-  std::int64_t IdOf(SqliteStatement& find, SqliteStatement& add, const Bind& bind) {
+  Row FindOrAdd(SqliteStatement& find, SqliteStatement& add, const Bind& bind) {
     bind(find, false);
     const bool found = find.Step();
     const std::int64_t id = found ? find.Int(0) : 0;
     find.Reset();
-    if (found) return id;
+    return found ? Row{id, false} : Row{Add(add, bind), true};
+  }
+
+  template <typename Bind>
+  std::int64_t Add(SqliteStatement& add, const Bind& bind) {
     bind(add, true);
     add.Step();
     add.Reset();
@@ -168,7 +181,9 @@ RecordOutcome HistoryStore::Record(const DrugTable& drugs, const ReleaseFacts& f
 }
 
 DrugTable HistoryStore::LoadRelease(std::int64_t id) {
-  DrugTable table;
+  // Each record is written once: the release's own, or an empty one after.
+  DrugTable table = DrugTable::ForLoading(kFileSlots);
+  std::vector<bool> loaded(kFileSlots + 1, false);
   try {
     if (!db_ || !SqliteStatement(*db_, "SELECT 1 FROM release WHERE id = ?").Bind(1, id).Step()) {
       throw HistoryError(PathText(file_) + ": no release " + std::to_string(id) + " is recorded");
@@ -186,9 +201,14 @@ DrugTable HistoryStore::LoadRelease(std::int64_t id) {
         throw HistoryError(PathText(file_) + ": release " + std::to_string(id) + " is damaged (slot " +
                            std::to_string(slot) + ")");
       }
+      loaded[static_cast<std::size_t>(slot)] = true;
     }
   } catch (const SqliteError& error) {
     Fail(error);
+  }
+  for (int slot = 1; slot <= kFileSlots; ++slot) {
+    if (!loaded[static_cast<std::size_t>(slot)])
+      std::copy_n(table.Record(0).data(), kRecordSize, table.MutableRecord(slot));
   }
   table.Restore();
   return table;

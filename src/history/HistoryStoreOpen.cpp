@@ -20,6 +20,12 @@ namespace fs = std::filesystem;
 // How long to wait for another program's write before giving up.
 constexpr int kBusyMilliseconds = 5000;
 
+// The most pages a connection keeps in memory: a whole release's records and
+// rows (about 15 MB), so that recording one never spills half-written pages
+// to the log and reading two never reads their shared records twice.
+// SQLite takes the memory as it needs it.
+constexpr const char* kCacheSize = "PRAGMA cache_size = -65536";
+
 std::string Named(const fs::path& file, const std::string& what) { return PathText(file) + ": " + what; }
 
 // Refuses what is there but is no regular file (a folder, a pipe, a device),
@@ -89,6 +95,7 @@ HistoryStore HistoryStore::OpenToRead(const fs::path& file) {
   if (!CheckRegularFile(file)) throw HistoryError(Named(file, "no release is recorded yet (the file does not exist)"));
   try {
     auto db = std::make_unique<SqliteConnection>(file, SqliteConnection::Mode::ReadOnly, kBusyMilliseconds);
+    db->Execute(kCacheSize);
     const std::int64_t version = CheckedVersion(*db, false);
     if (version > kHistorySchemaVersion) throw HistoryError(NewerVersion(file, version));
     if (version < kHistorySchemaVersion) db.reset();  // nothing recorded in it yet
@@ -108,6 +115,7 @@ HistoryStore HistoryStore::OpenToRecord(const fs::path& file, std::vector<std::s
   for (int attempt = 0;; ++attempt) {
     try {
       auto db = std::make_unique<SqliteConnection>(file, SqliteConnection::Mode::ReadWriteCreate, kBusyMilliseconds);
+      db->Execute(kCacheSize);
       const std::int64_t version = CheckedVersion(*db, true);
       if (version > kHistorySchemaVersion) throw HistoryError(NewerVersion(file, version));
       if (db->IsReadOnly()) throw HistoryError(Named(file, "cannot be written (it is read-only)"));

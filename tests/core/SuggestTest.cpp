@@ -152,6 +152,35 @@ TEST_F(SuggestTest, RefinementSuggestsOnlyWhatItsLeadLists) {
   EXPECT_TRUE(names().empty());
 }
 
+// Keys alike in their first sixteen bytes, or one the other and a zero byte,
+// stay names of their own; equal keys however long are one name.
+TEST(SuggestionIndexTest, LongNamesAlikeInTheirFirstBytes) {
+  const DrugTable table = MakeTable({{.slot = 1, .trade = "Amoxicillin Clav 625 mg"},
+                                     {.slot = 2, .trade = "Amoxicillin Clav 1000 mg"},
+                                     {.slot = 3, .trade = "AMOXICILLIN CLAV 625 MG"},
+                                     {.slot = 4, .trade = "Amoxicillin Clav"},
+                                     {.slot = 5, .trade = std::string("Clavo\0", 6)},
+                                     {.slot = 6, .trade = "Clavo"}},
+                                    8);
+  const SuggestionIndex index(table, SuggestField::TradeName);
+  EXPECT_EQ(index.NameCount(), 5);
+
+  const auto long625 = index.Suggest("amoxicillin clav 625 m");
+  ASSERT_FALSE(long625.empty());
+  EXPECT_EQ(long625[0].name, "Amoxicillin Clav 625 mg");
+  EXPECT_EQ(long625[0].distance, 0);
+  EXPECT_EQ(long625[0].inSlots, (std::vector<int>{1, 3}));
+  const auto long1000 = index.Suggest("amoxicillin clav 1000");
+  ASSERT_FALSE(long1000.empty());
+  EXPECT_EQ(long1000[0].name, "Amoxicillin Clav 1000 mg");
+  EXPECT_EQ(long1000[0].inSlots, (std::vector<int>{2}));
+
+  const auto clavo = index.Suggest("clavo");
+  ASSERT_EQ(clavo.size(), 2u);
+  EXPECT_EQ(clavo[0].inSlots, (std::vector<int>{6}));
+  EXPECT_EQ(clavo[1].inSlots, (std::vector<int>{5}));
+}
+
 TEST(TypingFoldTest, ArabicAsTypedAndLetterCase) {
   EXPECT_EQ(FoldAsTyped(Cp("أإآا")), Cp("اااا"));
   EXPECT_EQ(FoldAsTyped(Cp("ةى")), Cp("هي"));

@@ -2,7 +2,6 @@
 #include "SuggestionIndex.h"
 
 #include <algorithm>
-#include <numeric>
 #include <cstdint>
 
 #include "../text/Text.h"
@@ -11,25 +10,48 @@
 namespace qv {
 namespace {
 
-// A name of the field in one slot; its key lies in the keys of all names.
+// Eight bytes of a key from `at`, big-endian and padded with zeros.
+std::uint64_t PrefixWord(std::string_view key, std::size_t at) {
+  std::uint64_t word = 0;
+  for (std::size_t i = at; i < at + 8; ++i)
+    word = word << 8 | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
+  return word;
+}
+
+// A name of the field in one slot: its key and the name as written lie in
+// the texts of all names, copied while the record is at hand, so that the
+// build never goes back to the table's records.
 struct Occurrence {
-  std::uint32_t keyStart;
-  std::uint32_t keyLength;
-  std::string_view name;
+  std::uint32_t keyStart, keyLength;
+  std::uint32_t nameStart, nameLength;
   int slot;
+};
+
+// An occurrence's place in the sort: the first sixteen bytes of its key as
+// two numbers and its length, so that most comparisons need not read the
+// keys. Keys whose prefixes differ are in the order of their prefixes.
+struct SortItem {
+  std::uint64_t high, low;
+  std::uint32_t keyLength;
+  std::uint32_t occurrence;
 };
 
 struct Occurrences {
   std::string keys;
+  std::string names;
   std::vector<Occurrence> found;
 
   std::string_view Key(const Occurrence& o) const { return std::string_view(keys).substr(o.keyStart, o.keyLength); }
+  std::string_view Name(const Occurrence& o) const { return std::string_view(names).substr(o.nameStart, o.nameLength); }
   void Add(std::string_view name, int slot) {
     name = Trim(name);
     if (name.empty()) return;
-    const auto start = static_cast<std::uint32_t>(keys.size());
+    const auto keyStart = static_cast<std::uint32_t>(keys.size());
     AppendFoldedAsTyped(keys, name);
-    found.push_back({start, static_cast<std::uint32_t>(keys.size()) - start, name, slot});
+    const auto nameStart = static_cast<std::uint32_t>(names.size());
+    names.append(name);
+    found.push_back({keyStart, static_cast<std::uint32_t>(keys.size()) - keyStart, nameStart,
+                     static_cast<std::uint32_t>(name.size()), slot});
   }
 };
 
@@ -38,6 +60,7 @@ Occurrences NamesOf(const DrugTable& table, SuggestField field) {
   Occurrences names;
   names.found.reserve(static_cast<std::size_t>(table.SlotCount()));
   names.keys.reserve(static_cast<std::size_t>(table.SlotCount()) * 24);
+  names.names.reserve(static_cast<std::size_t>(table.SlotCount()) * 24);
   for (int slot = 1; slot <= table.SlotCount(); ++slot) {
     switch (field) {
       case SuggestField::TradeName: names.Add(table.Trimmed(slot, Field::TradeName), slot); break;
@@ -75,14 +98,28 @@ int SuggestionReach(int length) {
 
 SuggestionIndex::SuggestionIndex(const DrugTable& table, SuggestField field) {
   Occurrences names = NamesOf(table, field);
-  std::vector<std::uint32_t> order(names.found.size());
-  std::iota(order.begin(), order.end(), 0u);
+  std::vector<SortItem> order(names.found.size());
+  for (std::uint32_t i = 0; i < order.size(); ++i) {
+    const std::string_view key = names.Key(names.found[i]);
+    order[i] = {PrefixWord(key, 0), PrefixWord(key, 8), static_cast<std::uint32_t>(key.size()), i};
+  }
+  constexpr std::uint32_t kPrefixBytes = 16;
   // By key; equal keys stay in slot order.
-  std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-    return names.Key(names.found[a]) < names.Key(names.found[b]);
+  std::sort(order.begin(), order.end(), [&](const SortItem& a, const SortItem& b) {
+    if (a.high != b.high) return a.high < b.high;
+    if (a.low != b.low) return a.low < b.low;
+    if (a.keyLength > kPrefixBytes && b.keyLength > kPrefixBytes) {
+      if (const int byKey = names.Key(names.found[a.occurrence]).compare(names.Key(names.found[b.occurrence]))) {
+        return byKey < 0;
+      }
+    } else if (a.keyLength != b.keyLength) {
+      return a.keyLength < b.keyLength;  // one key is the other and zeros
+    }
+    return a.occurrence < b.occurrence;
   });
+  entries_.reserve(order.size());
   slots_.reserve(order.size());
-  names_.reserve(names.keys.size());
+  names_.reserve(names.names.size());
   std::string_view previousKey;
   std::string_view shownName;
   auto closeEntry = [&] {
@@ -93,19 +130,24 @@ SuggestionIndex::SuggestionIndex(const DrugTable& table, SuggestField field) {
     names_.append(shownName);
     entry.slotsEnd = static_cast<std::uint32_t>(slots_.size());
   };
-  for (const std::uint32_t index : order) {
-    const Occurrence& occurrence = names.found[index];
+  const SortItem* previous = nullptr;
+  for (const SortItem& item : order) {
+    const Occurrence& occurrence = names.found[item.occurrence];
     const std::string_view key = names.Key(occurrence);
-    if (entries_.empty() || previousKey != key) {
+    const bool sameKey = previous && previous->high == item.high && previous->low == item.low &&
+                         previous->keyLength == item.keyLength &&
+                         (item.keyLength <= kPrefixBytes || previousKey == key);
+    previous = &item;
+    if (!sameKey) {
       closeEntry();
       const int shared = entries_.empty() ? 0 : static_cast<int>(SharedPrefix(previousKey, key));
       entries_.push_back({occurrence.keyStart, occurrence.keyLength, 0, 0, static_cast<std::uint32_t>(slots_.size()),
                           0, shared});
       longestKey_ = std::max(longestKey_, key.size());
       previousKey = key;
-      shownName = occurrence.name;
-    } else if (CompareShown(occurrence.name, shownName) < 0) {
-      shownName = occurrence.name;  // shown as the first in list order spells it
+      shownName = names.Name(occurrence);
+    } else if (CompareShown(names.Name(occurrence), shownName) < 0) {
+      shownName = names.Name(occurrence);  // shown as the first in list order spells it
     }
     if (slots_.size() == entries_.back().slotsStart || slots_.back() != occurrence.slot) {
       slots_.push_back(occurrence.slot);
