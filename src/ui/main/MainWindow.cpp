@@ -235,8 +235,7 @@ void MainWindow::DrugShow(int xDNI) {
 void MainWindow::ClickInformationLine() { card_->ClickLine(kInfoLine); }
 
 void MainWindow::ShowDrugInformation() {
-  ShowViewer(kDrugInformationHeading,
-             Cp1256ToUtf8(DrugInformationText(drugs_, xDNI_, card_->Shown().genericName)));
+  ShowViewer(kDrugInformationHeading, Cp1256ToUtf8(DrugInformationText(drugs_, xDNI_, card_->Shown().genericName)));
 }
 
 void MainWindow::MoveDown() {
