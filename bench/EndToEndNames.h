@@ -23,8 +23,8 @@ inline void SetEndToEndTarget(const char* name) {
 // click on each column header, each until the table has been painted.
 inline constexpr const char* kCompareOpen = "End to end/Price comparison opened on 12000 entries";
 // Its columns, left to right.
-inline constexpr std::array<const char*, 9> kCompareColumns = {"trade name", "strength", "form",    "pack",   "price",
-                                                               "per unit",   "basis",    "company", "vs card"};
+inline constexpr std::array<const char*, 10> kCompareColumns = {
+    "trade name", "strength", "form", "pack", "price", "was", "per unit", "basis", "company", "vs card"};
 
 inline std::string CompareSortName(const char* column) {
   return std::string("End to end/Price comparison of 12000 sorted by ") + column;
