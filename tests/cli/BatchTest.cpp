@@ -4,16 +4,12 @@
 // lines and ends cleanly at the end of its input or when its reader goes.
 
 #include <gtest/gtest.h>
-#ifndef _WIN32
-#include <poll.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#endif
 
 #include <nlohmann/json.hpp>
 
 #include "support/TempDir.h"
 #include "support/cli/CliRunner.h"
+#include "support/cli/DrivenCli.h"
 
 namespace qv::test {
 namespace {
@@ -125,104 +121,46 @@ TEST(Batch, HelpNamesItAndAnEmptyInputEndsAtOnce) {
   EXPECT_EQ(argument.exitCode, 2);
 }
 
-#ifdef _WIN32
-constexpr const char* kNotDriven = "a batch driven line by line needs POSIX pipes and poll";
-#else
-// A batch on the sample database with both ends of it in this process's hands.
-class Driven {
- public:
-  Driven() {
-    int in[2];
-    int out[2];
-    if (pipe(in) != 0 || pipe(out) != 0) throw std::runtime_error("pipe failed");
-    std::vector<std::string> argv = {QORVANTA_CLI, "batch"};
-    for (const auto& word : DbDir()) argv.push_back(word);
-    child_ = fork();
-    if (child_ == 0) {
-      dup2(in[0], 0);
-      dup2(out[1], 1);
-      close(in[1]);
-      close(out[0]);
-      std::vector<char*> pointers;
-      for (auto& a : argv) pointers.push_back(a.data());
-      pointers.push_back(nullptr);
-      execv(pointers[0], pointers.data());
-      _exit(127);
-    }
-    close(in[0]);
-    close(out[1]);
-    toChild_ = in[1];
-    fromChild_ = out[0];
-  }
-  ~Driven() {
-    CloseInput();
-    CloseOutput();
-    if (child_ > 0) Wait();
-  }
-  void Send(const std::string& text) { ASSERT_EQ(write(toChild_, text.data(), text.size()), ssize_t(text.size())); }
-  std::string Ask(const std::string& line) {
-    Send(line + "\n");
-    return ReadLine();
-  }
-  // One line of answer, waiting at most 30 s: an answer that is not flushed never comes.
-  std::string ReadLine() {
-    std::string line;
-    char c = 0;
-    while (true) {
-      pollfd ready{fromChild_, POLLIN, 0};
-      if (poll(&ready, 1, 30000) != 1) return "(no answer)";
-      if (read(fromChild_, &c, 1) != 1 || c == '\n') return line;
-      line += c;
-    }
-  }
-  void CloseInput() {
-    if (toChild_ >= 0) close(toChild_);
-    toChild_ = -1;
-  }
-  void CloseOutput() {
-    if (fromChild_ >= 0) close(fromChild_);
-    fromChild_ = -1;
-  }
-  // The exit status, or 128 + the signal that ended it.
-  int Wait() {
-    int status = 0;
-    waitpid(child_, &status, 0);
-    child_ = -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  }
-
- private:
-  pid_t child_ = -1;
-  int toChild_ = -1;
-  int fromChild_ = -1;
-};
+// A batch on the sample database, to be driven line by line.
+std::vector<std::string> DrivenArguments() {
+  std::vector<std::string> arguments = {"batch"};
+  for (const auto& word : DbDir()) arguments.push_back(word);
+  return arguments;
+}
 
 constexpr const char* kNoSlot = R"({"ok":true,"result":["0"]})";
-#endif
 
 TEST(Batch, EachAnswerComesBeforeTheNextQuestion) {
-#ifdef _WIN32
-  GTEST_SKIP() << kNotDriven;
-#else
-  Driven batch;
+  DrivenCli batch(DrivenArguments());
   EXPECT_EQ(batch.Ask("lookup zz"), kNoSlot);
   EXPECT_EQ(ParseAnswer(batch.Ask("card")).value("ok", true), false);
   EXPECT_EQ(batch.Ask("code 1664"), "{\"ok\":true,\"result\":[\"" + Lines(RunCli({"code", "1664"}).out).at(0) + "\"]}");
-  batch.CloseInput();
+  EXPECT_TRUE(batch.CloseInput());
   EXPECT_EQ(batch.Wait(), 0);
-#endif
+}
+
+// More questions at once than a pipe holds, and more answers: the batch
+// answers while its input is still coming, each in its turn.
+TEST(Batch, AnswersWhileItsInputKeepsComing) {
+  constexpr int kQuestions = 10000;
+  std::string questions;
+  for (int k = 0; k < kQuestions; ++k) questions += "id=" + std::to_string(k) + " lookup zz\n";
+  DrivenCli batch(DrivenArguments());
+  batch.Send(questions);
+  for (int k = 0; k < kQuestions; ++k) {
+    ASSERT_EQ(batch.ReadLine(), R"({"id":")" + std::to_string(k) + R"(","ok":true,"result":["0"]})");
+  }
+  EXPECT_TRUE(batch.CloseInput());
+  EXPECT_EQ(batch.Wait(), 0);
 }
 
 TEST(Batch, AReaderThatGoesAwayEndsItCleanly) {
-#ifdef _WIN32
-  GTEST_SKIP() << kNotDriven;
-#else
-  Driven batch;
+  DrivenCli batch(DrivenArguments());
   EXPECT_EQ(batch.Ask("lookup zz"), kNoSlot);
   batch.CloseOutput();
   batch.Send("lookup zz\n");
   EXPECT_EQ(batch.Wait(), 2);  // no signal, no hang: the failed answer ends it
-#endif
+  EXPECT_TRUE(batch.CloseInput());
 }
 
 }  // namespace

@@ -44,6 +44,10 @@ CliResult RunCliWritingTo(const std::vector<std::string>& arguments, const std::
 CliResult RunCliWithInput(const std::vector<std::string>& arguments, const std::string& input,
                           const std::filesystem::path& program = QORVANTA_CLI, const Environment& environment = {});
 
+// The environment RunCli gives qorvanta-cli: this process's, with the
+// variables of `environment` (and kUserDataVariable) in place.
+std::vector<std::string> CliEnvironment(const Environment& environment = {});
+
 // Runs the function main of qorvanta-cli calls, in this process, with
 // `arguments` taken as UTF-8 (main refuses any other before that call) and
 // stdout and stderr captured; kUserDataVariable as RunCli sets it for the length
