@@ -16,7 +16,9 @@ std::string Why(DataFolderSource source) {
   switch (source) {
     case DataFolderSource::DbDirOption: return "given with --db-dir, which overrides every other place";
     case DataFolderSource::PerUser: return "the per-user data folder holds QVB.Dll, and it is looked in first";
-    case DataFolderSource::BesideProgram: return "the first place that holds QVB.Dll: Files/DBI beside the program";
+    case DataFolderSource::BesideProgram:
+      // Joined as the system joins names: Files\DBI on Windows.
+      return "the first place that holds QVB.Dll: " + FromPath(DataFolderUnder({})) + " beside the program";
     case DataFolderSource::Installed: return "the first place that holds QVB.Dll: the installed share folder";
     case DataFolderSource::NoneFound: break;
   }
