@@ -106,7 +106,7 @@ WINE_ENV = WINEPREFIX=$(CURDIR)/$(WINDOWS_BUILD)/wine WINEDEBUG=-all WINEDLLOVER
 # program's own folder, card/search/lookup and JSON on the sample, import and
 # export, install-db and where, batch, output that cannot be written, hostile
 # data and the history left out. WINDOWS_CLI_TESTS='*' runs them all.
-WINDOWS_CLI_TESTS ?= CommandLineTest.Arabic*:CommandLineTest.TheDefaultDataFolder*:SampleDataTest.*:CardJson.*:Csv*:ImportTest.*:ExportImportTest.*:ReleaseCommandsTest.InstallWhereRollBackFromAFreshInstall:Batch*:FailedOutput.*:HostileCliData.*:HistoryLeftOut.*
+WINDOWS_CLI_TESTS ?= CommandLineTest.Arabic*:CommandLineTest.TheDefaultDataFolder*:SampleDataTest.*:CardJson.*:Csv*:ImportTest.*:ExportImportTest.*:ReleaseCommandsTest.InstallWhereRollBackFromAFreshInstall:Batch*:FailedOutput.*:HostileCliData.*:HistoryLeftOut.*:WherePathsTest.*
 windows-configure:
 	@scripts/install-deps windows
 	cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw.cmake \

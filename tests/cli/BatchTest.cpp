@@ -140,15 +140,18 @@ TEST(Batch, EachAnswerComesBeforeTheNextQuestion) {
 }
 
 // More questions at once than a pipe holds, and more answers: the batch
-// answers while its input is still coming, each in its turn.
+// answers while its input is still coming, each in its turn. Long ids fill
+// the pipes with few questions (each costs milliseconds under an emulator).
 TEST(Batch, AnswersWhileItsInputKeepsComing) {
-  constexpr int kQuestions = 10000;
+  constexpr int kQuestions = 1000;
+  const auto id = [](int k) { return std::to_string(k) + std::string(200, '.'); };
   std::string questions;
-  for (int k = 0; k < kQuestions; ++k) questions += "id=" + std::to_string(k) + " lookup zz\n";
+  for (int k = 0; k < kQuestions; ++k) questions += "id=" + id(k) + " lookup zz\n";
+  ASSERT_GT(questions.size(), 150'000u);  // twice what a pipe holds, and more
   DrivenCli batch(DrivenArguments());
   batch.Send(questions);
   for (int k = 0; k < kQuestions; ++k) {
-    ASSERT_EQ(batch.ReadLine(), R"({"id":")" + std::to_string(k) + R"(","ok":true,"result":["0"]})");
+    ASSERT_EQ(batch.ReadLine(), R"({"id":")" + id(k) + R"(","ok":true,"result":["0"]})");
   }
   EXPECT_TRUE(batch.CloseInput());
   EXPECT_EQ(batch.Wait(), 0);
