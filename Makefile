@@ -44,7 +44,8 @@ screenshots: build
 
 # --- Debian packages -------------------------------------------------------
 # qorvanta and qorvanta-sample-data, from a Release tree of their own built
-# with Debian's hardening flags (no tests, so it builds quickly); CPack strips
+# with Debian's hardening flags (no tests, so it builds quickly; CI packages
+# its test tree, built the same way); CPack strips
 # the binaries. The packages land in $(PACKAGE_BUILD).
 PACKAGE_BUILD ?= build-package
 package: deps
