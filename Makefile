@@ -8,11 +8,12 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?=
-# CI: warnings are errors, and the test tree builds at -O1 with no debug
-# information, which only cost build time there; the package tree still
-# builds with the release optimisation, so its warnings are seen too.
+# CI: warnings are errors, and the test tree is built as the packages are
+# (Release, Debian's hardening flags), so `make package` packages the very
+# programs the tests passed on instead of building them a second time.
 ifeq ($(CI),true)
-  CMAKE_FLAGS += -DQORVANTA_WERROR=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -DNDEBUG"
+  CMAKE_FLAGS += -DQORVANTA_WERROR=ON -DCMAKE_BUILD_TYPE=Release -DQORVANTA_HARDEN=ON
+  PACKAGE_BUILD = $(BUILD)
 endif
 
 .PHONY: all deps configure build run test screenshots package windows-configure windows-test windows-package clean
@@ -43,7 +44,8 @@ screenshots: build
 
 # --- Debian packages -------------------------------------------------------
 # qorvanta and qorvanta-sample-data, from a Release tree of their own built
-# with Debian's hardening flags (no tests, so it builds quickly); CPack strips
+# with Debian's hardening flags (no tests, so it builds quickly; CI packages
+# its test tree, built the same way); CPack strips
 # the binaries. The packages land in $(PACKAGE_BUILD).
 PACKAGE_BUILD ?= build-package
 package: deps
