@@ -4,7 +4,7 @@
 // history library, their texts and sort keys made once, of which a tab and a
 // filter choose the rows shown, sorted by the column last chosen (numbers as
 // numbers, an empty number below every other, texts letter case folded; rows
-// that sort equal keep their order).
+// that sort equal keep the order they were shown in).
 
 #include <QAbstractTableModel>
 #include <QStringList>
