@@ -102,7 +102,7 @@ void FileSize(benchmark::State& state) {
 void RegisterHistoryBenchmarks() {
   SetTarget(kRecord, {Target::Kind::Below, 1e6, "12000 products into a new history file, opened and recorded", ""});
   Timed(benchmark::RegisterBenchmark(kRecord, Record))->MinTime(1)->Repetitions(3);
-  SetTarget(kChanges, {Target::Kind::NearOther, 2, "both releases rebuilt from the history, then diffed",
+  SetTarget(kChanges, {Target::Kind::NearOther, 2, "the products that may have changed read back, then diffed",
                        "Diff/Two full databases"});
   Timed(benchmark::RegisterBenchmark(kChanges, Changes));
   SetTarget(kPriceHistory, {Target::Kind::Below, 1000, "one product's price in each of 24 recorded releases", ""});

@@ -39,11 +39,11 @@ class ChangesCommand : public Command {
         to = ReleaseIdArgument(ArgumentText(call, 1));
       } else if (call.Arguments().size() == 1) {
         from = ReleaseIdArgument(ArgumentText(call, 0));
-        const auto inUse = ReleaseInUse(call, releases);
+        const auto inUse = ReleaseInUse(call, store, releases);
         if (!inUse) StopWith(PathText(store.File()) + ": the release in use is not recorded; name both releases");
         to = *inUse;
       } else {
-        std::tie(from, to) = DefaultChangePair(releases, ReleaseInUse(call, releases), store.File());
+        std::tie(from, to) = DefaultChangePair(releases, ReleaseInUse(call, store, releases), store.File());
       }
       const ReleaseChanges changes = ChangesBetween(store, from, to);
       if (!call.IsSet(kDiffCsvOption.name) && !call.IsSet(kDiffJsonOption.name)) {

@@ -8,6 +8,7 @@
 #include "DataFolder.h"
 #include "HistoryAccess.h"
 #include "core/os/PathText.h"
+#include "history/ReleaseInFolder.h"
 #include "history/ReleaseRecording.h"
 
 namespace qv::cli {
@@ -41,6 +42,7 @@ class HistoryCommand : public Command {
     RecordOutcome outcome;
     try {
       outcome = store.Record(release.drugs, facts);
+      KeepReleaseInFolder(store, folder, outcome.id, facts.contentHash);
     } catch (const HistoryError& error) {
       StopWith(std::string("nothing recorded: ") + error.what());
     }

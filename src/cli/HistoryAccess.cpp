@@ -7,7 +7,7 @@
 #include "Console.h"
 #include "DataFolder.h"
 #include "core/release/ReleaseInstall.h"
-#include "history/ReleaseChanges.h"
+#include "history/ReleaseInFolder.h"
 #include "history/ReleaseRecording.h"
 
 namespace qv::cli {
@@ -55,8 +55,13 @@ HistoryStore OpenHistoryToRecord() {
   }
 }
 
-std::optional<std::int64_t> ReleaseInUse(const Invocation& call, const std::vector<RecordedRelease>& releases) {
-  return RecordedReleaseIn(releases, DataFolder(call));
+std::optional<std::int64_t> ReleaseInUse(const Invocation& call, HistoryStore& store,
+                                         const std::vector<RecordedRelease>& releases) {
+  try {
+    return RecordedReleaseIn(store, releases, DataFolder(call));
+  } catch (const HistoryError& error) {
+    StopWith(error.what());
+  }
 }
 
 void RecordInstall(const Release& release, const std::filesystem::path& source, const DataFolderChoice& before,
@@ -68,7 +73,7 @@ void RecordInstall(const Release& release, const std::filesystem::path& source, 
   } else if (before.source != DataFolderSource::NoneFound) {
     was = before.folder;
   }
-  for (const auto& note : RecordInstalledRelease(HistoryFilePath(), release, source, was)) Warn(note);
+  for (const auto& note : RecordInstalledRelease(HistoryFilePath(), release, source, was, target)) Warn(note);
 }
 
 std::int64_t ReleaseIdArgument(const std::string& text) {

@@ -41,7 +41,8 @@ HistoryStore OpenHistoryToRead();
 HistoryStore OpenHistoryToRecord();
 
 // The recorded release whose files the data folder the commands read holds.
-std::optional<std::int64_t> ReleaseInUse(const Invocation& call, const std::vector<RecordedRelease>& releases);
+std::optional<std::int64_t> ReleaseInUse(const Invocation& call, HistoryStore& store,
+                                         const std::vector<RecordedRelease>& releases);
 
 // After a successful install of `release` from `source` into `target`:
 // records it in the release history (and, into an empty history, first the

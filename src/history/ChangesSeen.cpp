@@ -3,7 +3,7 @@
 
 #include <system_error>
 
-#include "ReleaseChanges.h"
+#include "ReleaseInFolder.h"
 
 namespace qv {
 
@@ -28,7 +28,7 @@ std::optional<std::string> UnseenChangeAtStart(const std::filesystem::path& hist
     HistoryStore store = HistoryStore::OpenToRead(historyFile);
     const std::vector<RecordedRelease> releases = store.Releases();
     if (releases.size() < 2) return std::nullopt;
-    return UnseenChangeOf(releases, RecordedReleaseIn(releases, dataFolder), lastSeenHash);
+    return UnseenChangeOf(releases, RecordedReleaseIn(store, releases, dataFolder), lastSeenHash);
   } catch (const HistoryError&) {
     return std::nullopt;  // the history's commands and windows say what is wrong when asked
   }

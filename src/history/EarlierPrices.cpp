@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "ReleaseChanges.h"
+#include "ReleaseInFolder.h"
 
 namespace qv {
 
@@ -15,7 +16,7 @@ std::unordered_map<int, double> EarlierPricesOfReleaseInUse(const std::filesyste
   try {
     HistoryStore store = HistoryStore::OpenToRead(historyFile);
     const std::vector<RecordedRelease> releases = store.Releases();
-    const auto [from, to] = DefaultChangePair(releases, RecordedReleaseIn(releases, dataFolder), historyFile);
+    const auto [from, to] = DefaultChangePair(releases, RecordedReleaseIn(store, releases, dataFolder), historyFile);
     for (const PriceChange& change : ChangesBetween(store, from, to).diff.priceChanges) {
       earlier.emplace(change.newSlot, change.oldPrice);
     }

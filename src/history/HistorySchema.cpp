@@ -41,6 +41,13 @@ CREATE TABLE release_product (
 ) WITHOUT ROWID;
 CREATE INDEX release_product_by_product ON release_product(product_id, release_id);
 )sql",
+    R"sql(
+CREATE TABLE data_files (
+  folder TEXT PRIMARY KEY,
+  identity TEXT NOT NULL,
+  release_id INTEGER NOT NULL REFERENCES release(id)
+) WITHOUT ROWID;
+)sql",
 };
 
 }  // namespace

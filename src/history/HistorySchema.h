@@ -2,8 +2,10 @@
 #pragma once
 // The tables of the release history and their version (docs/data-files.md).
 // The version is SQLite's user_version: 0 is a new, empty file; a file of an
-// older version is brought up to this one step by step, in one transaction;
-// a file of a newer version is left alone.
+// older version is brought up to this one step by step, in one transaction,
+// when it is opened to record; a file of a newer version is left alone. A
+// reader reads a file of version 1 as it is: it lacks only data_files, which
+// spares reading the data files of a folder whose release is known.
 
 #include <cstdint>
 
@@ -11,7 +13,7 @@
 
 namespace qv {
 
-inline constexpr std::int64_t kHistorySchemaVersion = 1;
+inline constexpr std::int64_t kHistorySchemaVersion = 2;
 
 // The version a history file is at.
 std::int64_t HistorySchemaVersion(SqliteConnection& connection);

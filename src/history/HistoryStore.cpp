@@ -117,8 +117,8 @@ class ProductWriter {
 
 }  // namespace
 
-HistoryStore::HistoryStore(std::filesystem::path file, std::unique_ptr<SqliteConnection> db)
-    : file_(std::move(file)), db_(std::move(db)) {}
+HistoryStore::HistoryStore(std::filesystem::path file, std::unique_ptr<SqliteConnection> db, std::int64_t version)
+    : file_(std::move(file)), db_(std::move(db)), version_(version) {}
 HistoryStore::~HistoryStore() = default;
 HistoryStore::HistoryStore(HistoryStore&&) noexcept = default;
 HistoryStore& HistoryStore::operator=(HistoryStore&&) noexcept = default;
@@ -180,6 +180,21 @@ RecordOutcome HistoryStore::Record(const DrugTable& drugs, const ReleaseFacts& f
   }
 }
 
+// The columns FillSlot reads: the slot, its stored price and its record.
+constexpr const char* kSlotRows =
+    "SELECT release_product.slot, release_product.stored_price, product_record.record "
+    "FROM release_product JOIN product_record ON product_record.id = release_product.record_id "
+    "WHERE release_product.release_id = ?";
+
+void HistoryStore::FillSlot(SqliteStatement& row, std::int64_t id, DrugTable& table) {
+  const std::int64_t slot = row.Int(0);
+  if (slot < 1 || slot >= kVersionSlot ||
+      !ExpandRecord(row.Text(2), static_cast<std::uint32_t>(row.Int(1)), table.MutableRecord(static_cast<int>(slot)))) {
+    throw HistoryError(PathText(file_) + ": release " + std::to_string(id) + " is damaged (slot " +
+                       std::to_string(slot) + ")");
+  }
+}
+
 DrugTable HistoryStore::LoadRelease(std::int64_t id) {
   // Each record is written once: the release's own, or an empty one after.
   DrugTable table = DrugTable::ForLoading(kFileSlots);
@@ -188,20 +203,11 @@ DrugTable HistoryStore::LoadRelease(std::int64_t id) {
     if (!db_ || !SqliteStatement(*db_, "SELECT 1 FROM release WHERE id = ?").Bind(1, id).Step()) {
       throw HistoryError(PathText(file_) + ": no release " + std::to_string(id) + " is recorded");
     }
-    SqliteStatement rows(*db_,
-                         "SELECT release_product.slot, release_product.stored_price, product_record.record "
-                         "FROM release_product JOIN product_record ON product_record.id = release_product.record_id "
-                         "WHERE release_product.release_id = ?");
+    SqliteStatement rows(*db_, kSlotRows);
     rows.Bind(1, id);
     while (rows.Step()) {
-      const std::int64_t slot = rows.Int(0);
-      if (slot < 1 || slot >= kVersionSlot ||
-          !ExpandRecord(rows.Text(2), static_cast<std::uint32_t>(rows.Int(1)),
-                        table.MutableRecord(static_cast<int>(slot)))) {
-        throw HistoryError(PathText(file_) + ": release " + std::to_string(id) + " is damaged (slot " +
-                           std::to_string(slot) + ")");
-      }
-      loaded[static_cast<std::size_t>(slot)] = true;
+      FillSlot(rows, id, table);
+      loaded[static_cast<std::size_t>(rows.Int(0))] = true;
     }
   } catch (const SqliteError& error) {
     Fail(error);
@@ -212,6 +218,42 @@ DrugTable HistoryStore::LoadRelease(std::int64_t id) {
   }
   table.Restore();
   return table;
+}
+
+DrugTable HistoryStore::LoadSlots(std::int64_t id, const std::vector<int>& slots) {
+  DrugTable table(kFileSlots);
+  try {
+    if (!db_) throw HistoryError(PathText(file_) + ": no release " + std::to_string(id) + " is recorded");
+    SqliteStatement row(*db_, std::string(kSlotRows) + " AND release_product.slot = ?");
+    for (int slot : slots) {
+      row.Bind(1, id).Bind(2, std::int64_t{slot});
+      if (row.Step()) FillSlot(row, id, table);
+      row.Reset();
+    }
+  } catch (const SqliteError& error) {
+    Fail(error);
+  }
+  table.Restore();
+  return table;
+}
+
+std::vector<ReleaseSlot> HistoryStore::SlotsOf(std::int64_t id) {
+  std::vector<ReleaseSlot> slots;
+  if (!db_) return slots;
+  try {
+    SqliteStatement rows(*db_,
+                         "SELECT slot, product_id, record_id, price FROM release_product WHERE release_id = ? "
+                         "ORDER BY slot");
+    rows.Bind(1, id);
+    while (rows.Step()) {
+      ReleaseSlot slot{static_cast<int>(rows.Int(0)), rows.Int(1), rows.Int(2), std::nullopt};
+      if (!rows.IsNull(3)) slot.price = rows.Real(3);
+      slots.push_back(slot);
+    }
+  } catch (const SqliteError& error) {
+    Fail(error);
+  }
+  return slots;
 }
 
 std::optional<std::int64_t> HistoryStore::FindProduct(const ProductKey& key) {
@@ -258,6 +300,28 @@ std::vector<PricePoint> HistoryStore::PricesOf(std::int64_t product) {
     Fail(error);
   }
   return points;
+}
+
+std::optional<std::int64_t> HistoryStore::ReleaseSeenIn(const std::string& folder, const std::string& identity) {
+  if (!db_ || version_ < 2) return std::nullopt;
+  try {
+    SqliteStatement find(*db_, "SELECT release_id FROM data_files WHERE folder = ? AND identity = ?");
+    find.Bind(1, folder).Bind(2, identity);
+    if (find.Step()) return find.Int(0);
+  } catch (const SqliteError& error) {
+    Fail(error);
+  }
+  return std::nullopt;
+}
+
+void HistoryStore::KeepReleaseSeenIn(const std::string& folder, const std::string& identity, std::int64_t id) {
+  if (!db_ || db_->IsReadOnly()) throw HistoryError(PathText(file_) + ": opened to read, not to record");
+  try {
+    SqliteStatement keep(*db_, "INSERT OR REPLACE INTO data_files (folder, identity, release_id) VALUES (?, ?, ?)");
+    keep.Bind(1, folder).Bind(2, identity).Bind(3, id).Step();
+  } catch (const SqliteError& error) {
+    Fail(error);
+  }
 }
 
 }  // namespace qv

@@ -25,6 +25,7 @@ namespace qv {
 
 class SqliteConnection;
 class SqliteError;
+class SqliteStatement;
 
 class HistoryError : public std::runtime_error {
  public:
@@ -52,6 +53,14 @@ using RecordStepCheck = std::function<void(RecordStep)>;
 struct RecordOutcome {
   std::int64_t id = 0;
   bool alreadyRecorded = false;  // a release of the same content was there: nothing written
+};
+
+// What a release holds in one slot, records left out.
+struct ReleaseSlot {
+  int slot = 0;
+  std::int64_t product = 0;
+  std::int64_t record = 0;      // the product's fields other than its price
+  std::optional<double> price;  // as shown; none when it is not a finite number
 };
 
 // A product's price in one recorded release.
@@ -86,6 +95,11 @@ class HistoryStore {
   RecordOutcome Record(const DrugTable& drugs, const ReleaseFacts& facts, const RecordStepCheck& check = {});
   // A recorded release as the drug table it was, slot for slot.
   DrugTable LoadRelease(std::int64_t id);
+  // The same with only `slots` (ascending) filled; every other slot is an
+  // empty record.
+  DrugTable LoadSlots(std::int64_t id, const std::vector<int>& slots);
+  // What the release holds in each slot, in slot order, without the records.
+  std::vector<ReleaseSlot> SlotsOf(std::int64_t id);
   std::optional<std::int64_t> FindProduct(const ProductKey& key);
   // The products whose trimmed trade name is `utf8Name`, letter case of A-Z ignored.
   std::vector<std::int64_t> ProductsNamed(const std::string& utf8Name);
@@ -93,12 +107,21 @@ class HistoryStore {
   // Releases(), and within a release in slot order.
   std::vector<PricePoint> PricesOf(std::int64_t product);
 
+  // The release whose files were last seen in `folder` as `identity`
+  // (DataFilesIdentity); none when they were not seen so, or the file is of
+  // a version that keeps no such thing.
+  std::optional<std::int64_t> ReleaseSeenIn(const std::string& folder, const std::string& identity);
+  // Keeps that the files of `folder`, as `identity`, hold release `id`.
+  void KeepReleaseSeenIn(const std::string& folder, const std::string& identity, std::int64_t id);
+
  private:
-  HistoryStore(std::filesystem::path file, std::unique_ptr<SqliteConnection> db);
+  HistoryStore(std::filesystem::path file, std::unique_ptr<SqliteConnection> db, std::int64_t version);
   [[noreturn]] void Fail(const SqliteError& error) const;
+  void FillSlot(SqliteStatement& row, std::int64_t id, DrugTable& table);
 
   std::filesystem::path file_;
   std::unique_ptr<SqliteConnection> db_;  // null: the file holds no history yet
+  std::int64_t version_ = 0;              // of the file's tables
 };
 
 }  // namespace qv

@@ -98,8 +98,8 @@ HistoryStore HistoryStore::OpenToRead(const fs::path& file) {
     db->Execute(kCacheSize);
     const std::int64_t version = CheckedVersion(*db, false);
     if (version > kHistorySchemaVersion) throw HistoryError(NewerVersion(file, version));
-    if (version < kHistorySchemaVersion) db.reset();  // nothing recorded in it yet
-    return HistoryStore(file, std::move(db));
+    if (version == 0) db.reset();  // nothing recorded in it yet
+    return HistoryStore(file, std::move(db), version);
   } catch (const SqliteError& error) {
     if (error.Unreadable())
       throw HistoryError(Named(file, std::string("is not a release history or is damaged (") + error.what() + ")"));
@@ -127,7 +127,7 @@ HistoryStore HistoryStore::OpenToRecord(const fs::path& file, std::vector<std::s
         if (now < kHistorySchemaVersion) MigrateHistorySchema(*db, now);
         db->Execute("COMMIT");
       }
-      return HistoryStore(file, std::move(db));
+      return HistoryStore(file, std::move(db), kHistorySchemaVersion);
     } catch (const SqliteError& error) {
       if (error.Unreadable() && attempt == 0) {
         const fs::path aside = SetAside(file);

@@ -1,24 +1,56 @@
 // SPDX-License-Identifier: MIT
 #include "ReleaseChanges.h"
 
+#include <algorithm>
 #include <cstdlib>
 
-#include "ContentHash.h"
 #include "core/os/PathText.h"
-#include "core/release/Release.h"
 
 namespace qv {
+namespace {
 
-std::optional<std::int64_t> RecordedReleaseIn(const std::vector<RecordedRelease>& releases,
-                                              const std::filesystem::path& dataFolder) {
-  Release release;
-  if (releases.empty() || ReadRelease(dataFolder, release)) return std::nullopt;
-  const std::string hash = ReleaseContentHash(release.drugBytes, release.classBytes);
-  for (const auto& recorded : releases) {
-    if (recorded.facts.contentHash == hash) return recorded.id;
+// The slots, in each release, of the products that may have changed. The
+// diff pairs a product's slots in slot order, the first of one release with
+// the first of the other; a product whose pairs all hold the same record
+// (every field but the price) and the same shown price, and that has as many
+// slots in both, is unchanged and left out. Of every other product all its
+// slots are kept, so that the diff pairs them as it would pair the whole
+// releases.
+std::pair<std::vector<int>, std::vector<int>> SlotsToCompare(const std::vector<ReleaseSlot>& before,
+                                                             const std::vector<ReleaseSlot>& after) {
+  struct Entry {
+    std::int64_t product;
+    int side;  // 0: before, 1: after
+    const ReleaseSlot* slot;
+  };
+  std::vector<Entry> entries;
+  entries.reserve(before.size() + after.size());
+  for (const ReleaseSlot& slot : before) entries.push_back({slot.product, 0, &slot});
+  for (const ReleaseSlot& slot : after) entries.push_back({slot.product, 1, &slot});
+  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    if (a.product != b.product) return a.product < b.product;
+    if (a.side != b.side) return a.side < b.side;
+    return a.slot->slot < b.slot->slot;
+  });
+  std::pair<std::vector<int>, std::vector<int>> slots;
+  for (auto first = entries.begin(); first != entries.end();) {
+    const auto end = std::find_if(first, entries.end(), [&](const Entry& e) { return e.product != first->product; });
+    const auto middle = std::find_if(first, end, [](const Entry& e) { return e.side == 1; });
+    const bool unchanged =
+        middle - first == end - middle && std::equal(first, middle, middle, [](const Entry& a, const Entry& b) {
+          return a.slot->record == b.slot->record && a.slot->price && b.slot->price && *a.slot->price == *b.slot->price;
+        });
+    if (!unchanged) {
+      for (auto e = first; e != end; ++e) (e->side == 0 ? slots.first : slots.second).push_back(e->slot->slot);
+    }
+    first = end;
   }
-  return std::nullopt;
+  std::sort(slots.first.begin(), slots.first.end());
+  std::sort(slots.second.begin(), slots.second.end());
+  return slots;
 }
+
+}  // namespace
 
 std::size_t PlaceOfRelease(const std::vector<RecordedRelease>& releases, std::int64_t id,
                            const std::filesystem::path& file) {
@@ -53,11 +85,10 @@ std::string ChangesTitle(const RecordedRelease& from, const RecordedRelease& to)
 
 ReleaseChanges ChangesBetween(HistoryStore& store, std::int64_t from, std::int64_t to) {
   const std::vector<RecordedRelease> releases = store.Releases();
-  ReleaseChanges changes{releases[PlaceOfRelease(releases, from, store.File())],
-                         releases[PlaceOfRelease(releases, to, store.File())],
-                         store.LoadRelease(from),
-                         store.LoadRelease(to),
-                         {}};
+  const RecordedRelease& older = releases[PlaceOfRelease(releases, from, store.File())];
+  const RecordedRelease& newer = releases[PlaceOfRelease(releases, to, store.File())];
+  const auto [beforeSlots, afterSlots] = SlotsToCompare(store.SlotsOf(from), store.SlotsOf(to));
+  ReleaseChanges changes{older, newer, store.LoadSlots(from, beforeSlots), store.LoadSlots(to, afterSlots), {}};
   changes.diff = DiffReleases(changes.before, changes.after);
   return changes;
 }

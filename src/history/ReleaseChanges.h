@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// What changed between two recorded releases: both rebuilt slot for slot
-// from the history and compared by the one diff of releases (ReleaseDiff).
+// What changed between two recorded releases, found by the one diff of
+// releases (ReleaseDiff) over the products that may have changed: those
+// whose slots in the two releases do not pair one for one with the same
+// record and the same shown price. The others, which the diff would pair
+// and find unchanged, are never read back.
 
 #include <cstdint>
 #include <filesystem>
@@ -17,15 +20,13 @@ namespace qv {
 struct ReleaseChanges {
   RecordedRelease from;
   RecordedRelease to;
-  DrugTable before;  // the release `from`, slot for slot
-  DrugTable after;   // the release `to`
+  // The releases `from` and `to` slot for slot, holding the products that
+  // may have changed (every slot the diff names among them); the other slots
+  // are empty records.
+  DrugTable before;
+  DrugTable after;
   ReleaseDiff diff;
 };
-
-// The recorded release whose files `dataFolder` holds; none when its files
-// cannot be read or are of no recorded release.
-std::optional<std::int64_t> RecordedReleaseIn(const std::vector<RecordedRelease>& releases,
-                                              const std::filesystem::path& dataFolder);
 
 // The position of release `id` in `releases`; throws HistoryError naming
 // `file` when it is not there.

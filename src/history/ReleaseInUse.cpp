@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "ReleaseChanges.h"
+#include "ReleaseInFolder.h"
 
 namespace qv {
 
@@ -15,13 +16,19 @@ ReleaseInUse FindReleaseInUse(const std::filesystem::path& historyFile, const st
   try {
     HistoryStore store = HistoryStore::OpenToRead(historyFile);
     const std::vector<RecordedRelease> releases = store.Releases();
-    const auto id = RecordedReleaseIn(releases, dataFolder);
-    if (!id) return {std::nullopt, "not known: the release history does not hold it"};
-    const RecordedRelease& release = releases[PlaceOfRelease(releases, *id, historyFile)];
-    return {release, "release " + std::to_string(release.id) + ", data of " + ShownDate(release.facts.dataDate)};
+    return ReleaseInUseOf(releases, RecordedReleaseIn(store, releases, dataFolder));
   } catch (const HistoryError& error) {
     return {std::nullopt, std::string("not known: ") + error.what()};
   }
+}
+
+ReleaseInUse ReleaseInUseOf(const std::vector<RecordedRelease>& releases, std::optional<std::int64_t> inUse) {
+  for (const RecordedRelease& release : releases) {
+    if (release.id == inUse) {
+      return {release, "release " + std::to_string(release.id) + ", data of " + ShownDate(release.facts.dataDate)};
+    }
+  }
+  return {std::nullopt, "not known: the release history does not hold it"};
 }
 
 }  // namespace qv

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "HistoryStore.h"
 
@@ -19,5 +20,8 @@ struct ReleaseInUse {
 
 // Never throws: a history that cannot be read is said in `text`.
 ReleaseInUse FindReleaseInUse(const std::filesystem::path& historyFile, const std::filesystem::path& dataFolder);
+
+// The same from the releases listed and the one found in use among them.
+ReleaseInUse ReleaseInUseOf(const std::vector<RecordedRelease>& releases, std::optional<std::int64_t> inUse);
 
 }  // namespace qv

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "ContentHash.h"
+#include "ReleaseInFolder.h"
 #include "core/data/DataFiles.h"
 #include "core/os/PathText.h"
 
@@ -64,7 +65,8 @@ ReleaseFacts FactsOf(const Release& release, const fs::path& folder, const std::
 }
 
 std::vector<std::string> RecordInstalledRelease(const fs::path& historyFile, const Release& release,
-                                                const fs::path& source, const std::optional<fs::path>& before) {
+                                                const fs::path& source, const std::optional<fs::path>& before,
+                                                const fs::path& target) {
   std::vector<std::string> notes;
   try {
     if (historyFile.empty()) throw HistoryError("there is no per-user folder to keep the release history in");
@@ -77,7 +79,9 @@ std::vector<std::string> RecordInstalledRelease(const fs::path& historyFile, con
         notes.emplace_back("The release in use before was recorded first, so that the history starts with it.");
       }
     }
-    const RecordOutcome outcome = store.Record(release.drugs, FactsOf(release, source, today));
+    const ReleaseFacts facts = FactsOf(release, source, today);
+    const RecordOutcome outcome = store.Record(release.drugs, facts);
+    KeepReleaseInFolder(store, target, outcome.id, facts.contentHash);
     notes.push_back(outcome.alreadyRecorded
                         ? "The release history had it already (release " + std::to_string(outcome.id) + ")."
                         : "Recorded as release " + std::to_string(outcome.id) + " in " + PathText(historyFile) + ".");

@@ -110,6 +110,29 @@ class HistoryWindowsTest : public QObject {
     QCOMPARE(Table().model()->rowCount(), 2);
   }
 
+  // A heading sorts the rows by its column: numbers as numbers, an empty
+  // cell below every number, rows that sort equal in the order they were
+  // shown in; the row chosen stays chosen.
+  void HeadingsSortTheRows() {
+    Open();
+    Table().setCurrentIndex(Table().model()->index(0, 0));  // Alpha
+    const struct {
+      int column;
+      Qt::SortOrder order;
+      QStringList names;
+    } cases[] = {
+        {qv::WhatChangedWindow::OldPrice, Qt::AscendingOrder, {"Eta", "Zeta", "Delta", "Alpha", "Beta"}},
+        {qv::WhatChangedWindow::OldPrice, Qt::DescendingOrder, {"Beta", "Alpha", "Delta", "Eta", "Zeta"}},
+        {qv::WhatChangedWindow::ChangeLe, Qt::AscendingOrder, {"Delta", "Eta", "Zeta", "Beta", "Alpha"}},
+        {qv::WhatChangedWindow::TradeName, Qt::DescendingOrder, {"Zeta", "Eta", "Delta", "Beta", "Alpha"}},
+    };
+    for (const auto& c : cases) {
+      Table().sortByColumn(c.column, c.order);
+      QCOMPARE(Column(qv::WhatChangedWindow::TradeName), c.names);
+      QCOMPARE(Table().currentIndex().data().toString(), QStringLiteral("Alpha"));
+    }
+  }
+
   void DoubleClickPutsTheExactSlotOnTheCard() {
     Open();
     const QModelIndex alpha = Table().model()->index(0, 0);

@@ -12,8 +12,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
-#include <QSortFilterProxyModel>
-#include <QStandardItemModel>
 #include <QTabBar>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -21,9 +19,9 @@
 #include <utility>
 
 #include "core/presentation/Captions.h"
-#include "core/pricing/PriceText.h"
 #include "csv/CsvFile.h"
 #include "history/ReleaseChanges.h"
+#include "history/ReleaseInFolder.h"
 #include "history/ReleaseInUse.h"
 #include "ui/widgets/PrintedReport.h"
 #include "ui/widgets/QtText.h"
@@ -49,30 +47,6 @@ constexpr KindTab kTabs[] = {{"All", true, ChangeKind::Other},
                              {"Price rises", false, ChangeKind::PriceRise},
                              {"Price cuts", false, ChangeKind::PriceCut},
                              {"Other changes", false, ChangeKind::Other}};
-
-// The role the columns sort by: numbers as numbers.
-constexpr int kSortRole = Qt::UserRole + 1;
-
-QStandardItem* TextItem(const std::string& utf8) {
-  auto* item = new QStandardItem(FromUtf8(utf8));
-  item->setData(FromUtf8(utf8).toCaseFolded(), kSortRole);
-  return item;
-}
-
-// A number shown with `decimals` decimals (a sign when `signedText`); an
-// empty cell that sorts below every number when there is none.
-QStandardItem* NumberItem(std::optional<double> value, int decimals, bool signedText = false) {
-  if (!value) {
-    auto* item = new QStandardItem();
-    item->setData(-1e300, kSortRole);
-    return item;
-  }
-  const std::string text = signedText ? PercentText(*value) : FormatFixed(*value, decimals);
-  auto* item = new QStandardItem(FromUtf8(text));
-  item->setData(*value, kSortRole);
-  item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  return item;
-}
 
 }  // namespace
 
@@ -102,15 +76,10 @@ WhatChangedWindow::WhatChangedWindow(std::filesystem::path historyFile, std::fil
   fromLabel_ = new QLabel(this);
   toLabel_ = new QLabel(this);
 
-  model_ = new QStandardItemModel(0, kColumnCount, this);
-  proxy_ = new QSortFilterProxyModel(this);
-  proxy_->setSourceModel(model_);
-  proxy_->setSortRole(kSortRole);
-  proxy_->setFilterKeyColumn(-1);
-  proxy_->setFilterCaseSensitivity(Qt::CaseInsensitive);
+  model_ = new ChangeTableModel(this);
   view_ = new QTableView(this);
   view_->setObjectName(QStringLiteral("ChangesTable"));
-  view_->setModel(proxy_);
+  view_->setModel(model_);
   view_->setSelectionBehavior(QAbstractItemView::SelectRows);
   view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   view_->verticalHeader()->hide();
@@ -137,8 +106,8 @@ WhatChangedWindow::WhatChangedWindow(std::filesystem::path historyFile, std::fil
 
   connect(from_, &QComboBox::activated, this, &WhatChangedWindow::OnPairChosen);
   connect(to_, &QComboBox::activated, this, &WhatChangedWindow::OnPairChosen);
-  connect(kinds_, &QTabBar::currentChanged, this, &WhatChangedWindow::ShowKind);
-  connect(filter_, &QLineEdit::textChanged, proxy_, &QSortFilterProxyModel::setFilterFixedString);
+  connect(kinds_, &QTabBar::currentChanged, this, &WhatChangedWindow::ShowRows);
+  connect(filter_, &QLineEdit::textChanged, this, &WhatChangedWindow::ShowRows);
   connect(view_, &QTableView::doubleClicked, this, &WhatChangedWindow::OnRowActivated);
   connect(exportButton_, &QPushButton::clicked, this, &WhatChangedWindow::ChooseExportFile);
   connect(printButton_, &QPushButton::clicked, this, [this] { PrintReportAsked(this, Report()); });
@@ -166,9 +135,9 @@ void WhatChangedWindow::ShowCaptions() {
   for (std::size_t tab = 0; tab < std::size(kTabs); ++tab) {
     kinds_->setTabText(static_cast<int>(tab), Caption(kTabs[tab].caption));
   }
-  for (int column = 0; column < kColumnCount; ++column) {
-    model_->setHeaderData(column, Qt::Horizontal, Caption(kHeadings[column]));
-  }
+  QStringList headings;
+  for (std::string_view heading : kHeadings) headings << Caption(heading);
+  model_->SetHeadings(headings);
   filter_->setPlaceholderText(Caption("Filter"));
   exportButton_->setText(Caption("Export CSV…"));
   printButton_->setText(Caption("Print…"));
@@ -208,9 +177,9 @@ PrintedReport WhatChangedWindow::Report() const {
   for (int column = 0; column < kColumnCount; ++column) {
     report.headings << model_->headerData(column, Qt::Horizontal).toString();
   }
-  for (int row = 0; row < proxy_->rowCount(); ++row) {
+  for (int row = 0; row < model_->rowCount(); ++row) {
     QStringList fields;
-    for (int column = 0; column < kColumnCount; ++column) fields << proxy_->index(row, column).data().toString();
+    for (int column = 0; column < kColumnCount; ++column) fields << model_->index(row, column).data().toString();
     report.rows.push_back(fields);
   }
   return report;
@@ -236,7 +205,8 @@ void WhatChangedWindow::Reload() {
   try {
     HistoryStore store = HistoryStore::OpenToRead(historyFile_);
     releases_ = store.Releases();
-    inUse_ = RecordedReleaseIn(releases_, dataFolder_);
+    inUse_ = RecordedReleaseIn(store, releases_, dataFolder_);
+    inUseText_ = ReleaseInUseOf(releases_, inUse_).text;
     FillCombos();
     const auto [from, to] = DefaultChangePair(releases_, inUse_, historyFile_);
     ShowPair(from, to);
@@ -244,7 +214,8 @@ void WhatChangedWindow::Reload() {
     FillCombos();
     error_ = FromUtf8(error.what());
     ShowHeader();
-    ShowKind(kinds_->currentIndex());
+    model_->SetRows(rows_);
+    ShowRows();
   }
 }
 
@@ -277,40 +248,22 @@ void WhatChangedWindow::ShowPair(std::int64_t from, std::int64_t to) {
     shown_.emplace(changes.from, changes.to);
     from_->setCurrentIndex(from_->findData(QVariant::fromValue(from)));
     to_->setCurrentIndex(to_->findData(QVariant::fromValue(to)));
-    inUseText_ = FindReleaseInUse(historyFile_, dataFolder_).text;
   } catch (const HistoryError& error) {
     error_ = FromUtf8(error.what());
   }
   ShowHeader();
-  ShowKind(kinds_->currentIndex());
+  model_->SetRows(rows_);
+  ShowRows();
 }
 
-void WhatChangedWindow::ShowKind(int tab) {
-  const KindTab& shown = kTabs[std::max(tab, 0)];
-  model_->removeRows(0, model_->rowCount());
-  for (std::size_t i = 0; i < rows_.size(); ++i) {
-    const ChangeRow& row = rows_[i];
-    if (!shown.all && row.kind != shown.kind) continue;
-    QList<QStandardItem*> items = {TextItem(row.tradeName),
-                                   TextItem(row.strength),
-                                   TextItem(row.form),
-                                   TextItem(row.pack),
-                                   NumberItem(row.oldPrice, kPriceDecimals),
-                                   NumberItem(row.newPrice, kPriceDecimals),
-                                   NumberItem(row.changeAmount, kPriceDecimals),
-                                   NumberItem(row.changePercent, 1, true),
-                                   TextItem(row.company),
-                                   TextItem(row.pharmClass),
-                                   TextItem(row.kind == ChangeKind::Other ? row.otherFields : row.changeText)};
-    items.front()->setData(static_cast<int>(i), Qt::UserRole);
-    model_->appendRow(items);
-  }
+void WhatChangedWindow::ShowRows() {
+  const KindTab& shown = kTabs[std::max(kinds_->currentIndex(), 0)];
+  model_->Show(shown.all ? std::nullopt : std::optional<ChangeKind>(shown.kind), filter_->text());
 }
 
 void WhatChangedWindow::OnRowActivated(const QModelIndex& index) {
-  const QModelIndex first = model_->index(proxy_->mapToSource(index).row(), TradeName);
-  const int row = model_->data(first, Qt::UserRole).toInt();
-  if (row < 0 || static_cast<std::size_t>(row) >= rows_.size()) return;
+  if (!index.isValid()) return;
+  const std::size_t row = model_->RowOf(index.row());
   // Only the release in use has its slots on the card.
   if (inUse_ == shownTo_ && rows_[row].newSlot != 0) emit DrugPicked(rows_[row].newSlot);
 }
@@ -323,10 +276,10 @@ std::optional<QString> WhatChangedWindow::ExportCsv(const QString& path) const {
     fields.push_back(model_->headerData(column, Qt::Horizontal).toString().toStdString());
   }
   writer.AddRow(fields);
-  for (int row = 0; row < proxy_->rowCount(); ++row) {
+  for (int row = 0; row < model_->rowCount(); ++row) {
     fields.clear();
     for (int column = 0; column < kColumnCount; ++column) {
-      fields.push_back(proxy_->index(row, column).data().toString().toStdString());
+      fields.push_back(model_->index(row, column).data().toString().toStdString());
     }
     writer.AddRow(fields);
   }

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "ChangeTableModel.h"
 #include "history/ChangeRows.h"
 #include "history/HistoryStore.h"
 #include "ui/widgets/PrintedReport.h"
@@ -23,8 +24,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSortFilterProxyModel;
-class QStandardItemModel;
 class QTabBar;
 class QTableView;
 
@@ -34,20 +33,8 @@ class WhatChangedWindow : public QWidget {
   Q_OBJECT
  public:
   // The columns of the table, in order.
-  enum Column {
-    TradeName,
-    Strength,
-    Form,
-    Pack,
-    OldPrice,
-    NewPrice,
-    ChangeLe,
-    ChangePercent,
-    Company,
-    Class,
-    Changed,
-    kColumnCount
-  };
+  using Column = ChangeTableModel::Column;
+  using enum ChangeTableModel::Column;
 
   WhatChangedWindow(std::filesystem::path historyFile, std::filesystem::path dataFolder, QWidget* parent = nullptr);
 
@@ -79,7 +66,7 @@ class WhatChangedWindow : public QWidget {
   void ShowHeader();
   void FillCombos();
   void OnPairChosen();
-  void ShowKind(int tab);
+  void ShowRows();
   void OnRowActivated(const QModelIndex& index);
   void ChooseExportFile();
 
@@ -104,8 +91,7 @@ class WhatChangedWindow : public QWidget {
   QPushButton* exportButton_;
   QPushButton* printButton_;
   QPushButton* pdfButton_;
-  QStandardItemModel* model_;
-  QSortFilterProxyModel* proxy_;
+  ChangeTableModel* model_;
   QTableView* view_;
 };
 
