@@ -55,7 +55,7 @@ class SavedFileTest : public QObject {
           },
           &modal);
       dialog.selectFile(chosen);
-      dialog.accept();
+      static_cast<QDialog&>(dialog).accept();  // as the Save button does
     });
     qv::ExportAsked(
         &window,

@@ -118,8 +118,7 @@ bool MainWindow::Load(const std::filesystem::path& dataFolder, std::future<Loade
 
   menu_->ApplySavedSkin();
 
-  cardSlot_ = kFirstCardSlot;
-  ShowDrug(cardSlot_);
+  ShowDrug(kFirstCardSlot);
   LoadRecentDrugs();  // after the first card: start-up shows it, the user did not
   return true;
 }
@@ -188,6 +187,7 @@ void MainWindow::SetUpKeys() {
 void MainWindow::OpenPricePanel() { pricePanel_->Open(); }
 
 void MainWindow::ShowDrug(int slot) {
+  cardSlot_ = slot;
   card_->Show(slot);
   emit CardShown(slot);
 }

@@ -79,7 +79,7 @@ class MainWindow : public QWidget {
   // Shows the window centred on the screen with the focus in Text1.
   void ShowCentred();
 
-  // Puts the drug of `slot` on the card.
+  // Puts the drug of `slot` on the card: it becomes the current drug.
   void ShowDrug(int slot);
   // The slot of the drug on the card.
   int CurrentDrug() const { return cardSlot_; }

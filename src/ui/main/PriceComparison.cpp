@@ -55,8 +55,7 @@ void MainWindow::OpenPriceComparison() {
       }
       controls_.list->scrollTo(entry);
       controls_.list->viewport()->update();
-      cardSlot_ = slot;
-      ShowDrug(cardSlot_);
+      ShowDrug(slot);
     });
   }
   priceComparison_->SetDataRelease(DataReleaseText(drugs_, dataFolder_ / kDrugFileName));

@@ -88,8 +88,7 @@ void MainWindow::OpenRecentWindow() {
   if (recentWindow_ == nullptr) {
     recentWindow_ = new RecentWindow(Arabic(), this);
     connect(recentWindow_, &RecentWindow::ShowRequested, this, [this](int slot) {
-      cardSlot_ = slot;
-      ShowDrug(cardSlot_);
+      ShowDrug(slot);
       activateWindow();
     });
     connect(recentWindow_, &RecentWindow::RemoveRequested, this, &MainWindow::RemoveRecentEntry);

@@ -18,8 +18,7 @@ void MainWindow::ConnectResultList() {
 void MainWindow::OnListSelectionChanged() {
   const auto selected = controls_.list->selectionModel()->selectedIndexes();
   if (selected.isEmpty()) return;
-  cardSlot_ = SlotOfPickedEntry(drugs_, listModel_->List(), selected.first().row());
-  ShowDrug(cardSlot_);
+  ShowDrug(SlotOfPickedEntry(drugs_, listModel_->List(), selected.first().row()));
 }
 
 }  // namespace qv
