@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "MenuPanel.h"
 
+#include <QLineEdit>
+
 #include "Dialogs.h"
 #include "core/presentation/Captions.h"
 #include "core/presentation/InfoTexts.h"
