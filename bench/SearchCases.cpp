@@ -180,7 +180,7 @@ void AddListingCases(std::vector<SearchCase>& cases, const DrugTable& table) {
   cases.push_back({"Class level 1 click 'Antibiotics'",
                    [levels](const DrugTable& t) {
                      ClassResultTable results;
-                     results.LevelClick(t, levels, 1);
+                     results.CollectLevel(t, levels, 1);
                      return results.ToResultList(t).Size();
                    },
                    Columns({Field::PharmClass}), ListingSql("trim(pharm_class) LIKE ?1 AND trim(trade) <> ''"),

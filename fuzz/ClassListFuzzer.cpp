@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto levels = SplitClassLevels(list[i]);
     CheckLevels(list[i], levels);
     for (int k = 1; k <= 3; ++k) {
-      result.LevelClick(drugs, levels, k);
+      result.CollectLevel(drugs, levels, k);
       // A class that fits the field holds its own key, so its drug is found.
       if (!levels[k - 1].empty() && list[i].size() <= static_cast<std::size_t>(Info(Field::PharmClass).width)) {
         FUZZ_CHECK(std::find(result.Slots().begin(), result.Slots().end(), i + 1) != result.Slots().end());

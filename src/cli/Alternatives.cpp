@@ -2,51 +2,29 @@
 // alternatives: what an alternative or similar-product button lists for the
 // drug on the card.
 
-#include <algorithm>
-#include <optional>
-#include <vector>
-
 #include "Arguments.h"
+#include "ButtonKinds.h"
 #include "CliError.h"
-#include "CommonOptions.h"
 #include "Commands.h"
+#include "CommonOptions.h"
 #include "DataFolder.h"
 #include "ListOutput.h"
-#include "core/alternatives/Alternatives.h"
 #include "core/card/Card.h"
 
 namespace qv::cli {
 namespace {
 
-// A button under the card: one of the three alternatives, or LLLSimilar(index).
-struct Button {
-  std::string_view kind;
-  std::optional<AlternativeKind> alternative;
-  int similarIndex;
-};
-
-// The alternatives, then the similar-product buttons by index.
-std::vector<Button> Buttons() {
-  std::vector<Button> buttons;
-  buttons.reserve(kAlternativeButtons.size() + kSimilarButtons.size());
-  for (const auto& button : kAlternativeButtons) buttons.push_back({button.cliKind, button.kind, 0});
-  auto similars = kSimilarButtons;
-  std::sort(similars.begin(), similars.end(), [](const auto& a, const auto& b) { return a.index < b.index; });
-  for (const auto& button : similars) buttons.push_back({button.cliKind, std::nullopt, button.index});
-  return buttons;
-}
-
 std::string KindNames() {
   std::string names;
-  for (const auto& button : Buttons()) names += (names.empty() ? "" : ", ") + std::string(button.kind);
+  for (const auto& kind : kButtonKinds) names += (names.empty() ? "" : ", ") + std::string(kind.name);
   return names;
 }
 
-Button ButtonArgument(const std::string& kind) {
-  for (const auto& button : Buttons()) {
-    if (kind == button.kind) return button;
+const ButtonKind& KindArgument(const std::string& name) {
+  for (const auto& kind : kButtonKinds) {
+    if (name == kind.name) return kind;
   }
-  throw CliError{"unknown KIND \"" + kind + "\"; the kinds are " + KindNames()};
+  throw CliError{"unknown KIND \"" + name + "\"; the kinds are " + KindNames()};
 }
 
 class AlternativesCommand : public Command {
@@ -60,13 +38,13 @@ class AlternativesCommand : public Command {
                     "buttons. Each finds its reference record again from the card's trade-name line.")) {}
 
   int Execute(const Invocation& call) const override {
-    const Button button = ButtonArgument(call.Arguments().at(0));
+    const ButtonKind& kind = KindArgument(call.Arguments().at(0));
     const int slot = SlotArgument(call.Arguments().at(1));
     const DrugTable& table = LoadDrugTable(call, TableUse::Search);
     const Card card = ComposeCard(table, slot);
-    const ResultList list = button.alternative
-                                ? ListAlternatives(table, *button.alternative, card.tradeName, card.genericName)
-                                : ListSimilar(table, button.similarIndex, card.tradeName, card.genericName);
+    const ResultList list = kind.alternative
+                                ? ListAlternatives(table, *kind.alternative, card.tradeName, card.genericName)
+                                : ListSimilar(table, kind.similarIndex, card.tradeName, card.genericName);
     return PrintResultList(call, table, list);
   }
 };

@@ -25,7 +25,7 @@ class ClassDrugsCommand : public Command {
     const int level = IntegerArgument(call.Arguments().at(1), 1, 3, "LEVEL");
     const DrugTable& table = LoadDrugTable(call, TableUse::Search);
     ClassResultTable result;
-    result.LevelClick(table, levels, level);
+    result.CollectLevel(table, levels, level);
     return PrintResultList(call, table, result.ToResultList(table));
   }
 };

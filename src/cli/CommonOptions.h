@@ -10,7 +10,8 @@
 namespace qv::cli {
 
 inline const Option kDbDirOption{"db-dir", "DIR",
-                                 "folder holding QVB.Dll and QorLists.5F100 (default: " + DataFolderOrderText() + ")"};
+                                 std::string("folder holding ") + kDrugFileName + " and " + kClassFileName +
+                                     " (default: " + DataFolderOrderText() + ")"};
 inline const Option kHelpOption{"help", "", "show this help"};
 inline const Option kSlotsOption{"slots", "", "print each entry as its slot, a tab and the trade name"};
 inline const Option kJsonOption{"json", "", "print the list as a JSON array of {\"slot\": N, \"name\": \"...\"}"};

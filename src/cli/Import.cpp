@@ -22,7 +22,9 @@ namespace {
 
 const Option kDrugsIn{"drugs", "FILE", "CSV of the drugs to read"};
 const Option kClassesIn{"classes", "FILE", "CSV of the class list to read (without it the class list is empty)"};
-const Option kOut{"out", "DIR", "folder to write QVB.Dll and QorLists.5F100 into (created when missing)"};
+const Option kOut{
+    "out", "DIR",
+    std::string("folder to write ") + kDrugFileName + " and " + kClassFileName + " into (created when missing)"};
 const Option kVersion{"version", "N",
                       "database version stored in slot " + std::to_string(kVersionSlot) + " (default " +
                           FormatSingle(kDatabaseVersion) + ")"};

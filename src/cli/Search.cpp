@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 // search: the search of one box as if the user had just changed it.
 
+#include "BoxGroupNames.h"
 #include "CliError.h"
 #include "Commands.h"
 #include "CommonOptions.h"
 #include "DataFolder.h"
 #include "ListOutput.h"
 #include "TablePrinter.h"
-#include "core/search/BoxSearch.h"
 
 namespace qv::cli {
 namespace {
@@ -16,24 +16,24 @@ const Option kFirstLetter{"first-letter", "", "the \"First Letter\" search mode 
 
 std::string GroupNames() {
   std::string names;
-  for (const auto& group : kBoxGroups) names += (names.empty() ? "" : ", ") + std::string(group.cliName);
+  for (const auto& group : kBoxGroupNames) names += (names.empty() ? "" : ", ") + std::string(group.name);
   return names;
 }
 
 // One line a group: its name, its boxes and what it searches.
 std::string GroupTable() {
   std::string table;
-  for (const auto& group : kBoxGroups) {
+  for (const auto& group : kBoxGroupNames) {
     std::string boxes(BoxName(group.lead));
-    if (group.refinement) boxes += " / " + std::string(BoxName(*group.refinement));
-    table += "  " + PadRight(group.cliName, 12) + ' ' + PadRight(boxes, 19) + ' ' + std::string(group.searches) + '\n';
+    if (const auto refinement = GroupLedBy(group.lead).refinement) boxes += " / " + std::string(BoxName(*refinement));
+    table += "  " + PadRight(group.name, 12) + ' ' + PadRight(boxes, 19) + ' ' + std::string(group.searches) + '\n';
   }
   return table;
 }
 
 const BoxGroup& GroupArgument(const std::string& name) {
-  for (const auto& group : kBoxGroups) {
-    if (name == group.cliName) return group;
+  for (const auto& group : kBoxGroupNames) {
+    if (name == group.name) return GroupLedBy(group.lead);
   }
   throw CliError{"unknown box \"" + name + "\"; the boxes are " + GroupNames()};
 }

@@ -286,7 +286,7 @@ TEST(RuleCommandsTest, ClassesListLevelsAndDrugs) {
                                     std::string("Cardiovascular.Antihypertensives.Beta blockers")}) {
       for (int level = 1; level <= 3; ++level) {
         ClassResultTable result;
-        result.LevelClick(data->drugs, SplitClassLevels(text), level);
+        result.CollectLevel(data->drugs, SplitClassLevels(text), level);
         data->Expect({"class-drugs", text, std::to_string(level)}, Printed(data->drugs, result.ToResultList(data->drugs)));
       }
     }

@@ -51,13 +51,13 @@ TEST(ClassResultTable, LevelClicks) {
   const Levels levels = SplitClassLevels("Antibiotics.Penicillins.Amino");
   ClassResultTable results;
   EXPECT_TRUE(results.ToResultList(table).Empty());
-  results.LevelClick(table, levels, 1);
+  results.CollectLevel(table, levels, 1);
   EXPECT_EQ(results.ToResultList(table).Slots(), (std::vector<int>{1, 5, 4, 2}));
-  results.LevelClick(table, levels, 2);
+  results.CollectLevel(table, levels, 2);
   EXPECT_EQ(results.ToResultList(table).Slots(), (std::vector<int>{1, 5, 4}));
-  results.LevelClick(table, levels, 3);
+  results.CollectLevel(table, levels, 3);
   EXPECT_EQ(results.ToResultList(table).Slots(), (std::vector<int>{1, 5}));
-  results.LevelClick(table, SplitClassLevels("Antibiotics"), 2);  // an empty level empties the table
+  results.CollectLevel(table, SplitClassLevels("Antibiotics"), 2);  // an empty level empties the table
   EXPECT_TRUE(results.ToResultList(table).Empty());
 }
 
@@ -66,6 +66,6 @@ TEST(ClassResultTable, KeyKeepsItsBlanks) {
                                      {.slot = 2, .trade = "Tight", .pharmClass = "Antibiotics.Penicillins"},
                                      {.slot = 3, .trade = "Alone", .pharmClass = "Antibiotics"}}, 4);
   ClassResultTable results;
-  results.LevelClick(table, SplitClassLevels("Antibiotics . Penicillins"), 1);  // key "Antibiotics "
+  results.CollectLevel(table, SplitClassLevels("Antibiotics . Penicillins"), 1);  // key "Antibiotics "
   EXPECT_EQ(results.Slots(), std::vector<int>{1});  // the trimmed class "Antibiotics" does not hold it
 }

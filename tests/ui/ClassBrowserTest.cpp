@@ -229,7 +229,7 @@ void ClassBrowserTest::levelClickCollectsTheDrugsAndCloses() {
   QFETCH(std::vector<int>, collected);
   ModalWatchdog watchdog;
   qv::ClassResultTable results;
-  results.LevelClick(Drugs(), {"Analgesics", "", ""}, 1);  // an earlier click's drugs
+  results.CollectLevel(Drugs(), {"Analgesics", "", ""}, 1);  // an earlier click's drugs
   QVERIFY(!results.Slots().empty());
   OnNextModal([&](QWidget& browser) {
     if (!line.isEmpty()) Choose(browser, line);
@@ -300,7 +300,7 @@ void ClassBrowserTest::eachOpeningStartsAfresh() {
 void ClassBrowserTest::anEmptyClassTableStillOpensAndCloses() {
   ModalWatchdog watchdog;
   qv::ClassResultTable results;
-  results.LevelClick(Drugs(), {"Analgesics", "", ""}, 1);
+  results.CollectLevel(Drugs(), {"Analgesics", "", ""}, 1);
   int rows = -1;
   OnNextModal([&](QWidget& browser) {
     rows = ListOf(browser).model()->rowCount();
@@ -372,7 +372,7 @@ void ClassBrowserTest::levelLabelsAnswerTheKeyboard() {
   QFETCH(std::vector<int>, collected);
   ModalWatchdog watchdog;
   qv::ClassResultTable results;
-  results.LevelClick(Drugs(), {"Antibiotics", "", ""}, 1);
+  results.CollectLevel(Drugs(), {"Antibiotics", "", ""}, 1);
   QStringList reached;
   bool framed = false;
   OnNextModal([&](QWidget& browser) {

@@ -177,7 +177,7 @@ class HistoryWindowsTest : public QObject {
     QCOMPARE(table->item(1, 1)->text(), QStringLiteral("1 Nov 2026"));
     QCOMPARE(table->item(1, 3)->text(), QStringLiteral("+20.0%"));
     QVERIFY(window->findChild<QChartView*>("PriceChart")->chart()->series().size() == 1);
-    harness_->Window().DrugShow(6);  // Eta, new in November: it follows the card
+    harness_->Window().ShowDrug(6);  // Eta, new in November: it follows the card
     QCOMPARE(table->rowCount(), 1);
   }
 

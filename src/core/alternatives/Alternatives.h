@@ -14,17 +14,8 @@
 namespace qv {
 
 enum class AlternativeKind { SameClass, SameConcentration, SameCompany };
-
-// The alternatives buttons and the kind's name on the command line.
-struct AlternativeButton {
-  AlternativeKind kind;
-  std::string_view cliKind;
-};
-inline constexpr std::array<AlternativeButton, 3> kAlternativeButtons = {{
-    {AlternativeKind::SameClass, "class"},
-    {AlternativeKind::SameConcentration, "concentration"},
-    {AlternativeKind::SameCompany, "company"},
-}};
+inline constexpr std::array kAlternativeKinds = {AlternativeKind::SameClass, AlternativeKind::SameConcentration,
+                                                 AlternativeKind::SameCompany};
 
 // "Therapeutic alternatives", "The same concentration", "Products of the company".
 ResultList ListAlternatives(const DrugTable& table, AlternativeKind kind, std::string_view cardTradeName,
@@ -47,25 +38,23 @@ enum class SimilarKind {
 };
 
 // The similar-product buttons (LLLSimilar), left to right: the index of the
-// control, its caption (the dosage-form family it lists), what it lists and
-// the kind's name on the command line.
+// control, its caption (the dosage-form family it lists) and what it lists.
 struct SimilarButton {
   int index;
   std::string_view caption;
   SimilarKind kind;
-  std::string_view cliKind;
 };
 inline constexpr std::array<SimilarButton, 10> kSimilarButtons = {{
-    {0, "Similars", SimilarKind::AnyForm, "similars"},
-    {1, "Oral Solid", SimilarKind::DosageFamily, "oral-solid"},
-    {2, "Oral Liquid", SimilarKind::DosageFamily, "oral-liquid"},
-    {3, "Injection", SimilarKind::DosageFamily, "injection"},
-    {4, "Topical", SimilarKind::DosageFamily, "topical"},
-    {5, "Granules", SimilarKind::DosageFamily, "granules"},
-    {15, "Ear", SimilarKind::EarDosage, "ear"},
-    {16, "Eye", SimilarKind::EyeDosage, "eye"},
-    {7, "Vaginal", SimilarKind::DosageFamily, "vaginal"},
-    {8, "Rectal", SimilarKind::DosageFamily, "rectal"},
+    {0, "Similars", SimilarKind::AnyForm},
+    {1, "Oral Solid", SimilarKind::DosageFamily},
+    {2, "Oral Liquid", SimilarKind::DosageFamily},
+    {3, "Injection", SimilarKind::DosageFamily},
+    {4, "Topical", SimilarKind::DosageFamily},
+    {5, "Granules", SimilarKind::DosageFamily},
+    {15, "Ear", SimilarKind::EarDosage},
+    {16, "Eye", SimilarKind::EyeDosage},
+    {7, "Vaginal", SimilarKind::DosageFamily},
+    {8, "Rectal", SimilarKind::DosageFamily},
 }};
 
 // The list after a click on LLLSimilar(index); empty for an index with no button.

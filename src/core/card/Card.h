@@ -84,7 +84,7 @@ std::array<CardLine, kCardLineFields.size()> CardLines(const Card& card);
 // The caption of control LLL(index); empty for an index that is no card line.
 std::string_view CardLineText(const Card& card, int index);
 
-// DrugShow: the card for `slot`, composed over `previous` (a line whose
+// The card for `slot`, composed over `previous` (a line whose
 // step cannot run, because `slot` names no drug, keeps its previous caption).
 Card ComposeCard(const DrugTable& table, int slot, const Card& previous = {});
 

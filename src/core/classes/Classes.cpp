@@ -36,7 +36,7 @@ std::string ClassKey(const std::array<std::string, 3>& levels, int k) {
   return key;
 }
 
-void ClassResultTable::LevelClick(const DrugTable& table, const std::array<std::string, 3>& levels, int k) {
+void ClassResultTable::CollectLevel(const DrugTable& table, const std::array<std::string, 3>& levels, int k) {
   slots_.clear();
   if (k < 1 || k > 3 || levels[k - 1].empty()) return;
   FieldTest test = MakeTest(Field::PharmClass, ClassKey(levels, k));

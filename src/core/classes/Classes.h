@@ -29,8 +29,9 @@ std::string ClassKey(const std::array<std::string, 3>& levels, int k);
 // outlives the browser window; empty at start.
 class ClassResultTable {
  public:
-  // A level click on level k with the given level captions.
-  void LevelClick(const DrugTable& table, const std::array<std::string, 3>& levels, int k);
+  // A click on level k (1..3) of a class split into `levels`: collects every
+  // record whose class holds the key of that level; none for an empty level.
+  void CollectLevel(const DrugTable& table, const std::array<std::string, 3>& levels, int k);
   // What the main window lists once the browser has closed.
   ResultList ToResultList(const DrugTable& table) const;
   const std::vector<int>& Slots() const { return slots_; }

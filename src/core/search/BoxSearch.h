@@ -48,25 +48,22 @@ inline constexpr std::array<Box, kBoxCount> kClearOrder = {
     Box::Text16};
 
 // The search-box groups: each column or panel of boxes, its lead box and,
-// where there is one, the box that refines the lead box's list; what the
-// group searches, and the name the command line gives it.
+// where there is one, the box that refines the lead box's list.
 struct BoxGroup {
-  std::string_view cliName;
   Box lead;
   std::optional<Box> refinement;
-  std::string_view searches;
 };
 inline constexpr std::array<BoxGroup, 10> kBoxGroups = {{
-    {"trade", Box::Text1, Box::Text4, "trade name; --first-letter for \"First Letter\""},
-    {"generic", Box::TTTgeneric, Box::Text5, "international name"},
-    {"class", Box::Text15, Box::Text9, "pharmacological class"},
-    {"price", Box::Text3, std::nullopt, "exact price"},
-    {"info", Box::Text16, std::nullopt, "drug information, \"GI\""},
-    {"company", Box::Text10, std::nullopt, "company or second company"},
-    {"trade-form", Box::Text8, Box::Text7, "trade name + pharmaceutical shape"},
-    {"trade-conc", Box::Text2, Box::Text6, "trade name + concentration"},
-    {"generic-conc", Box::Text12, Box::Text11, "international name + concentration"},
-    {"generic-form", Box::Text13, Box::Text14, "international name + pharmaceutical shape"},
+    {Box::Text1, Box::Text4},
+    {Box::TTTgeneric, Box::Text5},
+    {Box::Text15, Box::Text9},
+    {Box::Text3, std::nullopt},
+    {Box::Text16, std::nullopt},
+    {Box::Text10, std::nullopt},
+    {Box::Text8, Box::Text7},
+    {Box::Text2, Box::Text6},
+    {Box::Text12, Box::Text11},
+    {Box::Text13, Box::Text14},
 }};
 
 // The lead box of a refinement box; nothing for a lead box.

@@ -3,13 +3,11 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTabBar>
@@ -287,12 +285,10 @@ std::optional<QString> WhatChangedWindow::ExportCsv(const QString& path) const {
 }
 
 void WhatChangedWindow::ChooseExportFile() {
-  const QString path = QFileDialog::getSaveFileName(this, Caption("Export CSV"), QStringLiteral("changes.csv"),
-                                                    Caption("CSV files (*.csv);;All files (*)"));
-  if (path.isEmpty()) return;
-  if (const auto error = ExportCsv(path)) {
-    QMessageBox::warning(this, windowTitle(), Caption("The file could not be written.") + QLatin1Char('\n') + *error);
-  }
+  ExportAsked(this,
+              {windowTitle(), Caption("Export CSV"), QStringLiteral("changes.csv"),
+               Caption("CSV files (*.csv);;All files (*)"), Caption("The file could not be written.")},
+              [this](const QString& path) { return ExportCsv(path); });
 }
 
 }  // namespace qv

@@ -54,7 +54,7 @@ class ClassBrowser final : public QDialog {
  private:
   void FillClassList(ListBox& list, const ClassTable& classes);
   void ChooseClass(int row);
-  void LevelClick(int k);
+  void OnLevelClicked(int k);
 
   const DrugTable& drugs_;
   ClassResultTable& results_;
@@ -80,7 +80,7 @@ ClassBrowser::ClassBrowser(QWidget* parent, const DrugTable& drugs, const ClassT
   for (int k = 1; k <= kLevels; ++k) {
     // Reached with Tab after the list, run with Enter or Space.
     levelLabels_[k - 1]->setFocusPolicy(Qt::StrongFocus);
-    connect(levelLabels_[k - 1], &CaptionButton::clicked, this, [this, k] { LevelClick(k); });
+    connect(levelLabels_[k - 1], &CaptionButton::clicked, this, [this, k] { OnLevelClicked(k); });
   }
   FillClassList(list, classes);
   CentreOnScreen(*this, parent);
@@ -111,8 +111,8 @@ void ClassBrowser::ChooseClass(int row) {
 }
 
 // A click on an empty level still empties the results before closing.
-void ClassBrowser::LevelClick(int k) {
-  results_.LevelClick(drugs_, levels_, k);
+void ClassBrowser::OnLevelClicked(int k) {
+  results_.CollectLevel(drugs_, levels_, k);
   accept();
 }
 

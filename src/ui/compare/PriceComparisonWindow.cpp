@@ -4,11 +4,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QEvent>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -197,12 +195,10 @@ std::optional<QString> PriceComparisonWindow::ExportCsv(const QString& path) con
 }
 
 void PriceComparisonWindow::ChooseExportFile() {
-  const QString path = QFileDialog::getSaveFileName(this, Caption("Export CSV"), QStringLiteral("price-comparison.csv"),
-                                                    Caption("CSV files (*.csv);;All files (*)"));
-  if (path.isEmpty()) return;
-  if (const auto error = ExportCsv(path)) {
-    QMessageBox::warning(this, windowTitle(), Caption("The file could not be written.") + QLatin1Char('\n') + *error);
-  }
+  ExportAsked(this,
+              {windowTitle(), Caption("Export CSV"), QStringLiteral("price-comparison.csv"),
+               Caption("CSV files (*.csv);;All files (*)"), Caption("The file could not be written.")},
+              [this](const QString& path) { return ExportCsv(path); });
 }
 
 }  // namespace qv

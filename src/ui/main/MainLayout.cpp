@@ -175,4 +175,13 @@ std::span<const BoxHeading> MainBoxHeadings() { return kBoxHeadings; }
 
 std::span<const PressFeedback> MainPressFeedback() { return kPressFeedback; }
 
+std::string_view AlternativeButtonName(AlternativeKind kind) {
+  switch (kind) {
+    case AlternativeKind::SameClass: return "Label1";
+    case AlternativeKind::SameConcentration: return "LLLConc";
+    case AlternativeKind::SameCompany: return "Label4";
+  }
+  return {};
+}
+
 }  // namespace qv

@@ -4,7 +4,9 @@
 // the columns and the naming of control arrays).
 
 #include <span>
+#include <string_view>
 
+#include "core/alternatives/Alternatives.h"
 #include "ui/widgets/ControlTable.h"
 
 namespace qv {
@@ -36,5 +38,8 @@ struct BoxHeading {
   std::string_view heading;
 };
 std::span<const BoxHeading> MainBoxHeadings();
+
+// The object name of the button that lists the alternatives of `kind`.
+std::string_view AlternativeButtonName(AlternativeKind kind);
 
 }  // namespace qv

@@ -8,23 +8,22 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include "BannerPanel.h"
 #include "CardPanel.h"
 #include "Dialogs.h"
+#include "ListingsPanel.h"
 #include "MainLayout.h"
+#include "MenuPanel.h"
 #include "PricePanel.h"
 #include "ResultListModel.h"
-#include "SearchBoxFilter.h"
+#include "SearchPanel.h"
 #include "core/Maker.h"
 #include "core/data/DataFiles.h"
 #include "core/data/SampleData.h"
-#include "core/presentation/Banner.h"
+#include "core/drugcode/DrugCode.h"
 #include "core/presentation/InfoTexts.h"
-#include "core/presentation/Skins.h"
 #include "core/text/Cp1256.h"
-#include "ui/suggest/SuggestionPopup.h"
 #include "ui/widgets/CaptionButton.h"
-#include "ui/widgets/CaptionLabel.h"
-#include "ui/widgets/CaptionText.h"
 #include "ui/widgets/ListBox.h"
 #include "ui/widgets/Pictures.h"
 #include "ui/widgets/QtText.h"
@@ -34,7 +33,6 @@
 namespace qv {
 namespace {
 
-constexpr int kTimerInterval = 5000;  // ms
 // Where start-up moves the two floating panels (twips from the top).
 constexpr int kAdvertisementTop = 1500;
 constexpr int kPricePanelTop = 1300;
@@ -55,24 +53,25 @@ MainWindow::MainWindow(MainServices services, QWidget* parent)
   setAutoFillBackground(true);
 
   controls_ = BuildMainWindowControls(*this);
-  NameBoxesAfterHeadings();
   listModel_ = new ResultListModel(drugs_, this);
   controls_.list->setModel(listModel_);
 
-  timer_ = new QTimer(this);
-  timer_->setObjectName(QStringLiteral("Timer1"));
-  timer_->setInterval(kTimerInterval);
-
-  SetUpPictures();
+  banner_ = new BannerPanel(controls_, services_.clock, *this);
   ConnectWindow();
-  ConnectSearchBoxes();
+  search_ = new SearchPanel(controls_, drugs_, *listModel_, *this);
+  connect(search_, &SearchPanel::DrugCodeAsked, this, [this] { ShowMessage(FromUtf8(DrugCode(cardSlot_))); });
   ConnectResultList();
   card_ = new CardPanel(controls_, drugs_, services_.clipboard, this);
   connect(card_, &CardPanel::InformationAsked, this, &MainWindow::ShowDrugInformation);
   pricePanel_ = new PricePanel(
       controls_, drugs_, [this](ResultList list) { ShowList(std::move(list)); }, this);
-  ConnectListings();
-  ConnectMenu();
+  new ListingsPanel(controls_, drugs_, classes_, *card_, *listModel_, services_.dialogs, *this);
+  menu_ = new MenuPanel(controls_, services_, settings_,
+                        {[this](std::string_view heading, const std::string& text) { ShowViewer(heading, text); },
+                         [this] { return ReleaseInUseCaption(); }},
+                        *this);
+  // Connected after the label's own switch, so the captions have changed.
+  connect(controls_.arabic, &CaptionButton::clicked, search_, [this] { search_->SetArabic(Arabic()); });
   ConnectPriceComparison();
   SetUpKeys();
 
@@ -85,30 +84,12 @@ MainWindow::~MainWindow() {
   if (recentSave_ != nullptr && recentSave_->isActive()) SaveRecent();
 }
 
-void MainWindow::NameBoxesAfterHeadings() {
-  for (const auto& [box, heading] : controls_.boxHeadings) box->setAccessibleName(CaptionOf(*heading));
-}
-
-void MainWindow::SetUpPictures() {
-  for (int index = 0; index < kBannerHolders; ++index) {
-    CaptionLabel& holder = *controls_.bannerHolders[index];
-    holder.setPixmap(BannerPicture(index));
-    holder.hide();
-  }
-  controls_.banner->setPixmap(BannerPicture(0));
-  controls_.downloadBanner->setPixmap(DownloadBanner());
-  controls_.downloadBanner->setAccessibleName(DownloadBannerName());
-  controls_.advertisement->setPixmap(AdvertisementPicture());
-  controls_.advertisement->setAccessibleName(AdvertisementName());
-  controls_.pricePanel->hide();
-}
-
 bool MainWindow::Load(const std::filesystem::path& dataFolder) {
   return Load(dataFolder, LoadDrugsWhenAsked(dataFolder / kDrugFileName));
 }
 
 bool MainWindow::Load(const std::filesystem::path& dataFolder, std::future<LoadedDrugs> drugs) {
-  timer_->start();
+  banner_->Start();
   dataFolder_ = dataFolder;
 
   if (StartupNoticeDue(DateNumber(services_.clock.Today()))) ShowViewer(kNoticeHeading, StartupNoticeText());
@@ -135,12 +116,9 @@ bool MainWindow::Load(const std::filesystem::path& dataFolder, std::future<Loade
     setWindowTitle(FromUtf8(maker::kProgramName) + QStringLiteral(" \u2013 ") + FromUtf8(kSampleNotice));
   }
 
-  skinName_ = StartSkinName(settings_.Get(kSkinSlot));
-  controls_.skin->setText(FromCp1256(skinName_));
-  SkinSet(skinName_);
+  menu_->ApplySavedSkin();
 
-  xDNI_ = kFirstCardSlot;
-  DrugShow(xDNI_);
+  ShowDrug(kFirstCardSlot);
   LoadRecentDrugs();  // after the first card: start-up shows it, the user did not
   return true;
 }
@@ -163,24 +141,11 @@ void MainWindow::ShowViewer(std::string_view heading, const std::string& utf8Tex
 
 void MainWindow::ShowList(ResultList list) { listModel_->SetList(std::move(list)); }
 
+bool MainWindow::Arabic() const { return menu_->Arabic(); }
+
 void MainWindow::ConnectWindow() {
-  connect(timer_, &QTimer::timeout, this, &MainWindow::OnTimerTick);
   connect(controls_.close, &CaptionButton::clicked, this, &QWidget::close);
   connect(controls_.minimise, &CaptionButton::clicked, this, &QWidget::showMinimized);
-  connect(controls_.advertisement, &CaptionButton::clicked, this, [this] {
-    controls_.advertisement->hide();
-    controls_.Box(Box::Text1).setFocus(Qt::OtherFocusReason);
-  });
-}
-
-void MainWindow::OnTimerTick() {
-  controls_.advertisement->hide();
-  const BannerTurn turn = TurnBanner(bannerIndex_, YearMonthNumber(services_.clock.Today()));
-  const auto& holders = controls_.bannerHolders;
-  if (turn.holder2TakesPicture0) holders[2]->setPixmap(holders[0]->pixmap());
-  if (turn.holder1TakesPicture0) holders[1]->setPixmap(holders[0]->pixmap());
-  bannerIndex_ = turn.shown;
-  controls_.banner->setPixmap(holders[bannerIndex_]->pixmap());
 }
 
 void MainWindow::mousePressEvent(QMouseEvent* event) {
@@ -217,30 +182,20 @@ void MainWindow::SetUpKeys() {
     auto* shortcut = new QShortcut(QKeySequence(key), this);
     connect(shortcut, &QShortcut::activated, this, action);
   }
-  // Down moves on from every text box; entering a search box may empty the
-  // boxes or lead to another.
-  auto* filter = new SearchBoxFilter(
-      {[this] { MoveDown(); }, [this](QLineEdit& box) { return OnBoxFocused(*BoxOf(&box)); }}, this);
-  for (QLineEdit* box : controls_.boxes) filter->Watch(*box, true);
-  for (QLineEdit* box : {controls_.priceFrom, controls_.priceTo}) filter->Watch(*box, false);
 }
 
 void MainWindow::OpenPricePanel() { pricePanel_->Open(); }
 
-void MainWindow::DrugShow(int xDNI) {
-  card_->Show(xDNI);
-  emit CardShown(xDNI);
+void MainWindow::ShowDrug(int slot) {
+  cardSlot_ = slot;
+  card_->Show(slot);
+  emit CardShown(slot);
 }
 
 void MainWindow::ClickInformationLine() { card_->ClickLine(kInfoLine); }
 
 void MainWindow::ShowDrugInformation() {
-  ShowViewer(kDrugInformationHeading, Cp1256ToUtf8(DrugInformationText(drugs_, xDNI_, card_->Shown().genericName)));
-}
-
-void MainWindow::MoveDown() {
-  if (suggestions_->TakeFocus()) return;
-  controls_.list->setFocus(Qt::OtherFocusReason);
+  ShowViewer(kDrugInformationHeading, Cp1256ToUtf8(DrugInformationText(drugs_, cardSlot_, card_->Shown().genericName)));
 }
 
 }  // namespace qv

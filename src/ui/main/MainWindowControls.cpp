@@ -59,9 +59,7 @@ MainWindowControls BuildMainWindowControls(QWidget& window) {
   controls.list = &RequireControl<ListBox>(window, "List1");
   for (int index : kCardLines) controls.cardLines[index] = button(ArrayName("LLL", index));
 
-  controls.sameClass = button("Label1");
-  controls.sameCompany = button("Label4");
-  controls.sameConcentration = button("LLLConc");
+  for (AlternativeKind kind : kAlternativeKinds) controls.alternatives[kind] = button(AlternativeButtonName(kind));
   controls.info = button("Label23");
   for (std::size_t i = 0; i < kSimilarButtons.size(); ++i) {
     controls.similar[i] = button(ArrayName("LLLSimilar", kSimilarButtons[i].index));

@@ -50,9 +50,7 @@ struct MainWindowControls {
   std::map<int, CaptionButton*> cardLines;  // LLL(n) by n, for n in kCardLines
 
   // Buttons below the card.
-  CaptionButton* sameClass;                                    // Label1
-  CaptionButton* sameCompany;                                  // Label4
-  CaptionButton* sameConcentration;                            // LLLConc
+  std::map<AlternativeKind, CaptionButton*> alternatives;      // Label1, LLLConc, Label4 by kind
   CaptionButton* info;                                         // Label23
   std::array<CaptionButton*, kSimilarButtons.size()> similar;  // LLLSimilar(n), in kSimilarButtons order
 

@@ -39,7 +39,7 @@ void MainWindow::ConnectPriceComparison() {
   });
   // Connected after the label's own switch, so the captions have changed.
   connect(controls_.arabic, &CaptionButton::clicked, this, [this] {
-    if (priceComparison_ != nullptr) priceComparison_->SetArabic(arabic_);
+    if (priceComparison_ != nullptr) priceComparison_->SetArabic(Arabic());
   });
 }
 
@@ -55,15 +55,14 @@ void MainWindow::OpenPriceComparison() {
       }
       controls_.list->scrollTo(entry);
       controls_.list->viewport()->update();
-      xDNI_ = slot;
-      DrugShow(xDNI_);
+      ShowDrug(slot);
     });
   }
   priceComparison_->SetDataRelease(DataReleaseText(drugs_, dataFolder_ / kDrugFileName));
   priceComparison_->SetReleaseInUse(FindReleaseInUse(HistoryFilePath(), dataFolder_).text,
                                     EarlierPricesOfReleaseInUse(HistoryFilePath(), dataFolder_));
-  priceComparison_->SetArabic(arabic_);
-  priceComparison_->SetCard(xDNI_);
+  priceComparison_->SetArabic(Arabic());
+  priceComparison_->SetCard(cardSlot_);
   priceComparison_->SetSlots(listModel_->List().Slots());
   priceComparison_->show();
   priceComparison_->raise();

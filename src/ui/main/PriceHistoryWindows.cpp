@@ -21,16 +21,13 @@ void MainWindow::OpenWhatChanged() {
   if (whatChanged_ == nullptr) {
     whatChanged_ = new WhatChangedWindow(HistoryFilePath(), dataFolder_, this);
     // The exact slot becomes the current drug, as picking it in List1 makes it.
-    connect(whatChanged_, &WhatChangedWindow::DrugPicked, this, [this](int slot) {
-      xDNI_ = slot;
-      DrugShow(slot);
-    });
-    // Connected after the label's own switch, so arabic_ has changed.
-    connect(controls_.arabic, &CaptionButton::clicked, whatChanged_, [this] { whatChanged_->SetArabic(arabic_); });
+    connect(whatChanged_, &WhatChangedWindow::DrugPicked, this, &MainWindow::ShowDrug);
+    // Connected after the label's own switch, so Arabic() has changed.
+    connect(controls_.arabic, &CaptionButton::clicked, whatChanged_, [this] { whatChanged_->SetArabic(Arabic()); });
   } else {
     whatChanged_->Reload();
   }
-  whatChanged_->SetArabic(arabic_);
+  whatChanged_->SetArabic(Arabic());
   whatChanged_->show();
   whatChanged_->raise();
   whatChanged_->activateWindow();
@@ -52,17 +49,17 @@ void MainWindow::OpenPriceHistory() {
     connect(this, &MainWindow::CardShown, priceHistory_, [this](int slot) {
       if (priceHistory_->isVisible()) priceHistory_->SetSlot(slot);
     });
-    connect(controls_.arabic, &CaptionButton::clicked, priceHistory_, [this] { priceHistory_->SetArabic(arabic_); });
+    connect(controls_.arabic, &CaptionButton::clicked, priceHistory_, [this] { priceHistory_->SetArabic(Arabic()); });
   }
-  priceHistory_->SetArabic(arabic_);
-  priceHistory_->SetSlot(xDNI_);
+  priceHistory_->SetArabic(Arabic());
+  priceHistory_->SetSlot(cardSlot_);
   priceHistory_->show();
   priceHistory_->raise();
   priceHistory_->activateWindow();
 }
 
 QString MainWindow::ReleaseInUseCaption() const {
-  return FromUtf8(HistoryCaption("Release in use: %1", arabic_))
+  return FromUtf8(HistoryCaption("Release in use: %1", Arabic()))
       .arg(FromUtf8(FindReleaseInUse(HistoryFilePath(), dataFolder_).text));
 }
 

@@ -13,6 +13,7 @@ namespace qv {
 PricePanel::PricePanel(const MainWindowControls& controls, const DrugTable& drugs, std::function<void(ResultList)> show,
                        QObject* parent)
     : QObject(parent), controls_(controls), drugs_(drugs), show_(std::move(show)) {
+  controls_.pricePanel->hide();
   connect(controls_.priceButton, &CaptionButton::clicked, this, &PricePanel::Open);
   connect(controls_.priceOk, &CaptionButton::clicked, this, &PricePanel::Run);
   QLineEdit* to = controls_.priceTo;

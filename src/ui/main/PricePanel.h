@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The price range panel (PPPPrice): "Price" (Label5) or F7 opens it empty
-// with the focus in From; Enter steps From -> To -> OK, and OK hides it and
+// The price range panel (PPPPrice), hidden at start: "Price" (Label5) or F7
+// opens it empty with the focus in From; Enter steps From -> To -> OK, and OK hides it and
 // lists every drug priced from From to To.
 
 #include <QObject>

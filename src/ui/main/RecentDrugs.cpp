@@ -47,12 +47,12 @@ void MainWindow::RememberShown(int slot) {
 }
 
 void MainWindow::ToggleFavourite() {
-  if (xDNI_ <= 0 || !drugs_.HasSlot(xDNI_) || drugs_.Trimmed(xDNI_, Field::TradeName).empty()) {
-    recentNote_ = FromUtf8(KeyboardCaption("FavouriteNone", arabic_));
+  if (cardSlot_ <= 0 || !drugs_.HasSlot(cardSlot_) || drugs_.Trimmed(cardSlot_, Field::TradeName).empty()) {
+    recentNote_ = FromUtf8(KeyboardCaption("FavouriteNone", Arabic()));
   } else {
-    const ProductIdentity product = IdentityOf(drugs_, xDNI_);
+    const ProductIdentity product = IdentityOf(drugs_, cardSlot_);
     const bool marked = recent_.ToggleFavourite(product);
-    recentNote_ = FromUtf8(KeyboardCaption(marked ? "FavouriteMarked" : "FavouriteUnmarked", arabic_))
+    recentNote_ = FromUtf8(KeyboardCaption(marked ? "FavouriteMarked" : "FavouriteUnmarked", Arabic()))
                       .arg(FromCp1256(ProductLabel(product)));
   }
   RecentChanged();
@@ -86,10 +86,9 @@ void MainWindow::ShowRecentLists() {
 
 void MainWindow::OpenRecentWindow() {
   if (recentWindow_ == nullptr) {
-    recentWindow_ = new RecentWindow(arabic_, this);
+    recentWindow_ = new RecentWindow(Arabic(), this);
     connect(recentWindow_, &RecentWindow::ShowRequested, this, [this](int slot) {
-      xDNI_ = slot;
-      DrugShow(xDNI_);
+      ShowDrug(slot);
       activateWindow();
     });
     connect(recentWindow_, &RecentWindow::RemoveRequested, this, &MainWindow::RemoveRecentEntry);

@@ -18,8 +18,7 @@ void MainWindow::ConnectResultList() {
 void MainWindow::OnListSelectionChanged() {
   const auto selected = controls_.list->selectionModel()->selectedIndexes();
   if (selected.isEmpty()) return;
-  xDNI_ = SlotOfPickedEntry(drugs_, listModel_->List(), selected.first().row());
-  DrugShow(xDNI_);
+  ShowDrug(SlotOfPickedEntry(drugs_, listModel_->List(), selected.first().row()));
 }
 
 }  // namespace qv

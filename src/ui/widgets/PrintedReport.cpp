@@ -4,9 +4,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QDate>
-#include <QFileDialog>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -175,13 +173,11 @@ void PrintReportAsked(QWidget* parent, const PrintedReport& report) {
 }
 
 void ExportReportAsked(QWidget* parent, const PrintedReport& report, const QString& suggestedName) {
-  const QString path = QFileDialog::getSaveFileName(parent, Caption("Export PDF", report.arabic), suggestedName,
-                                                    Caption("PDF files (*.pdf);;All files (*)", report.arabic));
-  if (path.isEmpty()) return;
-  if (const auto error = SaveReportAsPdf(report, path)) {
-    QMessageBox::warning(parent, report.window,
-                         Caption("The file could not be written.", report.arabic) + QLatin1Char('\n') + *error);
-  }
+  ExportAsked(parent,
+              {report.window, Caption("Export PDF", report.arabic), suggestedName,
+               Caption("PDF files (*.pdf);;All files (*)", report.arabic),
+               Caption("The file could not be written.", report.arabic)},
+              [&report](const QString& path) { return SaveReportAsPdf(report, path); });
 }
 
 }  // namespace qv
