@@ -74,7 +74,8 @@ void BuildColumns(benchmark::State& state) {
   for (auto _ : state) {
     DrugTable table = LoadedForRecords(state);
     const double start = ThreadCpuSeconds();
-    benchmark::DoNotOptimize(table.Index().rank.data());
+    const auto& index = table.Index();
+    for (Field field : DrugTable::SearchIndex::kFoldedFields) benchmark::DoNotOptimize(index.Column(field));
     state.SetIterationTime(ThreadCpuSeconds() - start);
     Drop(state, table);
   }
@@ -103,7 +104,8 @@ void RegisterStartupBenchmarks() {
   SetTarget(kColumns, {Target::Kind::Below, 8000, "processor time: folding 19 MB of searched text, ranking 12000 names", ""});
   benchmark::RegisterBenchmark(kColumns, BuildColumns)
       ->Unit(benchmark::kMicrosecond)->UseManualTime()->MinTime(0.1)->Repetitions(5)->ReportAggregatesOnly(true);
-  SetTarget(kFirstSearch, {Target::Kind::None, 0, "Text1 'an', building the search index first", ""});
+  SetTarget(kFirstSearch,
+            {Target::Kind::None, 0, "Text1 'an', ranking the names and folding the trade names first", ""});
   Timed(benchmark::RegisterBenchmark(kFirstSearch, FirstSearch));
 }
 

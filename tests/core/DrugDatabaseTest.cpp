@@ -173,7 +173,7 @@ TEST(SaveDrugDatabase, WritesWhatTheLoaderReads) {
   EXPECT_EQ(read.PriceValue(7), 12.3);
 }
 
-// The search columns built part by part as the file is read are those that
+// The search columns and ranks of a table read for searches are those that
 // a table loaded for its records alone builds on first use, and the records
 // are the same byte for byte: for a full file, one cut inside a record past
 // the first parts, an empty one and one longer than 12000 records.

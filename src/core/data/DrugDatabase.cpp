@@ -1,20 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "DrugDatabase.h"
 
-#include <functional>
-
 #include "../os/AtomicFile.h"
 #include "../os/ReadFilePrefix.h"
 #include "../text/Text.h"
 
 namespace qv {
-namespace {
-
-// A part small enough to stay in the cache while its records are folded
-// for the searches (128 records), large enough that the reads cost nothing.
-constexpr std::size_t kPartSize = std::size_t{128} * kRecordSize;
-
-}  // namespace
 
 std::optional<FileError> LoadDrugDatabase(const std::filesystem::path& path, DrugTable& table, TableUse use,
                                           int slotCount) {
@@ -25,11 +16,7 @@ std::optional<FileError> LoadDrugDatabase(const std::filesystem::path& path, Dru
   table = DrugTable::ForLoading(slotCount);
   std::size_t bytesRead = 0;
   const std::size_t limit = static_cast<std::size_t>(table.SlotCount()) * kRecordSize;
-  std::function<void(std::size_t)> foldWhileCached;
-  if (use == TableUse::Search) {
-    foldWhileCached = [&table](std::size_t read) { table.FoldSlotsBefore(1 + static_cast<int>(read / kRecordSize)); };
-  }
-  if (auto error = ReadFilePrefix(path, table.MutableRecord(1), limit, bytesRead, foldWhileCached, kPartSize)) {
+  if (auto error = ReadFilePrefix(path, table.MutableRecord(1), limit, bytesRead)) {
     table = DrugTable(0);
     table = DrugTable(slotCount);
     return error;

@@ -12,7 +12,8 @@
 namespace qv {
 
 // What the loaded table is for: showing records only, or searching them too,
-// when the search columns are built as the file is read.
+// when the list ranks are built as soon as the file is read (each searched
+// field is folded on its first search).
 enum class TableUse { Records, Search };
 
 // Fills slots 1..slotCount of `table` (the program reads all 12000) from the

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
+#include "../text/KeyWord.h"
 #include "../text/Text.h"
 
 namespace qv {
@@ -16,28 +18,10 @@ void FillEmptyRecord(char* record) {
   }
 }
 
-std::size_t FoldedWidth() {
-  std::size_t width = 0;
-  for (Field field : DrugTable::SearchIndex::kFoldedFields) width += Info(field).width;
-  return width;
-}
-
-// The first eight order keys of a name, as one number: names that differ
-// there are ordered by it alone.
-std::uint64_t LeadingKeys(std::string_view name) {
-  std::uint64_t keys = 0;
-  for (std::size_t i = 0; i < 8; ++i) {
-    keys = keys << 8 | (i < name.size() ? ShownKey(static_cast<unsigned char>(name[i])) : 0);
-  }
-  return keys;
-}
-
 }  // namespace
 
 DrugTable::DrugTable(int slotCount, Unfilled)
-    : slotCount_(slotCount < 0 ? 0 : slotCount),
-      bytes_(static_cast<std::size_t>(slotCount_ + 1) * kRecordSize),
-      prices_(static_cast<std::size_t>(slotCount_ + 1), 0.0f) {
+    : slotCount_(slotCount < 0 ? 0 : slotCount), bytes_(static_cast<std::size_t>(slotCount_ + 1) * kRecordSize) {
   FillEmptyRecord(MutableRecord(0));
 }
 
@@ -78,14 +62,20 @@ std::int64_t DrugTable::Raw64(int slot, Field field) const {
   return ReadRaw64(Record(slot).data() + Info(field).offset);
 }
 
+// Slot 0 is never read from the file, so it holds no offset.
+float DrugTable::Price(int slot) const {
+  const float stored = ReadFloat32(Record(slot).data() + Info(Field::Price).offset);
+  return slot == 0 ? stored : RestoredPrice(stored, slot);
+}
+
 float DrugTable::Concentration(int slot) const {
   return ReadFloat32(Record(slot).data() + Info(Field::Concentration).offset);
 }
 
 const std::vector<double>& DrugTable::PriceValues() const {
   if (!priceValues_) {
-    auto values = std::make_unique<std::vector<double>>(prices_.size());
-    for (std::size_t slot = 0; slot < prices_.size(); ++slot) (*values)[slot] = qv::PriceValue(prices_[slot]);
+    auto values = std::make_unique<std::vector<double>>(static_cast<std::size_t>(slotCount_) + 1);
+    for (int slot = 0; slot <= slotCount_; ++slot) (*values)[slot] = qv::PriceValue(Price(slot));
     priceValues_ = std::move(values);
   }
   return *priceValues_;
@@ -108,80 +98,89 @@ char* DrugTable::MutableRecord(int slot) {
 
 void DrugTable::Changed(int slot) {
   lastSlotOfName_.reset();
-  if (!index_) return;
-  index_->foldedSlots = std::min(index_->foldedSlots, slot);
+  priceValues_.reset();
+  if (!index_ || slot > slotCount_) return;
+  for (LargeBuffer& column : index_->columns_) column = LargeBuffer();
   index_->rank.clear();
   index_->slotAtRank.clear();
 }
 
 void DrugTable::Restore() {
-  priceValues_.reset();
-  const int priceOffset = Info(Field::Price).offset;
-  prices_[0] = ReadFloat32(Record(0).data() + priceOffset);
-  for (int slot = 1; slot <= slotCount_; ++slot) {
-    prices_[slot] = RestoredPrice(ReadFloat32(Record(slot).data() + priceOffset), slot);
-  }
   versionOk_ = slotCount_ >= kVersionSlot && Concentration(kVersionSlot) == kDatabaseVersion;
 }
 
-void DrugTable::FoldSlotsBefore(int end) { FoldBefore(end); }
-
-void DrugTable::FoldBefore(int end) const {
-  const auto slots = static_cast<std::size_t>(slotCount_) + 1;
+const DrugTable::SearchIndex& DrugTable::Index() const {
   if (!index_) {
     index_ = std::make_unique<SearchIndex>();
-    index_->folded = LargeBuffer(slots * FoldedWidth());
-    std::size_t start = 0;
-    for (std::size_t k = 0; k < SearchIndex::kFoldedFields.size(); ++k) {
-      index_->columnStart[k] = start;
-      start += slots * Info(SearchIndex::kFoldedFields[k]).width;
-    }
+    index_->records_ = bytes_.data();
+    index_->slotCount_ = slotCount_;
   }
-  char* columns = index_->folded.data();
-  for (int slot = index_->foldedSlots; slot < end && slot <= slotCount_; ++slot) {
-    const char* record = Record(slot).data();
-    for (std::size_t k = 0; k < SearchIndex::kFoldedFields.size(); ++k) {
-      const auto& f = Info(SearchIndex::kFoldedFields[k]);
-      FoldInto(record + f.offset, f.width, columns + index_->columnStart[k] + static_cast<std::size_t>(slot) * f.width);
-    }
-    index_->foldedSlots = slot + 1;
-  }
-}
-
-const DrugTable::SearchIndex& DrugTable::Index() const {
-  const int slots = slotCount_ + 1;
-  if (index_ && index_->foldedSlots == slots && !index_->rank.empty()) return *index_;
-  FoldBefore(slots);
-  // Rank: the list's order (case ignored), equal names in slot order.
-  struct Entry {
-    std::uint64_t leadingKeys;
-    int slot;
-  };
-  std::vector<std::string_view> names(static_cast<std::size_t>(slots));
-  std::vector<Entry> order(static_cast<std::size_t>(slots));
-  for (int slot = 0; slot < slots; ++slot) {
-    names[slot] = Trimmed(slot, Field::TradeName);
-    order[slot] = {LeadingKeys(names[slot]), slot};
-  }
-  std::sort(order.begin(), order.end(), [&](const Entry& a, const Entry& b) {
-    if (a.leadingKeys != b.leadingKeys) return a.leadingKeys < b.leadingKeys;
-    const int c = CompareShown(names[a.slot], names[b.slot]);
-    return c != 0 ? c < 0 : a.slot < b.slot;
-  });
-  index_->rank.resize(static_cast<std::size_t>(slots));
-  index_->slotAtRank.resize(static_cast<std::size_t>(slots));
-  for (int i = 0; i < slots; ++i) {
-    index_->rank[order[i].slot] = i;
-    index_->slotAtRank[i] = order[i].slot;
-  }
+  if (index_->rank.empty()) RankNames();
   return *index_;
 }
 
-const char* DrugTable::SearchIndex::Column(Field field) const {
-  for (std::size_t k = 0; k < kFoldedFields.size(); ++k) {
-    if (kFoldedFields[k] == field) return folded.data() + columnStart[k];
+// The list's order: the trimmed trade names by CompareShown, equal names in
+// slot order. Each name is turned into its order keys once, so that the sort
+// compares plain bytes, and mostly only two numbers of them.
+void DrugTable::RankNames() const {
+  const auto slots = static_cast<std::size_t>(slotCount_) + 1;
+  struct Entry {
+    std::uint64_t high, low;
+    std::uint32_t keyStart, keyLength;
+    int slot;
+  };
+  constexpr std::uint32_t kWordBytes = 16;
+  std::string keys;
+  keys.reserve(slots * 24);
+  std::string& names = index_->names_;
+  names.clear();
+  names.reserve(slots * 24);
+  index_->nameStart_.resize(slots + 1);
+  std::vector<Entry> order(slots);
+  for (std::size_t slot = 0; slot < slots; ++slot) {
+    const std::string_view name = Trimmed(static_cast<int>(slot), Field::TradeName);
+    index_->nameStart_[slot] = static_cast<std::uint32_t>(names.size());
+    names.append(name);
+    const auto start = static_cast<std::uint32_t>(keys.size());
+    for (const char c : name) keys += static_cast<char>(ShownKey(static_cast<unsigned char>(c)));
+    const std::string_view key = std::string_view(keys).substr(start);
+    order[slot] = {KeyWord(key, 0), KeyWord(key, 8), start, static_cast<std::uint32_t>(key.size()),
+                   static_cast<int>(slot)};
   }
-  return nullptr;
+  index_->nameStart_[slots] = static_cast<std::uint32_t>(names.size());
+  auto keyOf = [&](const Entry& e) { return std::string_view(keys).substr(e.keyStart, e.keyLength); };
+  std::sort(order.begin(), order.end(), [&](const Entry& a, const Entry& b) {
+    if (a.high != b.high) return a.high < b.high;
+    if (a.low != b.low) return a.low < b.low;
+    if (a.keyLength > kWordBytes || b.keyLength > kWordBytes) {
+      if (const int byKey = keyOf(a).compare(keyOf(b))) return byKey < 0;
+    } else if (a.keyLength != b.keyLength) {
+      return a.keyLength < b.keyLength;  // one key is the other and zeros
+    }
+    return a.slot < b.slot;
+  });
+  index_->rank.resize(slots);
+  index_->slotAtRank.resize(slots);
+  for (std::size_t i = 0; i < slots; ++i) {
+    index_->rank[order[i].slot] = static_cast<int>(i);
+    index_->slotAtRank[i] = order[i].slot;
+  }
+}
+
+const char* DrugTable::SearchIndex::Column(Field field) const {
+  const auto k =
+      static_cast<std::size_t>(std::find(kFoldedFields.begin(), kFoldedFields.end(), field) - kFoldedFields.begin());
+  if (k == kFoldedFields.size()) return nullptr;
+  LargeBuffer& column = columns_[k];
+  if (column.data() == nullptr) {
+    const auto& f = Info(field);
+    const auto slots = static_cast<std::size_t>(slotCount_) + 1;
+    column = LargeBuffer(slots * f.width);
+    for (std::size_t slot = 0; slot < slots; ++slot) {
+      FoldInto(records_ + slot * kRecordSize + f.offset, f.width, column.data() + slot * f.width);
+    }
+  }
+  return column.data();
 }
 
 std::string_view DrugTable::SearchIndex::Folded(Field field, int slot) const {

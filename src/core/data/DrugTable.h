@@ -2,20 +2,22 @@
 #pragma once
 // The drug table: slots 0..N of drug records, slot n holding record n of the
 // file. Slot 0 is never loaded and stays an empty record. Text fields are kept
-// at full width, as stored; Price is held restored (the file's offset taken
-// off). The table is filled once and then only read.
+// at full width, as stored; Price is given restored (the file's offset taken
+// off), read from the record when asked for. The table is filled once and then only read.
 //
-// For the searches the table also keeps, built on first use, a letter-case
-// folded copy of every searched text field (one contiguous column per field,
-// so a search runs over plain memory) and each slot's rank in the result
-// list's order, so that sorting a result is sorting integers. The price
-// values and the trade-name lookup are built on their own first use, so a
-// program that only shows a card builds none of these. A table and what it
-// builds are used by one thread at a time.
+// For the searches the table also keeps a letter-case folded copy of each
+// searched text field (one contiguous column per field, so a search runs over
+// plain memory), each folded on the first search of its field, and each slot's
+// rank in the result list's order, so that sorting a result is sorting
+// integers. The price values and the trade-name lookup are built on their own
+// first use, so a program that only shows a card builds none of these, and a
+// search of the trade name never folds the information sheets. A table and
+// what it builds are used by one thread at a time.
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -46,7 +48,7 @@ class DrugTable {
   std::string_view Trimmed(int slot, Field field) const;
   std::int16_t Int16(int slot, Field field) const;
   std::int64_t Raw64(int slot, Field field) const;
-  float Price(int slot) const { return prices_[slot]; }  // restored
+  float Price(int slot) const;  // restored
   float Concentration(int slot) const;
   // The price value of every slot (see qv::PriceValue), made on first use.
   const std::vector<double>& PriceValues() const;
@@ -62,14 +64,11 @@ class DrugTable {
   // Makes every byte from `offset` (counted from the start of slot 1) to the
   // end of the table that of an empty record.
   void EmptyFrom(std::size_t offset);
-  // Folds the searched fields of the slots before `end` that are not folded
-  // yet into the search columns. A loader calls it after each part it reads,
-  // while those records are still in the cache; Index() folds the rest.
-  void FoldSlotsBefore(int end);
-  // Restores every price from its stored form and sets DbVersionOk.
+  // Sets DbVersionOk once the records are written.
   void Restore();
 
-  // Search support, built on first use.
+  // Search support: the list ranks are built on the first call, each folded
+  // column on its field's first search.
   struct SearchIndex;
   const SearchIndex& Index() const;
 
@@ -79,10 +78,9 @@ class DrugTable {
   DrugTable(int slotCount, Unfilled);
   // Slots from `slot` on have new bytes: what was built from them goes.
   void Changed(int slot);
-  void FoldBefore(int end) const;
+  void RankNames() const;
 
   LargeBuffer bytes_;  // not zeroed first: every byte is written once
-  std::vector<float> prices_;
   bool versionOk_ = false;
   mutable std::unique_ptr<SearchIndex> index_;
   mutable std::unique_ptr<std::vector<double>> priceValues_;
@@ -95,16 +93,27 @@ struct DrugTable::SearchIndex {
       Field::TradeName, Field::GenericName, Field::Company, Field::SecondCompany,
       Field::PharmClass, Field::InfoText, Field::DosageForm};
 
-  // The columns one after another, each (N+1) * width bytes, slot 0 first.
-  LargeBuffer folded;
-  std::array<std::size_t, kFoldedFields.size()> columnStart{};
-  int foldedSlots = 0;           // slots 0..foldedSlots-1 are folded
   std::vector<int> rank;         // rank[slot]: place of the trimmed trade name in list order
   std::vector<int> slotAtRank;   // the inverse of rank
 
-  // The folded column of a field (slot 0 first); null for a field not folded.
+  // The folded column of a field, (N+1) * width bytes, slot 0 first, folded
+  // on its first use; null for a field not folded.
   const char* Column(Field field) const;
   std::string_view Folded(Field field, int slot) const;
+  // The trimmed trade name of a slot, kept with the ranks: a long list reads
+  // its names from one small block rather than from every record it shows.
+  std::string_view TradeName(int slot) const {
+    return std::string_view(names_).substr(nameStart_[slot], nameStart_[slot + 1] - nameStart_[slot]);
+  }
+
+ private:
+  friend class DrugTable;
+  std::string names_;                     // every trimmed trade name, slot 0 first
+  std::vector<std::uint32_t> nameStart_;  // where each slot's name starts; one more for the end
+  // The table's records (a move of the table leaves them in place) and its last slot.
+  const char* records_ = nullptr;
+  int slotCount_ = 0;
+  mutable std::array<LargeBuffer, kFoldedFields.size()> columns_;
 };
 
 }  // namespace qv

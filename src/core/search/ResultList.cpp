@@ -39,7 +39,7 @@ ResultList ResultList::FromScan(const DrugTable& table, std::vector<int> slots) 
 }
 
 std::string_view ResultList::Name(const DrugTable& table, int index) const {
-  return table.Trimmed(slots_[index], Field::TradeName);
+  return table.Index().TradeName(slots_[index]);
 }
 
 int FindDrugByTradeName(const DrugTable& table, std::string_view text) {

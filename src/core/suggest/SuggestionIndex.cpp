@@ -4,19 +4,12 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "../text/KeyWord.h"
 #include "../text/Text.h"
 #include "../text/TypingFold.h"
 
 namespace qv {
 namespace {
-
-// Eight bytes of a key from `at`, big-endian and padded with zeros.
-std::uint64_t PrefixWord(std::string_view key, std::size_t at) {
-  std::uint64_t word = 0;
-  for (std::size_t i = at; i < at + 8; ++i)
-    word = word << 8 | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
-  return word;
-}
 
 // A name of the field in one slot: its key and the name as written lie in
 // the texts of all names, copied while the record is at hand, so that the
@@ -101,7 +94,7 @@ SuggestionIndex::SuggestionIndex(const DrugTable& table, SuggestField field) {
   std::vector<SortItem> order(names.found.size());
   for (std::uint32_t i = 0; i < order.size(); ++i) {
     const std::string_view key = names.Key(names.found[i]);
-    order[i] = {PrefixWord(key, 0), PrefixWord(key, 8), static_cast<std::uint32_t>(key.size()), i};
+    order[i] = {KeyWord(key, 0), KeyWord(key, 8), static_cast<std::uint32_t>(key.size()), i};
   }
   constexpr std::uint32_t kPrefixBytes = 16;
   // By key; equal keys stay in slot order.
