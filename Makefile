@@ -12,7 +12,8 @@ CMAKE_FLAGS ?=
 # (Release, Debian's hardening flags), so `make package` packages the very
 # programs the tests passed on instead of building them a second time.
 ifeq ($(CI),true)
-  CMAKE_FLAGS += -DQORVANTA_WERROR=ON -DCMAKE_BUILD_TYPE=Release -DQORVANTA_HARDEN=ON
+  CMAKE_FLAGS += -DQORVANTA_WERROR=ON
+  TEST_TREE_FLAGS = -DCMAKE_BUILD_TYPE=Release -DQORVANTA_HARDEN=ON
   PACKAGE_BUILD = $(BUILD)
 endif
 
@@ -24,7 +25,7 @@ deps:
 	@scripts/install-deps
 
 configure: deps
-	cmake --preset default -B $(BUILD) $(CMAKE_FLAGS)
+	cmake --preset default -B $(BUILD) $(TEST_TREE_FLAGS) $(CMAKE_FLAGS)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
