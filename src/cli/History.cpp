@@ -7,6 +7,7 @@
 #include "Console.h"
 #include "DataFolder.h"
 #include "HistoryAccess.h"
+#include "core/data/DataFiles.h"
 #include "core/os/PathText.h"
 #include "history/ReleaseInFolder.h"
 #include "history/ReleaseRecording.h"
@@ -17,14 +18,13 @@ namespace {
 class HistoryCommand : public Command {
  public:
   HistoryCommand()
-      : Command(
-            "history", "Records a release folder in the release history without installing it.",
-            {{"add", "the action: add is the one there is"}, {"DIR", "a folder holding QVB.Dll and QorLists.5F100"}},
-            {kHistoryDateOption}, "qorvanta-cli history add ~/releases/2026-11 --date 2026-11-01",
-            "The folder is checked as install-db checks it, and nothing is installed. The history\n"
-            "(history.sqlite in the per-user folder above Files/DBI) keeps every release once: a\n"
-            "release already recorded is not recorded again (exit 0, and it says so). The date of its\n"
-            "data is the newest modification time of its two files. --db-dir does not apply.") {}
+      : Command("history", "Records a release folder in the release history without installing it.",
+                {{"add", "the action: add is the one there is"}, {"DIR", "a folder holding " + DataFileNames()}},
+                {kHistoryDateOption}, "qorvanta-cli history add ~/releases/2026-11 --date 2026-11-01",
+                "The folder is checked as install-db checks it, and nothing is installed. The history\n"
+                "(history.sqlite in the per-user folder above Files/DBI) keeps every release once: a\n"
+                "release already recorded is not recorded again (exit 0, and it says so). The date of its\n"
+                "data is the newest modification time of its two files. --db-dir does not apply.") {}
 
   int Execute(const Invocation& call) const override {
     RefuseDbDir(call, "history add records the folder it is given");

@@ -69,14 +69,17 @@ std::size_t ReportRefusals(const std::string& path, std::vector<csv::Refusal> re
 class ImportCommand : public Command {
  public:
   ImportCommand()
-      : Command("import", "Writes QVB.Dll and QorLists.5F100 from CSV files.", {},
+      : Command("import", "Writes " + DataFileNames() + " from CSV files.", {},
                 {kDrugsIn, kClassesIn, kOut, kVersion, kSample},
                 "qorvanta-cli import --drugs drugs.csv --classes classes.csv --out Files/DBI",
                 std::string("The first row of a CSV names its columns, in any order. Drug columns are named after the\n"
                             "record fields (TradeName, GenericName, ..., Reserved3); class columns are ListText1 to\n"
                             "ListText6, ListText5 holding the class. A missing column is blank or 0. Rows without a\n"
                             "Slot take the next free slot from 1. Price is the price shown; the file stores it with\n"
-                            "the slot's price offset. Slot 12000 holds the version record: a row with Slot 12000 (as\n"
+                            "the slot's price offset. Slot " +
+                            std::to_string(kVersionSlot) + " holds the version record: a row with Slot " +
+                            std::to_string(kVersionSlot) +
+                            " (as\n"
                             "export writes it) is restored as it is, --version then stamping only its version. Rows\n"
                             "count from the header as row 1. When any row is refused, every refusal is listed and\n"
                             "nothing is written.\n"

@@ -42,9 +42,8 @@ void PrintNotes(const ReleaseOutcome& outcome) {
 class InstallDbCommand : public Command {
  public:
   InstallDbCommand()
-      : Command("install-db", "Installs a new release of QVB.Dll and QorLists.5F100 into the per-user data folder.",
-                {{"SOURCE", "a folder holding QVB.Dll and QorLists.5F100"}}, {},
-                "qorvanta-cli install-db ~/Downloads/release",
+      : Command("install-db", "Installs a new release of " + DataFileNames() + " into the per-user data folder.",
+                {{"SOURCE", "a folder holding " + DataFileNames()}}, {}, "qorvanta-cli install-db ~/Downloads/release",
                 "Both files are checked before anything is touched: each must be a readable file, " +
                     std::string(kDrugFileName) + "\nexactly " + std::to_string(kDrugFileSize) + " bytes (" +
                     std::to_string(kFileSlots) + " records) with version record " + FormatSingle(kDatabaseVersion) +
@@ -115,9 +114,10 @@ class RollbackDbCommand : public Command {
     std::error_code ec;
     if (!std::filesystem::exists(target / kDrugFileName, ec)) {
       DataFolderPlaces places;
-      WriteOut("Rolled back " + FromPath(target) + " to the release in use before the first install: " +
-               FromPath(ChosenDataFolder(call, places).folder) + " is read again.\nThe release rolled back from is kept as " +
-               FromPath(ReleaseFolders(target).previous) + "; 'qorvanta-cli rollback-db' puts it back.\n");
+      WriteOut("Rolled back " + FromPath(target) +
+               " to the release in use before the first install: " + FromPath(ChosenDataFolder(call, places).folder) +
+               " is read again.\nThe release rolled back from is kept as " + FromPath(ReleaseFolders(target).previous) +
+               "; 'qorvanta-cli rollback-db' puts it back.\n");
       return kExitOk;
     }
     DrugTable now;

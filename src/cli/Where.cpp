@@ -15,21 +15,24 @@ namespace {
 std::string Why(DataFolderSource source) {
   switch (source) {
     case DataFolderSource::DbDirOption: return "given with --db-dir, which overrides every other place";
-    case DataFolderSource::PerUser: return "the per-user data folder holds QVB.Dll, and it is looked in first";
+    case DataFolderSource::PerUser:
+      return "the per-user data folder holds " + std::string(kDrugFileName) + ", and it is looked in first";
     case DataFolderSource::BesideProgram:
       // Joined as the system joins names: Files\DBI on Windows.
-      return "the first place that holds QVB.Dll: " + FromPath(DataFolderUnder({})) + " beside the program";
-    case DataFolderSource::Installed: return "the first place that holds QVB.Dll: the installed share folder";
+      return "the first place that holds " + std::string(kDrugFileName) + ": " + FromPath(DataFolderUnder({})) +
+             " beside the program";
+    case DataFolderSource::Installed:
+      return "the first place that holds " + std::string(kDrugFileName) + ": the installed share folder";
     case DataFolderSource::NoneFound: break;
   }
-  return "no place holds QVB.Dll; commands name this folder when they cannot read it";
+  return "no place holds " + std::string(kDrugFileName) + "; commands name this folder when they cannot read it";
 }
 
 std::string Holding(const std::filesystem::path& folder) {
   if (folder.empty()) return "(none: there is no home folder)";
   std::error_code ec;
   const bool holds = std::filesystem::exists(folder / kDrugFileName, ec);
-  return FromPath(folder) + (holds ? "  holds QVB.Dll" : "  no QVB.Dll");
+  return FromPath(folder) + (holds ? "  holds " : "  no ") + kDrugFileName;
 }
 
 class WhereCommand : public Command {
@@ -38,8 +41,10 @@ class WhereCommand : public Command {
       : Command("where", "Prints the data folder the commands read, and why that one.", {}, {}, "qorvanta-cli where",
                 "The first line is the folder alone; then the reason and every place looked in, in\n"
                 "order; then the release in use as the release history knows it (its id and the\n"
-                "date of its data). Exits with 2 when no place holds QVB.Dll, or the folder given\n"
-                "with --db-dir holds none.") {}
+                "date of its data). Exits with 2 when no place holds " +
+                    std::string(kDrugFileName) +
+                    ", or the folder given\n"
+                    "with --db-dir holds none.") {}
 
   int Execute(const Invocation& call) const override {
     DataFolderPlaces places;
@@ -52,10 +57,11 @@ class WhereCommand : public Command {
       text += "release in use: " + ReleaseInUseText(choice.folder) + '\n';
     }
     WriteOut(text);
-    if (choice.source == DataFolderSource::NoneFound) throw CliError{"no data folder holds QVB.Dll"};
+    if (choice.source == DataFolderSource::NoneFound)
+      throw CliError{"no data folder holds " + std::string(kDrugFileName)};
     std::error_code ec;
     if (choice.source == DataFolderSource::DbDirOption && !std::filesystem::exists(choice.folder / kDrugFileName, ec)) {
-      throw CliError{FromPath(choice.folder) + " holds no QVB.Dll"};
+      throw CliError{FromPath(choice.folder) + " holds no " + kDrugFileName};
     }
     return kExitOk;
   }

@@ -18,6 +18,9 @@ inline constexpr const char* kDrugFileName = "QVB.Dll";
 inline constexpr const char* kClassFileName = "QorLists.5F100";
 inline constexpr const char* kSettingsFileName = "QV1408.Naf";
 
+// "QVB.Dll and QorLists.5F100": what a data folder holds, as help texts name it.
+inline std::string DataFileNames() { return std::string(kDrugFileName) + " and " + kClassFileName; }
+
 // The data folder under a program folder: <folder>/Files/DBI.
 inline std::filesystem::path DataFolderUnder(const std::filesystem::path& programFolder) {
   return programFolder / "Files" / "DBI";
@@ -31,7 +34,7 @@ std::filesystem::path PerUserDataFolder();
 
 // The places a data folder is looked for, first to last.
 struct DataFolderPlaces {
-  std::filesystem::path perUser;  // empty: there is none
+  std::filesystem::path perUser;    // empty: there is none
   std::filesystem::path beside;     // Files/DBI beside the program
   std::filesystem::path installed;  // ../share/qorvanta/Files/DBI from the program
 };
