@@ -126,15 +126,15 @@ TEST_F(ImportTest, AcceptsTextsThatFillTheirFieldExactly) {
   EXPECT_EQ(table.Text(1, Field::GenericName), std::string(100, '\xC7'));
 }
 
-struct Refused {
+struct RefusedImport {
   const char* what;
   std::string csv;
   std::string expected;  // in stderr, after the file name
 };
 
-void PrintTo(const Refused& refused, std::ostream* out) { *out << refused.what; }
+void PrintTo(const RefusedImport& refused, std::ostream* out) { *out << refused.what; }
 
-class ImportRefusalTest : public ImportTest, public ::testing::WithParamInterface<Refused> {};
+class ImportRefusalTest : public ImportTest, public ::testing::WithParamInterface<RefusedImport> {};
 
 TEST_P(ImportRefusalTest, NamesTheRowAndReasonAndWritesNothing) {
   // Files already in the folder must survive untouched; import never reads them.
@@ -154,35 +154,35 @@ TEST_P(ImportRefusalTest, NamesTheRowAndReasonAndWritesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, ImportRefusalTest,
     ::testing::Values(
-        Refused{"TooLongText", "TradeName\r\nok\r\n" + std::string(101, 'a') + "\r\n",
+        RefusedImport{"TooLongText", "TradeName\r\nok\r\n" + std::string(101, 'a') + "\r\n",
                 "row 3: TradeName: is 101 bytes long in code page 1256; the field holds 100"},
-        Refused{"TooLongArabic", "Reserved3\r\n\xd8\xa7\xd8\xa7\xd8\xa7\xd8\xa7\xd8\xa7\xd8\xa7\r\n",
+        RefusedImport{"TooLongArabic", "Reserved3\r\n\xd8\xa7\xd8\xa7\xd8\xa7\xd8\xa7\xd8\xa7\xd8\xa7\r\n",
                 "row 2: Reserved3: is 6 bytes long"},
-        Refused{"TooLongInfo", "InfoText\r\n" + std::string(1001, 'i') + "\r\n", "row 2: InfoText: is 1001 bytes"},
-        Refused{"OutsideCodePage", "TradeName\r\nAspirin \xe4\xb8\xad\r\n",
+        RefusedImport{"TooLongInfo", "InfoText\r\n" + std::string(1001, 'i') + "\r\n", "row 2: InfoText: is 1001 bytes"},
+        RefusedImport{"OutsideCodePage", "TradeName\r\nAspirin \xe4\xb8\xad\r\n",
                 "row 2: TradeName: character U+4E2D \"\xe4\xb8\xad\" is not in code page 1256"},
-        Refused{"InvalidUtf8", "TradeName\r\nAsp\xffirin\r\n", "row 2: TradeName: is not valid UTF-8"},
-        Refused{"SlotZero", "Slot,TradeName\r\n0,A\r\n", "row 2: Slot: slot 0 is outside 1 to 11999"},
-        Refused{"SlotPastTheVersionRecord", "Slot,TradeName\r\n12001,A\r\n",
+        RefusedImport{"InvalidUtf8", "TradeName\r\nAsp\xffirin\r\n", "row 2: TradeName: is not valid UTF-8"},
+        RefusedImport{"SlotZero", "Slot,TradeName\r\n0,A\r\n", "row 2: Slot: slot 0 is outside 1 to 11999"},
+        RefusedImport{"SlotPastTheVersionRecord", "Slot,TradeName\r\n12001,A\r\n",
                 "row 2: Slot: slot 12001 is outside 1 to 11999"},
-        Refused{"SlotNotANumber", "Slot,TradeName\r\nfive,A\r\n", "row 2: Slot: \"five\" is not a whole number"},
-        Refused{"DuplicateSlot", "Slot,TradeName\r\n5,A\r\n6,B\r\n5,C\r\n",
+        RefusedImport{"SlotNotANumber", "Slot,TradeName\r\nfive,A\r\n", "row 2: Slot: \"five\" is not a whole number"},
+        RefusedImport{"DuplicateSlot", "Slot,TradeName\r\n5,A\r\n6,B\r\n5,C\r\n",
                 "row 4: slot 5 is already the slot of row 2"},
-        Refused{"PriceWithComma", "TradeName,Price\r\nA,\"12,5\"\r\n", "row 2: Price: \"12,5\" is not a number"},
-        Refused{"PriceNotFinite", "TradeName,Price\r\nA,inf\r\n", "row 2: Price: \"inf\" is not a finite number"},
-        Refused{"ConcentrationTooLarge", "Concentration\r\n1e39\r\n", "row 2: Concentration: \"1e39\" is out of range"},
-        Refused{"Int16TooLarge", "PackCount\r\n32768\r\n", "row 2: PackCount: 32768 does not fit 16 bits"},
-        Refused{"Int16TooSmall", "RegDetailNumber\r\n-32769\r\n",
+        RefusedImport{"PriceWithComma", "TradeName,Price\r\nA,\"12,5\"\r\n", "row 2: Price: \"12,5\" is not a number"},
+        RefusedImport{"PriceNotFinite", "TradeName,Price\r\nA,inf\r\n", "row 2: Price: \"inf\" is not a finite number"},
+        RefusedImport{"ConcentrationTooLarge", "Concentration\r\n1e39\r\n", "row 2: Concentration: \"1e39\" is out of range"},
+        RefusedImport{"Int16TooLarge", "PackCount\r\n32768\r\n", "row 2: PackCount: 32768 does not fit 16 bits"},
+        RefusedImport{"Int16TooSmall", "RegDetailNumber\r\n-32769\r\n",
                 "row 2: RegDetailNumber: -32769 does not fit 16 bits"},
-        Refused{"Int16Fraction", "Reserved1\r\n1.5\r\n", "row 2: Reserved1: \"1.5\" is not a whole number"},
-        Refused{"Int64TooLarge", "Reserved2\r\n9223372036854775808\r\n",
+        RefusedImport{"Int16Fraction", "Reserved1\r\n1.5\r\n", "row 2: Reserved1: \"1.5\" is not a whole number"},
+        RefusedImport{"Int64TooLarge", "Reserved2\r\n9223372036854775808\r\n",
                 "row 2: Reserved2: \"9223372036854775808\" is out of range"},
-        Refused{"FieldCount", "TradeName,Price\r\nA,1,extra\r\n", "row 2: has 3 fields; the header names 2 columns"},
-        Refused{"UnknownColumn", "TradeName,Prize\r\nA,1\r\n", "row 1: unknown column \"Prize\""},
-        Refused{"RepeatedColumn", "TradeName,TradeName\r\nA,B\r\n", "row 1: column \"TradeName\" appears twice"},
-        Refused{"RowNumbersCountRecordsNotLines", "TradeName,InfoText\r\nA,\"1\r\n2\r\n3\"\r\nB,x\r\nC,\xff\r\n",
+        RefusedImport{"FieldCount", "TradeName,Price\r\nA,1,extra\r\n", "row 2: has 3 fields; the header names 2 columns"},
+        RefusedImport{"UnknownColumn", "TradeName,Prize\r\nA,1\r\n", "row 1: unknown column \"Prize\""},
+        RefusedImport{"RepeatedColumn", "TradeName,TradeName\r\nA,B\r\n", "row 1: column \"TradeName\" appears twice"},
+        RefusedImport{"RowNumbersCountRecordsNotLines", "TradeName,InfoText\r\nA,\"1\r\n2\r\n3\"\r\nB,x\r\nC,\xff\r\n",
                 "row 4: InfoText: is not valid UTF-8"}),
-    [](const ::testing::TestParamInfo<Refused>& test) { return test.param.what; });
+    [](const ::testing::TestParamInfo<RefusedImport>& test) { return test.param.what; });
 
 TEST_F(ImportTest, ListsEveryRefusedRow) {
   const CliResult result = Import("TradeName,PackCount\r\nA,x\r\nB,1\r\nC,y\r\n");

@@ -38,12 +38,12 @@ const Split kSplits[] = {
      {"search", "trade", "\xd8\xa3\xd9\x85\xd9\x88\xd9\x83\xd8\xb3 1"}},
 };
 
-struct Refused {
+struct RefusedLine {
   const char* line;
   const char* error;
 };
 
-const Refused kRefused[] = {
+const RefusedLine kRefused[] = {
     {"lookup 'Qorvamox", "a single quote is not closed"},
     {"lookup \"Qorvamox", "a double quote is not closed"},
     {"lookup \"Qorvamox\\\"", "a double quote is not closed"},

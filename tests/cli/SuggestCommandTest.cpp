@@ -56,16 +56,16 @@ TEST(SuggestCommand, JsonHoldsNameDistanceAndSlots) {
 TEST(SuggestCommand, NothingOutOfReachAndBadOptionsRefused) {
   EXPECT_EQ(Suggest({"am"}).out, "");
   EXPECT_EQ(Suggest({"qzxqzxqzx"}).out, "");
-  struct Refused {
+  struct RefusedSuggestion {
     std::vector<std::string> arguments;
     std::string error;
   };
-  const Refused refused[] = {
+  const RefusedSuggestion refused[] = {
       {{"amoxfrot", "--field", "price"}, "--field must be trade, generic, company or class"},
       {{"amoxfrot", "--limit", "0"}, "--limit"},
       {{"amoxfrot", "--limit", "x"}, "--limit"},
   };
-  for (const Refused& r : refused) {
+  for (const RefusedSuggestion& r : refused) {
     const CliResult result = Suggest(r.arguments);
     EXPECT_EQ(result.exitCode, 2) << r.arguments[2];
     EXPECT_NE(result.err.find(r.error), std::string::npos) << result.err;

@@ -16,12 +16,12 @@
 namespace qv {
 namespace {
 
-constexpr int kSlots = 64;
+constexpr int kListSlots = 64;
 
 DrugTable NamedTable() {
-  DrugTable table(kSlots);
+  DrugTable table(kListSlots);
   const char* names[] = {"Beta", "alpha", "ALPHA", "  Gamma", "beta", "", "Alpha 2", "delta", "Zeta", "Alpha"};
-  for (int slot = 1; slot <= kSlots; ++slot) {
+  for (int slot = 1; slot <= kListSlots; ++slot) {
     test::PutRecord(table, {.slot = slot, .trade = names[(slot * 7) % std::size(names)]});
   }
   table.Restore();
@@ -43,7 +43,7 @@ TEST(ResultListOrderTest, EverySizeOfResultIsInTheListOrder) {
   };
   std::vector<Case> cases = {{"none", {}}, {"one", {5}}, {"three", {2, 3, 40}}};
   Case all{"all", {}}, everyThird{"every third", {}}, repeated{"all, one slot twice", {}};
-  for (int slot = 1; slot <= kSlots; ++slot) {
+  for (int slot = 1; slot <= kListSlots; ++slot) {
     all.slots.push_back(slot);
     if (slot % 3 == 0) everyThird.slots.push_back(slot);
     repeated.slots.push_back(slot);

@@ -17,7 +17,7 @@
 namespace qv {
 namespace {
 
-constexpr int kSlots = 16;
+constexpr int kColumnSlots = 16;
 
 DrugTable SearchedTable() {
   return test::MakeTable(
@@ -65,7 +65,7 @@ DrugTable SearchedTable() {
            .form = "Capsules",
            .pharmClass = "Antibiotics"},
       },
-      kSlots, false);
+      kColumnSlots, false);
 }
 
 struct Typed {

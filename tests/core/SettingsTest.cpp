@@ -24,7 +24,7 @@ std::string FileWithSlot20(std::uint16_t length, std::string_view text) {
 }
 
 // Fails the chosen step of an atomic save.
-class FailingFileSystem : public FileSystem {
+class FailingSaveFileSystem : public FileSystem {
  public:
   bool failWrite = false, failRename = false;
   std::error_code WriteNewFile(const std::filesystem::path& path, std::string_view bytes) override {
@@ -120,7 +120,7 @@ TEST(Settings, FailedSaveLeavesThePreviousFileWhole) {
     ASSERT_FALSE(SaveSettings(path, store));
     const std::string before = ReadBytes(path);
 
-    FailingFileSystem fs;
+    FailingSaveFileSystem fs;
     fs.failWrite = failWrite;
     fs.failRename = !failWrite;
     store.Set(kSkinSlot, "Quartz");
