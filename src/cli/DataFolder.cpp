@@ -74,6 +74,14 @@ RunMemory& Memory() {
   return memory;
 }
 
+// The folder --db-dir names, when it is given.
+std::optional<std::filesystem::path> GivenDbDir(const Invocation& call) {
+  if (!call.IsSet(kDbDirOption.name)) return std::nullopt;
+  const std::string folder = call.Value(kDbDirOption.name);
+  if (folder.empty()) throw CliError{"--db-dir needs the name of a folder"};
+  return ToPath(folder);
+}
+
 }  // namespace
 
 void StartRun() { Memory().toldSample = false; }
@@ -85,17 +93,16 @@ std::filesystem::path ToPath(const std::string& utf8) {
 std::string FromPath(const std::filesystem::path& path) { return PathText(path); }
 
 std::filesystem::path DataFolder(const Invocation& call) {
+  // A folder given needs none of the standard places, which a batch would
+  // otherwise work out again on every line.
+  if (const auto given = GivenDbDir(call)) return ChooseDataFolder({}, given).folder;
   DataFolderPlaces places;
   return ChosenDataFolder(call, places).folder;
 }
 
 DataFolderChoice ChosenDataFolder(const Invocation& call, DataFolderPlaces& places) {
   places = StandardDataFolderPlaces(ProgramFolder());
-  if (call.IsSet(kDbDirOption.name)) {
-    const std::string folder = call.Value(kDbDirOption.name);
-    if (folder.empty()) throw CliError{"--db-dir needs the name of a folder"};
-    return ChooseDataFolder(places, ToPath(folder));
-  }
+  if (const auto given = GivenDbDir(call)) return ChooseDataFolder(places, given);
   DataFolderChoice choice = ChooseDataFolder(places);
   if (!choice.note.empty()) WriteError(choice.note);
   return choice;

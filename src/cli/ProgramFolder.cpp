@@ -8,8 +8,9 @@
 #endif
 
 namespace qv::cli {
+namespace {
 
-std::filesystem::path ProgramFolder() {
+std::filesystem::path AskedProgramFolder() {
 #ifdef _WIN32
   std::wstring name(MAX_PATH, L'\0');
   for (;;) {
@@ -27,6 +28,14 @@ std::filesystem::path ProgramFolder() {
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
   return ec ? std::filesystem::path() : program.parent_path();
 #endif
+}
+
+}  // namespace
+
+// Asked once: a batch looks for its data folder on every line.
+std::filesystem::path ProgramFolder() {
+  static const std::filesystem::path folder = AskedProgramFolder();
+  return folder;
 }
 
 }  // namespace qv::cli

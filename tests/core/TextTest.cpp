@@ -32,6 +32,8 @@ TEST(Cp1256, EveryByteMatchesIconv) {
 
 TEST(Cp1256, Utf8RoundTripAndRefusals) {
   EXPECT_EQ(Cp1256ToUtf8("\xC7"), "\xD8\xA7");  // alef
+  // Runs of ASCII between, before and after letters of the code page.
+  EXPECT_EQ(Cp1256ToUtf8("\xC7Panadol \xC7\xC8x\xC8"), "\xD8\xA7Panadol \xD8\xA7\xD8\xA8x\xD8\xA8");
   EXPECT_EQ(Utf8ToCp1256("\xD8\xA7" "bc"), std::string("\xC7" "bc"));
   EXPECT_FALSE(Utf8ToCp1256("\xE2\x9C\x93"));  // check mark: not in the code page
   EXPECT_FALSE(Utf8ToCp1256("\xC3"));          // cut short

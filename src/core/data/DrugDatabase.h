@@ -12,8 +12,9 @@
 namespace qv {
 
 // What the loaded table is for: showing records only, or searching them too,
-// when the list ranks are built as soon as the file is read (each searched
-// field is folded on its first search).
+// when the trade names are gathered from each part of the file as it is read
+// and the list ranks are built right after (each other searched field is
+// folded on its first search).
 enum class TableUse { Records, Search };
 
 // Fills slots 1..slotCount of `table` (the program reads all 12000) from the

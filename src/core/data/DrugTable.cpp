@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "../text/KeyWord.h"
 #include "../text/Text.h"
@@ -15,6 +16,38 @@ namespace {
 void FillEmptyRecord(char* record) {
   for (const auto& f : kDrugFields) {
     std::fill_n(record + f.offset, f.width, f.type == FieldType::Text ? ' ' : '\0');
+  }
+}
+
+// ShownKey of every byte, read without a call per byte.
+const std::array<unsigned char, 256>& ShownKeys() {
+  static const auto keys = [] {
+    std::array<unsigned char, 256> table{};
+    for (int b = 0; b < 256; ++b) table[b] = ShownKey(static_cast<unsigned char>(b));
+    return table;
+  }();
+  return keys;
+}
+
+// Orders items by their `high` word, equal ones kept in the order they come:
+// one counting pass per byte, from the lowest to the highest, each skipped
+// when every item has the same byte there. Far fewer steps than comparing
+// pairs, whose outcome a processor cannot guess.
+template <typename Item>
+void SortByHighWord(std::vector<Item>& items) {
+  if (items.size() < 2) return;
+  std::array<std::array<std::uint32_t, 256>, 8> counts{};
+  for (const Item& item : items) {
+    for (int b = 0; b < 8; ++b) ++counts[b][(item.high >> (8 * b)) & 0xFF];
+  }
+  std::vector<Item> sorted(items.size());
+  for (int b = 0; b < 8; ++b) {
+    auto& count = counts[b];
+    if (count[(items.front().high >> (8 * b)) & 0xFF] == items.size()) continue;
+    std::uint32_t before = 0;
+    for (std::uint32_t& n : count) before += std::exchange(n, before);
+    for (const Item& item : items) sorted[count[(item.high >> (8 * b)) & 0xFF]++] = item;
+    items.swap(sorted);
   }
 }
 
@@ -100,9 +133,23 @@ void DrugTable::Changed(int slot) {
   lastSlotOfName_.reset();
   priceValues_.reset();
   if (!index_ || slot > slotCount_) return;
-  for (LargeBuffer& column : index_->columns_) column = LargeBuffer();
-  index_->rank.clear();
-  index_->slotAtRank.clear();
+  // Names gathered from the slots before `slot` still hold while the ranks
+  // are not made: a loader blanks the slots past the end of a short file.
+  if (index_->rank.empty() && slot >= index_->gathered_) {
+    for (std::size_t k = 1; k < index_->columns_.size(); ++k) index_->columns_[k] = LargeBuffer();
+    return;
+  }
+  index_->Forget();
+}
+
+void DrugTable::SearchIndex::Forget() {
+  for (LargeBuffer& column : columns_) column = LargeBuffer();
+  rank.clear();
+  slotAtRank.clear();
+  names_.clear();
+  nameStart_.assign(1, 0);
+  order_.clear();
+  gathered_ = 0;
 }
 
 void DrugTable::Restore() {
@@ -110,61 +157,78 @@ void DrugTable::Restore() {
 }
 
 const DrugTable::SearchIndex& DrugTable::Index() const {
+  if (!index_ || index_->rank.empty()) RankNames();
+  return *index_;
+}
+
+void DrugTable::GatherTradeNames(int endSlot) const {
   if (!index_) {
     index_ = std::make_unique<SearchIndex>();
     index_->records_ = bytes_.data();
     index_->slotCount_ = slotCount_;
+    index_->nameStart_.assign(1, 0);
   }
-  if (index_->rank.empty()) RankNames();
-  return *index_;
+  SearchIndex& index = *index_;
+  const auto slots = static_cast<std::size_t>(slotCount_) + 1;
+  constexpr std::size_t kWidth = Info(Field::TradeName).width;
+  static_assert(Info(Field::TradeName).offset == 0);
+  LargeBuffer& column = index.columns_[0];
+  if (index.gathered_ == 0) {
+    column = LargeBuffer(slots * kWidth);
+    index.names_.reserve(slots * 24);
+    index.nameStart_.reserve(slots + 1);
+    index.order_.reserve(slots);
+  }
+  endSlot = std::min(endSlot, slotCount_ + 1);
+  const auto& shownKeys = ShownKeys();
+  for (int slot = index.gathered_; slot < endSlot; ++slot) {
+    const char* field = bytes_.data() + static_cast<std::size_t>(slot) * kRecordSize;
+    FoldInto(field, kWidth, column.data() + static_cast<std::size_t>(slot) * kWidth);
+    const std::string_view name = qv::Trim({field, kWidth});
+    index.names_.append(name);
+    index.nameStart_.push_back(static_cast<std::uint32_t>(index.names_.size()));
+    std::array<char, 16> key{};
+    const std::size_t keyed = std::min(name.size(), key.size());
+    for (std::size_t i = 0; i < keyed; ++i) key[i] = static_cast<char>(shownKeys[static_cast<unsigned char>(name[i])]);
+    const std::string_view start(key.data(), keyed);
+    index.order_.push_back({KeyWord(start, 0), KeyWord(start, 8), static_cast<std::uint32_t>(name.size()), slot});
+  }
+  index.gathered_ = std::max(index.gathered_, endSlot);
 }
 
 // The list's order: the trimmed trade names by CompareShown, equal names in
-// slot order. Each name is turned into its order keys once, so that the sort
-// compares plain bytes, and mostly only two numbers of them.
+// slot order. The sort compares the names' order keys, mostly only two
+// numbers of them, and whole names only where sixteen bytes do not decide.
 void DrugTable::RankNames() const {
-  const auto slots = static_cast<std::size_t>(slotCount_) + 1;
-  struct Entry {
-    std::uint64_t high, low;
-    std::uint32_t keyStart, keyLength;
-    int slot;
-  };
-  constexpr std::uint32_t kWordBytes = 16;
-  std::string keys;
-  keys.reserve(slots * 24);
-  std::string& names = index_->names_;
-  names.clear();
-  names.reserve(slots * 24);
-  index_->nameStart_.resize(slots + 1);
-  std::vector<Entry> order(slots);
-  for (std::size_t slot = 0; slot < slots; ++slot) {
-    const std::string_view name = Trimmed(static_cast<int>(slot), Field::TradeName);
-    index_->nameStart_[slot] = static_cast<std::uint32_t>(names.size());
-    names.append(name);
-    const auto start = static_cast<std::uint32_t>(keys.size());
-    for (const char c : name) keys += static_cast<char>(ShownKey(static_cast<unsigned char>(c)));
-    const std::string_view key = std::string_view(keys).substr(start);
-    order[slot] = {KeyWord(key, 0), KeyWord(key, 8), start, static_cast<std::uint32_t>(key.size()),
-                   static_cast<int>(slot)};
-  }
-  index_->nameStart_[slots] = static_cast<std::uint32_t>(names.size());
-  auto keyOf = [&](const Entry& e) { return std::string_view(keys).substr(e.keyStart, e.keyLength); };
-  std::sort(order.begin(), order.end(), [&](const Entry& a, const Entry& b) {
+  GatherTradeNames(slotCount_ + 1);
+  SearchIndex& index = *index_;
+  auto byKeys = [&](const SearchIndex::NameOrder& a, const SearchIndex::NameOrder& b) {
     if (a.high != b.high) return a.high < b.high;
     if (a.low != b.low) return a.low < b.low;
-    if (a.keyLength > kWordBytes || b.keyLength > kWordBytes) {
-      if (const int byKey = keyOf(a).compare(keyOf(b))) return byKey < 0;
-    } else if (a.keyLength != b.keyLength) {
-      return a.keyLength < b.keyLength;  // one key is the other and zeros
+    constexpr std::uint32_t kWordBytes = 16;
+    if (a.length > kWordBytes || b.length > kWordBytes) {
+      if (const int byName = CompareShown(index.TradeName(a.slot), index.TradeName(b.slot))) return byName < 0;
+    } else if (a.length != b.length) {
+      return a.length < b.length;  // one key is the other and zeros
     }
     return a.slot < b.slot;
-  });
-  index_->rank.resize(slots);
-  index_->slotAtRank.resize(slots);
-  for (std::size_t i = 0; i < slots; ++i) {
-    index_->rank[order[i].slot] = static_cast<int>(i);
-    index_->slotAtRank[i] = order[i].slot;
+  };
+  // By the first eight bytes of the keys, then each run that shares them by the rest.
+  auto& order = index.order_;
+  SortByHighWord(order);
+  for (auto run = order.begin(); run != order.end();) {
+    const auto end = std::find_if(run, order.end(), [&](const auto& item) { return item.high != run->high; });
+    if (end - run > 1) std::sort(run, end, byKeys);
+    run = end;
   }
+  const std::size_t slots = index.order_.size();
+  index.rank.resize(slots);
+  index.slotAtRank.resize(slots);
+  for (std::size_t i = 0; i < slots; ++i) {
+    index.rank[index.order_[i].slot] = static_cast<int>(i);
+    index.slotAtRank[i] = index.order_[i].slot;
+  }
+  std::vector<SearchIndex::NameOrder>().swap(index.order_);
 }
 
 const char* DrugTable::SearchIndex::Column(Field field) const {

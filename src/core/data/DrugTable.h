@@ -71,6 +71,12 @@ class DrugTable {
   // column on its field's first search.
   struct SearchIndex;
   const SearchIndex& Index() const;
+  // Gathers what the list ranks and the search of the trade name need (the
+  // trimmed names, their order keys, the folded column) from the slots below
+  // `endSlot` not gathered yet. A loader calls it after each part of the file
+  // it reads, while those records are still in the cache; Index() gathers
+  // whatever is left.
+  void GatherTradeNames(int endSlot) const;
 
  private:
   int slotCount_;
@@ -109,10 +115,20 @@ struct DrugTable::SearchIndex {
  private:
   friend class DrugTable;
   std::string names_;                     // every trimmed trade name, slot 0 first
-  std::vector<std::uint32_t> nameStart_;  // where each slot's name starts; one more for the end
+  std::vector<std::uint32_t> nameStart_;  // where each gathered slot's name starts; one more for the end
+  // The order keys of a gathered name: its first sixteen bytes as two numbers.
+  struct NameOrder {
+    std::uint64_t high, low;
+    std::uint32_t length;
+    int slot;
+  };
+  void Forget();
+
   // The table's records (a move of the table leaves them in place) and its last slot.
   const char* records_ = nullptr;
   int slotCount_ = 0;
+  int gathered_ = 0;              // slots 0..gathered_-1 have their names, keys and folded trade name
+  std::vector<NameOrder> order_;  // in slot order until the ranks are made from it
   mutable std::array<LargeBuffer, kFoldedFields.size()> columns_;
 };
 

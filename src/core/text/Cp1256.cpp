@@ -62,7 +62,16 @@ void AppendUtf8(std::string& out, char32_t ch) {
 std::string Cp1256ToUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());
-  for (char c : bytes) AppendUtf8(out, Cp1256ToUnicode(static_cast<unsigned char>(c)));
+  // Runs of ASCII bytes, most of a name, are their own UTF-8 and go in whole.
+  std::size_t ascii = 0;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(bytes[i]);
+    if (byte < 0x80) continue;
+    out.append(bytes.substr(ascii, i - ascii));
+    AppendUtf8(out, Cp1256ToUnicode(byte));
+    ascii = i + 1;
+  }
+  out.append(bytes.substr(ascii));
   return out;
 }
 
