@@ -19,7 +19,7 @@ std::optional<double> Shown(float price) {
 
 // The descriptive columns, from whichever release has the product (the newer first).
 ChangeRow Described(ChangeKind kind, const DrugTable& table, int oldSlot, int newSlot, int slot) {
-  const PriceRow row = MakePriceRow(table, slot);
+  const PriceRow row = MakeProductRow(table, slot);
   ChangeRow change;
   change.kind = kind;
   change.oldSlot = oldSlot;
