@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The release history: recording a full release, the changes between two
-// recorded full releases against the diff of the two tables in memory, a
-// product's price across 24 monthly releases, and the size of their file.
+// The release history: recording a full release after another, the changes
+// between two recorded full releases, computed (against the diff of the two
+// tables in memory) and as kept, a product's price across 24 monthly
+// releases, and the size of their file.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -24,6 +25,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* kRecord = "History/Record a full release";
 constexpr const char* kChanges = "History/Changes between two full releases";
+constexpr const char* kKeptChanges = "History/Changes kept between two full releases";
 constexpr const char* kPriceHistory = "History/Price history of one product, 24 releases";
 constexpr const char* kFileSize = "History/File of 24 monthly releases";
 constexpr double kFileMegabytes = 30;
@@ -42,17 +44,34 @@ void RemoveHistory(const fs::path& file) {
   for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file.string() + suffix);
 }
 
-// Opening the file is part of recording, as `install-db` does both.
+// A history holding the full database as the release of November.
+const fs::path& HistoryOfNovember() {
+  struct History {
+    fs::path file = NewHistoryFile(-1);
+    History() {
+      std::vector<std::string> notes;
+      HistoryStore::OpenToRecord(file, notes).Record(FullTable(), {"2026-11-01", "2026-11-01", "full", "bench"});
+    }
+    ~History() { RemoveHistory(file); }
+  };
+  static const History history;
+  return history.file;
+}
+
+// The next release recorded after the full database, with the changes
+// between the two. Opening the file is part of recording, as `install-db`
+// does both.
 void Record(benchmark::State& state) {
   static int run = 0;
   for (auto _ : state) {
     state.PauseTiming();
     const fs::path file = NewHistoryFile(run++);
+    fs::copy_file(HistoryOfNovember(), file);
     std::vector<std::string> notes;
     state.ResumeTiming();
     {
       HistoryStore store = HistoryStore::OpenToRecord(file, notes);
-      benchmark::DoNotOptimize(store.Record(FullTable(), {"2026-12-01", "2026-12-01", "full", "bench"}).id);
+      benchmark::DoNotOptimize(store.Record(NextFullRelease(), {"2026-12-01", "2026-12-01", "next", "bench"}).id);
     }
     state.PauseTiming();
     RemoveHistory(file);
@@ -60,12 +79,14 @@ void Record(benchmark::State& state) {
   }
 }
 
+// `changes` between two releases: `Between` is ComputedChanges or ChangesBetween.
+template <ReleaseChanges (*Between)(HistoryStore&, std::int64_t, std::int64_t)>
 void Changes(benchmark::State& state) {
   HistoryStore store = HistoryStore::OpenToRead(FullAndNextRecorded().historyFile);
   const std::vector<RecordedRelease> releases = store.Releases();
   std::size_t changes = 0;
   for (auto _ : state) {
-    const ReleaseChanges result = ChangesBetween(store, releases.front().id, releases.back().id);
+    const ReleaseChanges result = Between(store, releases.front().id, releases.back().id);
     changes = result.diff.priceChanges.size();
     benchmark::DoNotOptimize(changes);
   }
@@ -100,11 +121,16 @@ void FileSize(benchmark::State& state) {
 }  // namespace
 
 void RegisterHistoryBenchmarks() {
-  SetTarget(kRecord, {Target::Kind::Below, 1e6, "12000 products into a new history file, opened and recorded", ""});
+  SetTarget(kRecord, {Target::Kind::Below, 1e6,
+                      "12000 products into a history of the release before, opened and recorded with the changes "
+                      "between the two",
+                      ""});
   Timed(benchmark::RegisterBenchmark(kRecord, Record))->MinTime(1)->Repetitions(3);
   SetTarget(kChanges, {Target::Kind::NearOther, 2, "the products that may have changed read back, then diffed",
                        "Diff/Two full databases"});
-  Timed(benchmark::RegisterBenchmark(kChanges, Changes));
+  Timed(benchmark::RegisterBenchmark(kChanges, Changes<ComputedChanges>));
+  SetTarget(kKeptChanges, {Target::Kind::Below, 16000, "the changes kept when the newer was recorded, read back", ""});
+  Timed(benchmark::RegisterBenchmark(kKeptChanges, Changes<ChangesBetween>));
   SetTarget(kPriceHistory, {Target::Kind::Below, 1000, "one product's price in each of 24 recorded releases", ""});
   Timed(benchmark::RegisterBenchmark(kPriceHistory, PriceHistory));
   SetTarget(kFileSize, {Target::Kind::BelowMemory, kFileMegabytes,

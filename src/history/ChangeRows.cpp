@@ -12,14 +12,14 @@
 namespace qv {
 namespace {
 
-std::optional<double> Shown(float price) {
-  const double value = PriceValue(price);
-  return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+// A price as shown (PriceValue), none when it is no number.
+std::optional<double> Finite(double shown) {
+  return std::isfinite(shown) ? std::optional<double>(shown) : std::nullopt;
 }
 
 // The descriptive columns, from whichever release has the product (the newer first).
 ChangeRow Described(ChangeKind kind, const DrugTable& table, int oldSlot, int newSlot, int slot) {
-  const PriceRow row = MakePriceRow(table, slot);
+  const PriceRow row = MakeProductRow(table, slot);
   ChangeRow change;
   change.kind = kind;
   change.oldSlot = oldSlot;
@@ -39,24 +39,26 @@ std::vector<ChangeRow> ChangeRowsOf(const ReleaseChanges& changes) {
   std::vector<ChangeRow> rows;
   const ReleaseDiff& diff = changes.diff;
   for (const auto& price : diff.priceChanges) {
-    const bool rise = PriceValue(price.newPrice) > PriceValue(price.oldPrice);
-    ChangeRow row = Described(rise ? ChangeKind::PriceRise : ChangeKind::PriceCut, changes.after, price.oldSlot,
-                              price.newSlot, price.newSlot);
-    row.oldPrice = Shown(price.oldPrice);
-    row.newPrice = Shown(price.newPrice);
+    // Each price is written out and read back once, not once per column.
+    const double before = PriceValue(price.oldPrice);
+    const double after = PriceValue(price.newPrice);
+    ChangeRow row = Described(after > before ? ChangeKind::PriceRise : ChangeKind::PriceCut, changes.after,
+                              price.oldSlot, price.newSlot, price.newSlot);
+    row.oldPrice = Finite(before);
+    row.newPrice = Finite(after);
     if (row.oldPrice && row.newPrice) row.changeAmount = *row.newPrice - *row.oldPrice;
-    row.changePercent = PriceChangePercent(price);
-    row.changeText = PriceChangeText(price);
+    row.changePercent = PriceChangePercent(before, after);
+    row.changeText = PriceChangeText(before, after);
     rows.push_back(std::move(row));
   }
   for (int slot : diff.added) {
     ChangeRow row = Described(ChangeKind::New, changes.after, 0, slot, slot);
-    row.newPrice = Shown(changes.after.Price(slot));
+    row.newPrice = Finite(PriceValue(changes.after.Price(slot)));
     rows.push_back(std::move(row));
   }
   for (int slot : diff.removed) {
     ChangeRow row = Described(ChangeKind::Withdrawn, changes.before, slot, 0, slot);
-    row.oldPrice = Shown(changes.before.Price(slot));
+    row.oldPrice = Finite(PriceValue(changes.before.Price(slot)));
     rows.push_back(std::move(row));
   }
   for (const auto& other : diff.otherChanges) {

@@ -48,6 +48,15 @@ CREATE TABLE data_files (
   release_id INTEGER NOT NULL REFERENCES release(id)
 ) WITHOUT ROWID;
 )sql",
+    R"sql(
+CREATE TABLE release_changes (
+  from_id INTEGER NOT NULL REFERENCES release(id),
+  to_id INTEGER NOT NULL REFERENCES release(id),
+  hash INTEGER NOT NULL,
+  changes BLOB NOT NULL,
+  PRIMARY KEY (from_id, to_id)
+);
+)sql",
 };
 
 }  // namespace

@@ -4,8 +4,10 @@
 // The version is SQLite's user_version: 0 is a new, empty file; a file of an
 // older version is brought up to this one step by step, in one transaction,
 // when it is opened to record; a file of a newer version is left alone. A
-// reader reads a file of version 1 as it is: it lacks only data_files, which
-// spares reading the data files of a folder whose release is known.
+// reader reads a file of an older version as it is: version 1 lacks
+// data_files, which spares reading the data files of a folder whose release
+// is known, and versions 1 and 2 lack release_changes, which spares
+// computing the changes between a release and its neighbours.
 
 #include <cstdint>
 
@@ -13,7 +15,7 @@
 
 namespace qv {
 
-inline constexpr std::int64_t kHistorySchemaVersion = 2;
+inline constexpr std::int64_t kHistorySchemaVersion = 3;
 
 // The version a history file is at.
 std::int64_t HistorySchemaVersion(SqliteConnection& connection);

@@ -7,7 +7,9 @@
 #include <utility>
 
 #include "ContentHash.h"
+#include "ReleaseChanges.h"
 #include "Sqlite.h"
+#include "StoredChanges.h"
 #include "StoredRecord.h"
 #include "core/os/PathText.h"
 #include "core/release/Release.h"
@@ -172,6 +174,8 @@ RecordOutcome HistoryStore::Record(const DrugTable& drugs, const ReleaseFacts& f
       if (i == 0) step(RecordStep::FirstProduct);
     }
     step(RecordStep::AllProducts);
+    KeepNeighbourChanges(release);
+    step(RecordStep::ChangesKept);
     step(RecordStep::BeforeCommit);
     transaction.Commit();
     return {release, false};
@@ -220,21 +224,21 @@ DrugTable HistoryStore::LoadRelease(std::int64_t id) {
   return table;
 }
 
-DrugTable HistoryStore::LoadSlots(std::int64_t id, const std::vector<int>& slots) {
-  DrugTable table(kFileSlots);
+bool HistoryStore::FillSlots(std::int64_t id, const std::vector<int>& slots, DrugTable& table) {
   try {
     if (!db_) throw HistoryError(PathText(file_) + ": no release " + std::to_string(id) + " is recorded");
     SqliteStatement row(*db_, std::string(kSlotRows) + " AND release_product.slot = ?");
     for (int slot : slots) {
       row.Bind(1, id).Bind(2, std::int64_t{slot});
-      if (row.Step()) FillSlot(row, id, table);
+      if (!row.Step()) return false;
+      FillSlot(row, id, table);
       row.Reset();
     }
   } catch (const SqliteError& error) {
     Fail(error);
   }
   table.Restore();
-  return table;
+  return true;
 }
 
 std::vector<ReleaseSlot> HistoryStore::SlotsOf(std::int64_t id) {
@@ -321,6 +325,38 @@ void HistoryStore::KeepReleaseSeenIn(const std::string& folder, const std::strin
     keep.Bind(1, folder).Bind(2, identity).Bind(3, id).Step();
   } catch (const SqliteError& error) {
     Fail(error);
+  }
+}
+
+void HistoryStore::KeepNeighbourChanges(std::int64_t release) {
+  const std::vector<RecordedRelease> releases = Releases();
+  const std::size_t place = PlaceOfRelease(releases, release, file_);
+  std::vector<std::pair<std::int64_t, std::int64_t>> pairs;
+  if (place > 0) pairs.emplace_back(releases[place - 1].id, release);
+  if (place + 1 < releases.size()) pairs.emplace_back(release, releases[place + 1].id);
+  SqliteStatement keep(*db_,
+                       "INSERT OR REPLACE INTO release_changes (from_id, to_id, hash, changes) VALUES (?, ?, ?, ?)");
+  for (const auto& [from, to] : pairs) {
+    const std::string compact = CompactChanges(ComputedChanges(*this, from, to).diff);
+    keep.Bind(1, from).Bind(2, to).Bind(3, static_cast<std::int64_t>(Fnv1a64(compact))).BindBlob(4, compact);
+    keep.Step();
+    keep.Reset();
+  }
+}
+
+std::optional<ReleaseDiff> HistoryStore::KeptChanges(std::int64_t from, std::int64_t to) {
+  if (!db_ || version_ < 3) return std::nullopt;
+  try {
+    SqliteStatement find(*db_, "SELECT hash, changes FROM release_changes WHERE from_id = ? AND to_id = ?");
+    find.Bind(1, from).Bind(2, to);
+    if (!find.Step()) return std::nullopt;
+    const std::string_view compact = find.Text(1);
+    if (find.Int(0) != static_cast<std::int64_t>(Fnv1a64(compact))) return std::nullopt;
+    return ExpandChanges(compact);
+  } catch (const SqliteError& error) {
+    // A table gone from the file is one more way of not having them kept.
+    if (error.Busy()) Fail(error);
+    return std::nullopt;
   }
 }
 

@@ -20,6 +20,7 @@
 
 #include "core/data/DrugTable.h"
 #include "core/release/ProductKey.h"
+#include "core/release/ReleaseDiff.h"
 
 namespace qv {
 
@@ -47,7 +48,7 @@ struct RecordedRelease {
 };
 
 // The steps of a recording at which a test can make it fail.
-enum class RecordStep { Begun, ReleaseRow, FirstProduct, AllProducts, BeforeCommit };
+enum class RecordStep { Begun, ReleaseRow, FirstProduct, AllProducts, ChangesKept, BeforeCommit };
 using RecordStepCheck = std::function<void(RecordStep)>;
 
 struct RecordOutcome {
@@ -90,14 +91,15 @@ class HistoryStore {
 
   // Oldest first: by the date of their data, then in the order recorded.
   std::vector<RecordedRelease> Releases();
-  // Records the products of `drugs` as one release, all or nothing; a
-  // release of the same content hash is recorded once.
+  // Records the products of `drugs` as one release, with the changes
+  // between it and each release next to it in the order of Releases(), all
+  // or nothing; a release of the same content hash is recorded once.
   RecordOutcome Record(const DrugTable& drugs, const ReleaseFacts& facts, const RecordStepCheck& check = {});
   // A recorded release as the drug table it was, slot for slot.
   DrugTable LoadRelease(std::int64_t id);
-  // The same with only `slots` (ascending) filled; every other slot is an
-  // empty record.
-  DrugTable LoadSlots(std::int64_t id, const std::vector<int>& slots);
+  // Writes the release's records of `slots` (ascending) into `table`, which
+  // has kFileSlots slots; false when one of them holds no product in it.
+  bool FillSlots(std::int64_t id, const std::vector<int>& slots, DrugTable& table);
   // What the release holds in each slot, in slot order, without the records.
   std::vector<ReleaseSlot> SlotsOf(std::int64_t id);
   std::optional<std::int64_t> FindProduct(const ProductKey& key);
@@ -114,10 +116,17 @@ class HistoryStore {
   // Keeps that the files of `folder`, as `identity`, hold release `id`.
   void KeepReleaseSeenIn(const std::string& folder, const std::string& identity, std::int64_t id);
 
+  // The changes from release `from` to release `to` as kept when either was
+  // recorded; none when they were not kept (another pair, a file of an older
+  // version) or what is kept does not check.
+  std::optional<ReleaseDiff> KeptChanges(std::int64_t from, std::int64_t to);
+
  private:
   HistoryStore(std::filesystem::path file, std::unique_ptr<SqliteConnection> db, std::int64_t version);
   [[noreturn]] void Fail(const SqliteError& error) const;
   void FillSlot(SqliteStatement& row, std::int64_t id, DrugTable& table);
+  // Computes and keeps the changes between `release` and its neighbours.
+  void KeepNeighbourChanges(std::int64_t release);
 
   std::filesystem::path file_;
   std::unique_ptr<SqliteConnection> db_;  // null: the file holds no history yet

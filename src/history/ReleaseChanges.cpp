@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/os/PathText.h"
+#include "core/release/ProductKey.h"
 
 namespace qv {
 namespace {
@@ -50,6 +51,45 @@ std::pair<std::vector<int>, std::vector<int>> SlotsToCompare(const std::vector<R
   return slots;
 }
 
+// The slots of each release the diff names, ascending.
+std::pair<std::vector<int>, std::vector<int>> SlotsNamed(const ReleaseDiff& diff) {
+  std::pair<std::vector<int>, std::vector<int>> slots{diff.removed, diff.added};
+  for (const PriceChange& change : diff.priceChanges) {
+    slots.first.push_back(change.oldSlot);
+    slots.second.push_back(change.newSlot);
+  }
+  for (const FieldChanges& change : diff.otherChanges) {
+    slots.first.push_back(change.oldSlot);
+    slots.second.push_back(change.newSlot);
+  }
+  for (std::vector<int>* side : {&slots.first, &slots.second}) {
+    std::sort(side->begin(), side->end());
+    side->erase(std::unique(side->begin(), side->end()), side->end());
+  }
+  return slots;
+}
+
+// Every pair the kept changes name is of one product in both releases, and
+// every slot they name holds a product: what does not agree was not kept by
+// this program.
+bool PairsAgree(const ReleaseChanges& changes) {
+  const auto samePair = [&](int oldSlot, int newSlot) {
+    return KeyOf(changes.before, oldSlot) == KeyOf(changes.after, newSlot);
+  };
+  return std::all_of(changes.diff.priceChanges.begin(), changes.diff.priceChanges.end(),
+                     [&](const PriceChange& c) { return samePair(c.oldSlot, c.newSlot); }) &&
+         std::all_of(changes.diff.otherChanges.begin(), changes.diff.otherChanges.end(),
+                     [&](const FieldChanges& c) { return samePair(c.oldSlot, c.newSlot); });
+}
+
+// The prices of the slots each price change names, as the diff gives them.
+void FillPrices(ReleaseChanges& changes) {
+  for (PriceChange& change : changes.diff.priceChanges) {
+    change.oldPrice = changes.before.Price(change.oldSlot);
+    change.newPrice = changes.after.Price(change.newSlot);
+  }
+}
+
 }  // namespace
 
 std::size_t PlaceOfRelease(const std::vector<RecordedRelease>& releases, std::int64_t id,
@@ -84,11 +124,32 @@ std::string ChangesTitle(const RecordedRelease& from, const RecordedRelease& to)
 }
 
 ReleaseChanges ChangesBetween(HistoryStore& store, std::int64_t from, std::int64_t to) {
+  if (std::optional<ReleaseDiff> kept = store.KeptChanges(from, to)) {
+    const std::vector<RecordedRelease> releases = store.Releases();
+    const auto [beforeSlots, afterSlots] = SlotsNamed(*kept);
+    ReleaseChanges changes{releases[PlaceOfRelease(releases, from, store.File())],
+                           releases[PlaceOfRelease(releases, to, store.File())], DrugTable::Sparse(kFileSlots),
+                           DrugTable::Sparse(kFileSlots), std::move(*kept)};
+    if (store.FillSlots(from, beforeSlots, changes.before) && store.FillSlots(to, afterSlots, changes.after) &&
+        PairsAgree(changes)) {
+      FillPrices(changes);
+      return changes;
+    }
+  }
+  return ComputedChanges(store, from, to);
+}
+
+ReleaseChanges ComputedChanges(HistoryStore& store, std::int64_t from, std::int64_t to) {
   const std::vector<RecordedRelease> releases = store.Releases();
-  const RecordedRelease& older = releases[PlaceOfRelease(releases, from, store.File())];
-  const RecordedRelease& newer = releases[PlaceOfRelease(releases, to, store.File())];
   const auto [beforeSlots, afterSlots] = SlotsToCompare(store.SlotsOf(from), store.SlotsOf(to));
-  ReleaseChanges changes{older, newer, store.LoadSlots(from, beforeSlots), store.LoadSlots(to, afterSlots), {}};
+  ReleaseChanges changes{releases[PlaceOfRelease(releases, from, store.File())],
+                         releases[PlaceOfRelease(releases, to, store.File())],
+                         DrugTable(kFileSlots),
+                         DrugTable(kFileSlots),
+                         {}};
+  if (!store.FillSlots(from, beforeSlots, changes.before) || !store.FillSlots(to, afterSlots, changes.after)) {
+    throw HistoryError(PathText(store.File()) + ": the releases' products cannot be read back");
+  }
   changes.diff = DiffReleases(changes.before, changes.after);
   return changes;
 }

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// What changed between two recorded releases, found by the one diff of
-// releases (ReleaseDiff) over the products that may have changed: those
-// whose slots in the two releases do not pair one for one with the same
-// record and the same shown price. The others, which the diff would pair
-// and find unchanged, are never read back.
+// What changed between two recorded releases: as the history kept them when
+// either release was recorded, else found by the one diff of releases
+// (ReleaseDiff) over the products that may have changed: those whose slots
+// in the two releases do not pair one for one with the same record and the
+// same shown price. The others, which the diff would pair and find
+// unchanged, are never read back.
 
 #include <cstdint>
 #include <filesystem>
@@ -20,9 +21,9 @@ namespace qv {
 struct ReleaseChanges {
   RecordedRelease from;
   RecordedRelease to;
-  // The releases `from` and `to` slot for slot, holding the products that
-  // may have changed (every slot the diff names among them); the other slots
-  // are empty records.
+  // The releases `from` and `to` slot for slot, holding every slot the diff
+  // names; no other slot is to be read (when computed they hold the other
+  // products that may have changed and empty records, when kept zero bytes).
   DrugTable before;
   DrugTable after;
   ReleaseDiff diff;
@@ -44,6 +45,10 @@ std::string ShownDate(const std::string& isoDate);
 // "Prices of 1 Dec 2026 against 1 Nov 2026": the dates of the two releases' data.
 std::string ChangesTitle(const RecordedRelease& from, const RecordedRelease& to);
 
+// The changes as kept, or computed when they were not or what is kept does
+// not agree with the releases.
 ReleaseChanges ChangesBetween(HistoryStore& store, std::int64_t from, std::int64_t to);
+// The changes computed, whether kept or not.
+ReleaseChanges ComputedChanges(HistoryStore& store, std::int64_t from, std::int64_t to);
 
 }  // namespace qv

@@ -13,6 +13,7 @@
 #include "core/data/ClassTable.h"
 #include "core/data/DataFiles.h"
 #include "core/release/Release.h"
+#include "history/HistorySchema.h"
 #include "history/ReleaseChanges.h"
 #include "history/ReleaseInFolder.h"
 #include "history/ReleaseRecording.h"
@@ -139,7 +140,7 @@ TEST_F(ReleaseInFolderTest, AnInstallKeepsTheFolderItInstalledInto) {
 TEST_F(ReleaseInFolderTest, AHistoryOfTheVersionBeforeIsReadAndBroughtUp) {
   {
     SqliteConnection db(history_, SqliteConnection::Mode::ReadWriteCreate, 0);
-    db.Execute("DROP TABLE data_files; PRAGMA user_version = 1");
+    db.Execute("DROP TABLE data_files; DROP TABLE release_changes; PRAGMA user_version = 1");
   }
   {
     HistoryStore store = HistoryStore::OpenToRead(history_);
@@ -151,7 +152,8 @@ TEST_F(ReleaseInFolderTest, AHistoryOfTheVersionBeforeIsReadAndBroughtUp) {
   HistoryStore store = OpenToRecord();
   EXPECT_TRUE(KeepReleaseInFolder(store, inUse_, 2, novemberHash_));
   EXPECT_EQ(store.Record(December(), FactsFor("12")).id, 3);
-  EXPECT_EQ(SqliteConnection(history_, SqliteConnection::Mode::ReadOnly, 0).QueryInt("PRAGMA user_version"), 2);
+  EXPECT_EQ(SqliteConnection(history_, SqliteConnection::Mode::ReadOnly, 0).QueryInt("PRAGMA user_version"),
+            kHistorySchemaVersion);
   EXPECT_EQ(RecordedReleaseIn(store, ReleasesHashingNowhere(), inUse_), 2);
   EXPECT_EQ(store.Releases().size(), 3u);
 }

@@ -58,9 +58,18 @@ DrugTable::DrugTable(int slotCount, Unfilled)
   FillEmptyRecord(MutableRecord(0));
 }
 
+DrugTable::DrugTable(int slotCount, LargeBuffer bytes) : slotCount_(slotCount), bytes_(std::move(bytes)) {
+  FillEmptyRecord(MutableRecord(0));
+}
+
 DrugTable::DrugTable(int slotCount) : DrugTable(slotCount, Unfilled{}) { EmptyFrom(0); }
 
 DrugTable DrugTable::ForLoading(int slotCount) { return DrugTable(slotCount, Unfilled{}); }
+
+DrugTable DrugTable::Sparse(int slotCount) {
+  const int slots = slotCount < 0 ? 0 : slotCount;
+  return DrugTable(slots, LargeBuffer::Zeroed(static_cast<std::size_t>(slots + 1) * kRecordSize));
+}
 
 void DrugTable::EmptyFrom(std::size_t offset) {
   Changed(1 + static_cast<int>(offset / kRecordSize));

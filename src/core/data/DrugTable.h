@@ -35,6 +35,11 @@ class DrugTable {
   // is an empty record; the loader reads over the rest and then calls
   // EmptyFrom() for whatever it did not read.
   static DrugTable ForLoading(int slotCount);
+  // Slots 0..slotCount for a reader of a few slots it writes itself: slot 0
+  // is an empty record, every other slot all zero bytes until written, and
+  // the memory of a slot never written is never touched. Only the slots
+  // written are to be read.
+  static DrugTable Sparse(int slotCount);
   ~DrugTable();
   DrugTable(DrugTable&&) noexcept;
   DrugTable& operator=(DrugTable&&) noexcept;
@@ -82,6 +87,7 @@ class DrugTable {
   int slotCount_;
   struct Unfilled {};
   DrugTable(int slotCount, Unfilled);
+  DrugTable(int slotCount, LargeBuffer bytes);
   // Slots from `slot` on have new bytes: what was built from them goes.
   void Changed(int slot);
   void RankNames() const;
@@ -95,12 +101,12 @@ class DrugTable {
 
 // Folded copies of the searched fields and the list ranks.
 struct DrugTable::SearchIndex {
-  static constexpr std::array<Field, 7> kFoldedFields = {
-      Field::TradeName, Field::GenericName, Field::Company, Field::SecondCompany,
-      Field::PharmClass, Field::InfoText, Field::DosageForm};
+  static constexpr std::array<Field, 7> kFoldedFields = {Field::TradeName,     Field::GenericName, Field::Company,
+                                                         Field::SecondCompany, Field::PharmClass,  Field::InfoText,
+                                                         Field::DosageForm};
 
-  std::vector<int> rank;         // rank[slot]: place of the trimmed trade name in list order
-  std::vector<int> slotAtRank;   // the inverse of rank
+  std::vector<int> rank;        // rank[slot]: place of the trimmed trade name in list order
+  std::vector<int> slotAtRank;  // the inverse of rank
 
   // The folded column of a field, (N+1) * width bytes, slot 0 first, folded
   // on its first use; null for a field not folded.

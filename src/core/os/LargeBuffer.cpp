@@ -39,6 +39,14 @@ LargeBuffer::LargeBuffer(std::size_t size) : data_(Allocate(size)), size_(size) 
   if (data_ == nullptr) throw std::bad_alloc();
 }
 
+LargeBuffer::LargeBuffer(char* data, std::size_t size) : data_(data), size_(size) {
+  if (data_ == nullptr) throw std::bad_alloc();
+}
+
+LargeBuffer LargeBuffer::Zeroed(std::size_t size) {
+  return LargeBuffer(static_cast<char*>(std::calloc(size == 0 ? 1 : size, 1)), size);
+}
+
 LargeBuffer::~LargeBuffer() { std::free(data_); }
 
 LargeBuffer::LargeBuffer(LargeBuffer&& other) noexcept

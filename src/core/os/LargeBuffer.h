@@ -13,6 +13,10 @@ class LargeBuffer {
  public:
   LargeBuffer() = default;
   explicit LargeBuffer(std::size_t size);  // throws std::bad_alloc
+  // A block of zero bytes in pages of the usual size, which the system
+  // gives already zeroed and only as they are first touched: for an owner
+  // that writes a few scattered parts of it.
+  static LargeBuffer Zeroed(std::size_t size);  // throws std::bad_alloc
   ~LargeBuffer();
   LargeBuffer(LargeBuffer&& other) noexcept;
   LargeBuffer& operator=(LargeBuffer&& other) noexcept;
@@ -24,6 +28,8 @@ class LargeBuffer {
   std::size_t size() const { return size_; }
 
  private:
+  LargeBuffer(char* data, std::size_t size);
+
   char* data_ = nullptr;
   std::size_t size_ = 0;
 };

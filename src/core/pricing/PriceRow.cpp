@@ -48,7 +48,7 @@ std::string NoDrugText(int slot) { return "slot " + std::to_string(slot) + " hol
 
 std::string_view FamilyOf(const DrugTable& table, const PriceRow& row) { return DosageFamily(table, row.slot); }
 
-PriceRow MakePriceRow(const DrugTable& table, int slot) {
+PriceRow MakeProductRow(const DrugTable& table, int slot) {
   PriceRow row;
   row.slot = slot;
   row.tradeName = table.Trimmed(slot, Field::TradeName);
@@ -63,7 +63,11 @@ PriceRow MakePriceRow(const DrugTable& table, int slot) {
     row.amountPerContainer = amount->amount;
   }
   row.company = table.Trimmed(slot, Field::Company);
+  return row;
+}
 
+PriceRow MakePriceRow(const DrugTable& table, int slot) {
+  PriceRow row = MakeProductRow(table, slot);
   const float stored = table.Price(slot);
   if (!std::isfinite(stored)) {
     row.problem = PriceProblem::NotANumber;

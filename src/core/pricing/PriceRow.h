@@ -37,8 +37,8 @@ struct PriceRow {
   std::string_view packUnit;
   PriceBasis basis = PriceBasis::PackUnit;  // what the price per unit is counted in
   double amountPerContainer = 1;            // ml or g per pack unit; 1 for the pack unit itself
-  double price = 0;                 // restored; meaningful only without a price problem
-  std::optional<double> unitPrice;  // price / (pack count x amount); none when there is a problem
+  double price = 0;                         // restored; meaningful only without a price problem
+  std::optional<double> unitPrice;          // price / (pack count x amount); none when there is a problem
   PriceProblem problem = PriceProblem::None;
   std::string_view company;
 
@@ -67,6 +67,10 @@ std::string NoDrugText(int slot);
 
 // The row of `slot`, which must be a slot of the table.
 PriceRow MakePriceRow(const DrugTable& table, int slot);
+// The same without the price: the product's names, strength, form, pack and
+// company, read from its record alone (the table's price values, made for
+// every slot at once, are not asked for).
+PriceRow MakeProductRow(const DrugTable& table, int slot);
 std::vector<PriceRow> MakePriceRows(const DrugTable& table, std::span<const int> slots);
 
 }  // namespace qv

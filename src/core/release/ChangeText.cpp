@@ -19,8 +19,12 @@ std::string ProductLabel(const DrugTable& table, int slot) {
 }
 
 std::string PriceChangeText(const PriceChange& change) {
-  if (PriceValue(change.newPrice) == 0 && PriceValue(change.oldPrice) != 0) return "no price";
-  const auto percent = PriceChangePercent(change);
+  return PriceChangeText(PriceValue(change.oldPrice), PriceValue(change.newPrice));
+}
+
+std::string PriceChangeText(double shownBefore, double shownAfter) {
+  if (shownAfter == 0 && shownBefore != 0) return "no price";
+  const auto percent = PriceChangePercent(shownBefore, shownAfter);
   return percent ? PercentText(*percent) + "%" : std::string();
 }
 

@@ -16,5 +16,7 @@ std::string ProductLabel(const DrugTable& table, int slot);
 // The change in percent with its sign and one decimal ("+10.0%"); "no price"
 // when the new price is 0; empty when there is no percent (from a price of 0).
 std::string PriceChangeText(const PriceChange& change);
+// The same from the two prices as shown (PriceValue).
+std::string PriceChangeText(double shownBefore, double shownAfter);
 
 }  // namespace qv

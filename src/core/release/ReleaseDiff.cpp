@@ -47,10 +47,12 @@ double Rise(const PriceChange& change) {
 }  // namespace
 
 std::optional<double> PriceChangePercent(const PriceChange& change) {
-  const double before = PriceValue(change.oldPrice);
-  const double after = PriceValue(change.newPrice);
-  if (before == 0 || !std::isfinite(before) || !std::isfinite(after)) return std::nullopt;
-  return (after - before) / std::fabs(before) * 100.0;
+  return PriceChangePercent(PriceValue(change.oldPrice), PriceValue(change.newPrice));
+}
+
+std::optional<double> PriceChangePercent(double shownBefore, double shownAfter) {
+  if (shownBefore == 0 || !std::isfinite(shownBefore) || !std::isfinite(shownAfter)) return std::nullopt;
+  return (shownAfter - shownBefore) / std::fabs(shownBefore) * 100.0;
 }
 
 ReleaseDiff DiffReleases(const DrugTable& before, const DrugTable& after) {

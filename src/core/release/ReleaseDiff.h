@@ -39,6 +39,9 @@ ReleaseDiff DiffReleases(const DrugTable& before, const DrugTable& after);
 // The change in percent of the old price; none when the old price is 0 or
 // either price is not a finite number.
 std::optional<double> PriceChangePercent(const PriceChange& change);
+// The same from the two prices as shown (PriceValue), for a caller that has
+// them already: each is made by writing the price out and reading it back.
+std::optional<double> PriceChangePercent(double shownBefore, double shownAfter);
 
 // "2 added, 1 removed, 3 price changes (2 up, 1 down), 1 with other changes"
 std::string DiffSummary(const ReleaseDiff& diff);
