@@ -38,27 +38,23 @@ std::string ErrorAnswer(const std::string& message, const std::optional<std::str
 std::string ResultAnswer(const std::string& printed, bool printedJson, const std::optional<std::string>& id) {
   Json answer = AnswerHead(id);
   answer["ok"] = true;
-  // The result goes after the answer's other members: the answer without its closing brace, then it.
-  std::string text = JsonText(answer);
-  text.back() = ',';
-  text += R"("result":)";
   if (printedJson && !printed.empty()) {
-    // The printed JSON goes in as it stands.
-    text.append(printed, 0, printed.find_last_not_of('\n') + 1);
-    return text + "}\n";
+    // The printed JSON goes in as it stands: the answer without its closing brace, then it.
+    const std::string head = JsonText(answer);
+    return head.substr(0, head.size() - 1) + R"(,"result":)" + printed.substr(0, printed.find_last_not_of('\n') + 1) +
+           "}\n";
   }
-  // The lines, each written as a JSON string straight into the answer.
-  text += '[';
+  Json lines = Json::array();
   for (std::size_t start = 0; start < printed.size();) {
     std::size_t end = printed.find('\n', start);
     if (end == std::string::npos) end = printed.size();
     // A line ends at LF or CR LF (CSV output): the CR is part of the end, not of the line.
     const std::size_t cut = end > start && printed[end - 1] == '\r' ? end - 1 : end;
-    if (start > 0) text += ',';
-    AppendJsonString(text, std::string_view(printed).substr(start, cut - start));
+    lines.push_back(printed.substr(start, cut - start));
     start = end + 1;
   }
-  return text + "]}\n";
+  answer["result"] = std::move(lines);
+  return JsonText(answer) + "\n";
 }
 
 std::string Answer(const std::string& line, const GivenOptions& batchOptions) {

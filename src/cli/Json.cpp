@@ -49,73 +49,6 @@ std::string ExponentForm(const Digits& d) {
   return text + (exponent < 0 ? "e-" : "e+") + (number.size() < 2 ? "0" : "") + number;
 }
 
-// The bytes of the UTF-8 sequence that starts `text` (whose first byte is
-// 0x80 or above), or 0 when it is not a valid one: no overlong forms, no
-// surrogates, nothing past U+10FFFF.
-std::size_t SequenceLength(std::string_view text) {
-  const auto byte = [&](std::size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0u; };
-  const auto within = [&](std::size_t i, unsigned low, unsigned high) { return byte(i) >= low && byte(i) <= high; };
-  const unsigned lead = byte(0);
-  if (lead >= 0xC2 && lead <= 0xDF) return within(1, 0x80, 0xBF) ? 2 : 0;
-  if (lead >= 0xE0 && lead <= 0xEF) {
-    const unsigned low = lead == 0xE0 ? 0xA0 : 0x80;
-    const unsigned high = lead == 0xED ? 0x9F : 0xBF;
-    return within(1, low, high) && within(2, 0x80, 0xBF) ? 3 : 0;
-  }
-  if (lead >= 0xF0 && lead <= 0xF4) {
-    const unsigned low = lead == 0xF0 ? 0x90 : 0x80;
-    const unsigned high = lead == 0xF4 ? 0x8F : 0xBF;
-    return within(1, low, high) && within(2, 0x80, 0xBF) && within(3, 0x80, 0xBF) ? 4 : 0;
-  }
-  return 0;
-}
-
-// A valid UTF-8 text as nlohmann's dump writes a string: '"' and '\\' and the
-// control characters escaped (short forms where JSON has them, else \u00xx),
-// every other character as it is. False, with nothing appended, for a text
-// that is not valid UTF-8, whose bad bytes the dump replaces.
-bool AppendValidString(std::string& out, std::string_view text) {
-  const std::size_t start = out.size();
-  out += '"';
-  std::size_t plain = 0;  // the start of the bytes not yet appended
-  for (std::size_t i = 0; i < text.size();) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (c >= 0x80) {
-      const std::size_t length = SequenceLength(text.substr(i));
-      if (length == 0) {
-        out.resize(start);
-        return false;
-      }
-      i += length;
-      continue;
-    }
-    if (c >= 0x20 && c != '"' && c != '\\') {
-      ++i;
-      continue;
-    }
-    out.append(text.substr(plain, i - plain));
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\b': out += "\\b"; break;
-      case '\t': out += "\\t"; break;
-      case '\n': out += "\\n"; break;
-      case '\f': out += "\\f"; break;
-      case '\r': out += "\\r"; break;
-      default: {
-        constexpr char kHex[] = "0123456789abcdef";
-        out += "\\u00";
-        out += kHex[c >> 4];
-        out += kHex[c & 0xF];
-      }
-    }
-    plain = ++i;
-  }
-  out.append(text.substr(plain));
-  out += '"';
-  return true;
-}
-
 void Write(const Json& value, std::string& out) {
   switch (value.type()) {
     case Json::value_t::object: {
@@ -124,7 +57,7 @@ void Write(const Json& value, std::string& out) {
       for (const auto& [key, member] : value.items()) {
         if (!first) out += ',';
         first = false;
-        AppendJsonString(out, key);
+        out += Json(key).dump(-1, ' ', false, Json::error_handler_t::replace);
         out += ':';
         Write(member, out);
       }
@@ -143,7 +76,6 @@ void Write(const Json& value, std::string& out) {
       return;
     }
     case Json::value_t::number_float: out += JsonNumberText(value.get<double>()); return;
-    case Json::value_t::string: AppendJsonString(out, value.get_ref<const std::string&>()); return;
     default: out += value.dump(-1, ' ', false, Json::error_handler_t::replace);
   }
 }
@@ -159,11 +91,6 @@ std::string JsonNumberText(double value) {
   const std::string fixed = FixedForm(digits);
   const std::string exponent = ExponentForm(digits);
   return (value < 0 ? "-" : "") + (fixed.size() <= exponent.size() ? fixed : exponent);
-}
-
-void AppendJsonString(std::string& out, std::string_view utf8) {
-  if (!AppendValidString(out, utf8))
-    out += Json(std::string(utf8)).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 std::string JsonText(const Json& value) {

@@ -8,7 +8,6 @@
 // "5e-04", "1.5e+17"); a number that is not finite is null.
 
 #include <string>
-#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -22,9 +21,5 @@ std::string JsonText(const Json& value);
 
 // A number as JsonText writes it.
 std::string JsonNumberText(double value);
-
-// A text as JsonText writes a string, quotes and escapes included, appended
-// to `out`: for a long list of texts, without making a Json value of each.
-void AppendJsonString(std::string& out, std::string_view utf8);
 
 }  // namespace qv::cli
