@@ -151,7 +151,7 @@ TEST(SearchColumns, NamesGatheredBeforeARecordIsWrittenFollowTheRecord) {
       {"written in a gathered slot", 6, 3},
       {"written in the first slot not gathered", 6, 6},
       {"written past the gathered slots", 4, 9},
-      {"written after every slot was gathered", kSlots + 1, 5},
+      {"written after every slot was gathered", kColumnSlots + 1, 5},
   };
   for (const auto& c : cases) {
     DrugTable gathered = SearchedTable();
@@ -165,7 +165,7 @@ TEST(SearchColumns, NamesGatheredBeforeARecordIsWrittenFollowTheRecord) {
     const auto& built = gathered.Index();
     const auto& expected = fresh.Index();
     EXPECT_EQ(built.slotAtRank, expected.slotAtRank) << c.what;
-    for (int slot = 0; slot <= kSlots; ++slot) {
+    for (int slot = 0; slot <= kColumnSlots; ++slot) {
       EXPECT_EQ(built.TradeName(slot), expected.TradeName(slot)) << c.what << " slot " << slot;
       EXPECT_EQ(built.Folded(Field::TradeName, slot), expected.Folded(Field::TradeName, slot))
           << c.what << " slot " << slot;
