@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Json.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -49,7 +50,18 @@ std::string ExponentForm(const Digits& d) {
   return text + (exponent < 0 ? "e-" : "e+") + (number.size() < 2 ? "0" : "") + number;
 }
 
+bool HoldsFraction(const Json& value) {
+  if (value.is_number_float()) return true;
+  return value.is_structured() && std::any_of(value.begin(), value.end(), HoldsFraction);
+}
+
 void Write(const Json& value, std::string& out) {
+  // nlohmann writes everything but a number with a fraction as we do: a
+  // value without one goes out in one call, not element by element.
+  if (!HoldsFraction(value)) {
+    out += value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return;
+  }
   switch (value.type()) {
     case Json::value_t::object: {
       out += '{';
@@ -75,8 +87,7 @@ void Write(const Json& value, std::string& out) {
       out += ']';
       return;
     }
-    case Json::value_t::number_float: out += JsonNumberText(value.get<double>()); return;
-    default: out += value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    default: out += JsonNumberText(value.get<double>());  // the only value left: a number with a fraction
   }
 }
 
