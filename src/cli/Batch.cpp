@@ -35,26 +35,29 @@ std::string ErrorAnswer(const std::string& message, const std::optional<std::str
 }
 
 // What a command printed: the JSON it printed (--json), else its lines.
-std::string ResultAnswer(const std::string& printed, bool printedJson, const std::optional<std::string>& id) {
+std::string ResultAnswer(std::vector<std::string> printed, bool printedJson, const std::optional<std::string>& id) {
   Json answer = AnswerHead(id);
   answer["ok"] = true;
   if (printedJson && !printed.empty()) {
     // The printed JSON goes in as it stands: the answer without its closing brace, then it.
-    const std::string head = JsonText(answer);
-    return head.substr(0, head.size() - 1) + R"(,"result":)" + printed.substr(0, printed.find_last_not_of('\n') + 1) +
-           "}\n";
+    std::string text = JsonText(answer);
+    text.pop_back();
+    text += R"(,"result":)";
+    for (const auto& line : printed) text.append(line).append("\n");
+    text.erase(text.find_last_not_of('\n') + 1);
+    return text + "}\n";
   }
   Json lines = Json::array();
-  for (std::size_t start = 0; start < printed.size();) {
-    std::size_t end = printed.find('\n', start);
-    if (end == std::string::npos) end = printed.size();
+  lines.get_ref<Json::array_t&>().reserve(printed.size());
+  for (auto& line : printed) {
     // A line ends at LF or CR LF (CSV output): the CR is part of the end, not of the line.
-    const std::size_t cut = end > start && printed[end - 1] == '\r' ? end - 1 : end;
-    lines.push_back(printed.substr(start, cut - start));
-    start = end + 1;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
   }
   answer["result"] = std::move(lines);
-  return JsonText(answer) + "\n";
+  std::string text = JsonText(answer);
+  text += '\n';
+  return text;
 }
 
 std::string Answer(const std::string& line, const GivenOptions& batchOptions) {
@@ -67,16 +70,17 @@ std::string Answer(const std::string& line, const GivenOptions& batchOptions) {
   std::vector<std::string> arguments = {"qorvanta-cli"};
   arguments.insert(arguments.end(), words, split.words.end());
   bool json = false;
-  std::string printed;
+  std::vector<std::string> printed;
   try {
-    const CapturedOutput capture(printed);
+    CapturedOutput capture;
     if (const int code = RunBatchLine(arguments, batchOptions, json); code != kExitOk) {
       return ErrorAnswer("the command ended with status " + std::to_string(code), id);
     }
+    printed = capture.TakeLines();
   } catch (const CliError& error) {
     return ErrorAnswer(error.message, id);
   }
-  return ResultAnswer(printed, json, id);
+  return ResultAnswer(std::move(printed), json, id);
 }
 
 // Reads one line (without its line end) into `line`; false at the end of the

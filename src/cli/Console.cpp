@@ -4,20 +4,21 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "CliError.h"
 
 namespace qv::cli {
 namespace {
 
-std::string* capture = nullptr;
+CapturedOutput* capture = nullptr;
 int firstWriteError = 0;  // errno of the first write to stdout that failed
 
 }  // namespace
 
 void WriteOut(std::string_view utf8) {
   if (capture != nullptr) {
-    capture->append(utf8);
+    capture->Keep(utf8, false);
     return;
   }
   if (std::fwrite(utf8.data(), 1, utf8.size(), stdout) != utf8.size() && firstWriteError == 0) {
@@ -42,11 +43,38 @@ void AbandonOutput() {
   firstWriteError = 0;
 }
 
-CapturedOutput::CapturedOutput(std::string& into) : previous_(capture) { capture = &into; }
+CapturedOutput::CapturedOutput() : previous_(capture) { capture = this; }
 
 CapturedOutput::~CapturedOutput() { capture = previous_; }
 
+std::vector<std::string> CapturedOutput::TakeLines() {
+  lastLineOpen_ = false;
+  return std::exchange(lines_, {});
+}
+
+void CapturedOutput::Keep(std::string_view utf8, bool endsLine) {
+  while (!utf8.empty()) {
+    const std::size_t end = utf8.find('\n');
+    const std::string_view piece = utf8.substr(0, end);
+    if (lastLineOpen_) {
+      lines_.back().append(piece);
+    } else {
+      lines_.emplace_back(piece);
+    }
+    lastLineOpen_ = end == std::string_view::npos;
+    if (lastLineOpen_) break;
+    utf8.remove_prefix(end + 1);
+  }
+  if (!endsLine) return;
+  if (!lastLineOpen_) lines_.emplace_back();
+  lastLineOpen_ = false;
+}
+
 void WriteOutLine(std::string_view utf8) {
+  if (capture != nullptr) {
+    capture->Keep(utf8, true);
+    return;
+  }
   WriteOut(utf8);
   WriteOut("\n");
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qv::cli {
 
@@ -20,17 +21,28 @@ void FinishOutput();
 // forgets a failure to write it, which the exit status 2 covers already.
 void AbandonOutput();
 
-// While one exists, WriteOut appends to `into` instead of writing to stdout:
-// a batch answers with what a command would have printed.
+// While one exists, WriteOut keeps what would go to standard output, line by
+// line: a batch answers with what a command would have printed.
 class CapturedOutput {
  public:
-  explicit CapturedOutput(std::string& into);
+  CapturedOutput();
   ~CapturedOutput();
   CapturedOutput(const CapturedOutput&) = delete;
   CapturedOutput& operator=(const CapturedOutput&) = delete;
 
+  // The lines written, each without its '\n' (a '\r' before it stays); text
+  // after the last '\n' is a line too.
+  std::vector<std::string> TakeLines();
+
  private:
-  std::string* previous_;
+  friend void WriteOut(std::string_view utf8);
+  friend void WriteOutLine(std::string_view utf8);
+  // `utf8`, then a line end when `endsLine`: a line written whole is kept in one step.
+  void Keep(std::string_view utf8, bool endsLine);
+
+  std::vector<std::string> lines_;
+  bool lastLineOpen_ = false;  // the last line has not had its '\n' yet
+  CapturedOutput* previous_;
 };
 
 }  // namespace qv::cli
