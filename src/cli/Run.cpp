@@ -23,18 +23,21 @@ std::vector<std::string> OptionNames(const Option& option) {
 
 // One parser knows the options of every command, so that an option may stand
 // before the command name as well as after it; each option found is checked
-// against the command afterwards.
-std::vector<OptionSpec> AllOptions() {
-  std::vector<OptionSpec> specs;
-  std::set<std::string> added;
-  auto add = [&](const Option& option) {
-    if (!added.insert(option.name).second) return;
-    specs.push_back({OptionNames(option), !option.valueName.empty()});
-  };
-  for (const auto& option : kCommonOptions) add(option);
-  for (const auto& command : AllCommands()) {
-    for (const auto& option : command->Options()) add(option);
-  }
+// against the command afterwards. Made once: a batch parses many lines.
+const std::vector<OptionSpec>& AllOptions() {
+  static const std::vector<OptionSpec> specs = [] {
+    std::vector<OptionSpec> list;
+    std::set<std::string> added;
+    auto add = [&](const Option& option) {
+      if (!added.insert(option.name).second) return;
+      list.push_back({OptionNames(option), !option.valueName.empty()});
+    };
+    for (const auto& option : kCommonOptions) add(option);
+    for (const auto& command : AllCommands()) {
+      for (const auto& option : command->Options()) add(option);
+    }
+    return list;
+  }();
   return specs;
 }
 
