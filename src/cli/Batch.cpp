@@ -35,7 +35,7 @@ std::string ErrorAnswer(const std::string& message, const std::optional<std::str
 }
 
 // What a command printed: the JSON it printed (--json), else its lines.
-std::string ResultAnswer(std::vector<std::string> printed, bool printedJson, const std::optional<std::string>& id) {
+std::string ResultAnswer(std::vector<std::string>& printed, bool printedJson, const std::optional<std::string>& id) {
   Json answer = AnswerHead(id);
   answer["ok"] = true;
   if (printedJson && !printed.empty()) {
@@ -60,7 +60,8 @@ std::string ResultAnswer(std::vector<std::string> printed, bool printedJson, con
   return text;
 }
 
-std::string Answer(const std::string& line, const GivenOptions& batchOptions) {
+// `printed` holds what the line's command prints; it is kept from line to line.
+std::string Answer(const std::string& line, const GivenOptions& batchOptions, std::vector<std::string>& printed) {
   if (!DecodeUtf8(line)) return ErrorAnswer("the line is not valid UTF-8");
   const ShellWords split = SplitShellWords(line);
   if (!split.error.empty()) return ErrorAnswer(split.error);
@@ -70,17 +71,16 @@ std::string Answer(const std::string& line, const GivenOptions& batchOptions) {
   std::vector<std::string> arguments = {"qorvanta-cli"};
   arguments.insert(arguments.end(), words, split.words.end());
   bool json = false;
-  std::vector<std::string> printed;
+  printed.clear();
   try {
-    CapturedOutput capture;
+    const CapturedOutput capture(printed);
     if (const int code = RunBatchLine(arguments, batchOptions, json); code != kExitOk) {
       return ErrorAnswer("the command ended with status " + std::to_string(code), id);
     }
-    printed = capture.TakeLines();
   } catch (const CliError& error) {
     return ErrorAnswer(error.message, id);
   }
-  return ResultAnswer(std::move(printed), json, id);
+  return ResultAnswer(printed, json, id);
 }
 
 // Reads one line (without its line end) into `line`; false at the end of the
@@ -133,12 +133,13 @@ class BatchCommand : public Command {
     std::signal(SIGPIPE, SIG_IGN);
 #endif
     std::string line;
+    std::vector<std::string> printed;
     bool tooLong = false;
     int answered = 0;
     while (ReadLine(stdin, line, tooLong)) {
       const std::string answer = tooLong
                                      ? ErrorAnswer("the line is longer than " + std::to_string(kLongestLine) + " bytes")
-                                     : Answer(line, batchOptions);
+                                     : Answer(line, batchOptions, printed);
       if (std::fwrite(answer.data(), 1, answer.size(), stdout) != answer.size() || std::fflush(stdout) != 0) {
         throw CliError{"standard output is closed; the batch stops after " + std::to_string(answered) + " answer(s)"};
       }

@@ -18,7 +18,7 @@ int firstWriteError = 0;  // errno of the first write to stdout that failed
 
 void WriteOut(std::string_view utf8) {
   if (capture != nullptr) {
-    capture->Keep(utf8, false);
+    capture->Keep(utf8);
     return;
   }
   if (std::fwrite(utf8.data(), 1, utf8.size(), stdout) != utf8.size() && firstWriteError == 0) {
@@ -43,16 +43,11 @@ void AbandonOutput() {
   firstWriteError = 0;
 }
 
-CapturedOutput::CapturedOutput() : previous_(capture) { capture = this; }
+CapturedOutput::CapturedOutput(std::vector<std::string>& lines) : lines_(lines), previous_(capture) { capture = this; }
 
 CapturedOutput::~CapturedOutput() { capture = previous_; }
 
-std::vector<std::string> CapturedOutput::TakeLines() {
-  lastLineOpen_ = false;
-  return std::exchange(lines_, {});
-}
-
-void CapturedOutput::Keep(std::string_view utf8, bool endsLine) {
+void CapturedOutput::Keep(std::string_view utf8) {
   while (!utf8.empty()) {
     const std::size_t end = utf8.find('\n');
     const std::string_view piece = utf8.substr(0, end);
@@ -62,17 +57,24 @@ void CapturedOutput::Keep(std::string_view utf8, bool endsLine) {
       lines_.emplace_back(piece);
     }
     lastLineOpen_ = end == std::string_view::npos;
-    if (lastLineOpen_) break;
+    if (lastLineOpen_) return;
     utf8.remove_prefix(end + 1);
   }
-  if (!endsLine) return;
-  if (!lastLineOpen_) lines_.emplace_back();
-  lastLineOpen_ = false;
 }
 
-void WriteOutLine(std::string_view utf8) {
+void CapturedOutput::KeepLine(std::string line) {
+  // A whole line, as commands write, is taken as it is.
+  if (lastLineOpen_ || line.find('\n') != std::string::npos) {
+    Keep(line);
+    Keep("\n");
+    return;
+  }
+  lines_.push_back(std::move(line));
+}
+
+void WriteOutLine(std::string utf8) {
   if (capture != nullptr) {
-    capture->Keep(utf8, true);
+    capture->KeepLine(std::move(utf8));
     return;
   }
   WriteOut(utf8);

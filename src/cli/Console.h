@@ -9,7 +9,8 @@
 namespace qv::cli {
 
 void WriteOut(std::string_view utf8);
-void WriteOutLine(std::string_view utf8);
+// `utf8` and a line end; a line is taken, not copied, while output is captured.
+void WriteOutLine(std::string utf8);
 // "qorvanta-cli: <message>" on stderr.
 void WriteError(std::string_view message);
 
@@ -21,26 +22,24 @@ void FinishOutput();
 // forgets a failure to write it, which the exit status 2 covers already.
 void AbandonOutput();
 
-// While one exists, WriteOut keeps what would go to standard output, line by
-// line: a batch answers with what a command would have printed.
+// While one exists, what would go to standard output is kept in `lines`
+// instead, each line without its '\n' (a '\r' before it stays), text after
+// the last '\n' as a line too: a batch answers with what a command would
+// have printed.
 class CapturedOutput {
  public:
-  CapturedOutput();
+  explicit CapturedOutput(std::vector<std::string>& lines);
   ~CapturedOutput();
   CapturedOutput(const CapturedOutput&) = delete;
   CapturedOutput& operator=(const CapturedOutput&) = delete;
 
-  // The lines written, each without its '\n' (a '\r' before it stays); text
-  // after the last '\n' is a line too.
-  std::vector<std::string> TakeLines();
-
  private:
   friend void WriteOut(std::string_view utf8);
-  friend void WriteOutLine(std::string_view utf8);
-  // `utf8`, then a line end when `endsLine`: a line written whole is kept in one step.
-  void Keep(std::string_view utf8, bool endsLine);
+  friend void WriteOutLine(std::string utf8);
+  void Keep(std::string_view utf8);
+  void KeepLine(std::string line);
 
-  std::vector<std::string> lines_;
+  std::vector<std::string>& lines_;
   bool lastLineOpen_ = false;  // the last line has not had its '\n' yet
   CapturedOutput* previous_;
 };

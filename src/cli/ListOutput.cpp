@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ListOutput.h"
 
+#include <utility>
+
 #include "CliError.h"
 #include "CommonOptions.h"
 #include "Console.h"
@@ -48,7 +50,7 @@ int PrintResultList(const Invocation& call, const DrugTable& table, const Result
   for (int i = 0; i < list.Size(); ++i) {
     std::string line = Cp1256ToUtf8(list.Name(table, i));
     if (withSlots) line = std::to_string(list.Slot(i)) + '\t' + line;
-    WriteOutLine(line);
+    WriteOutLine(std::move(line));
   }
   return kExitOk;
 }

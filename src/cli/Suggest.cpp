@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "Arguments.h"
 #include "CliError.h"
@@ -53,16 +54,16 @@ class SuggestCommand : public Command {
             {{"TEXT", "the text as typed"}}, {kFieldOption, kLimitOption, kSuggestJsonOption},
             "qorvanta-cli suggest amoxfrot",
             std::string("Each line holds a name, a tab, its distance (the slips between TEXT and the name or its\n"
-                           "beginning: letters added, left out, changed or swapped with a neighbour), a tab and the\n"
-                           "slots that hold it. Letter case, Arabic alef forms, taa marbuta and alef maqsura, tatweel\n"
-                           "and short vowels are ignored. At most 1 slip for 3-4 letters, 2 for 5-8, 3 beyond; the\n"
+                        "beginning: letters added, left out, changed or swapped with a neighbour), a tab and the\n"
+                        "slots that hold it. Letter case, Arabic alef forms, taa marbuta and alef maqsura, tatweel\n"
+                        "and short vowels are ignored. At most 1 slip for 3-4 letters, 2 for 5-8, 3 beyond; the\n"
                         "nearest first, then in the order of the result list. Nothing for 2 letters or fewer.")) {}
 
   int Execute(const Invocation& call) const override {
     const SuggestField field = FieldOf(call);
-    const int limit = call.IsSet(kLimitOption.name) ? IntegerArgument(call.Value(kLimitOption.name), 1,
-                                                                      kMostSuggestions, "--limit")
-                                                    : kSuggestionLimit;
+    const int limit = call.IsSet(kLimitOption.name)
+                          ? IntegerArgument(call.Value(kLimitOption.name), 1, kMostSuggestions, "--limit")
+                          : kSuggestionLimit;
     const DrugTable& table = LoadDrugTable(call, TableUse::Records);
     const Suggester suggester(table);
     const std::vector<Suggestion> found = suggester.Suggest(field, call.Arguments().at(0), limit);
@@ -81,7 +82,7 @@ class SuggestCommand : public Command {
       for (std::size_t i = 0; i < suggestion.inSlots.size(); ++i) {
         line += (i == 0 ? "" : " ") + std::to_string(suggestion.inSlots[i]);
       }
-      WriteOutLine(line);
+      WriteOutLine(std::move(line));
     }
     return kExitOk;
   }
