@@ -34,18 +34,21 @@ std::string ErrorAnswer(const std::string& message, const std::optional<std::str
   return JsonText(answer) + "\n";
 }
 
-// What a command printed: the JSON it printed (--json), else its lines.
+// What a command printed, as its lines (taken out of `printed`): the JSON it
+// printed (--json), else its lines.
 std::string ResultAnswer(std::vector<std::string>& printed, bool printedJson, const std::optional<std::string>& id) {
   Json answer = AnswerHead(id);
   answer["ok"] = true;
   if (printedJson && !printed.empty()) {
-    // The printed JSON goes in as it stands: the answer without its closing brace, then it.
+    // The printed JSON goes in as it stands, its lines joined again: the answer
+    // without its closing brace, then it.
     std::string text = JsonText(answer);
     text.pop_back();
     text += R"(,"result":)";
     for (const auto& line : printed) text.append(line).append("\n");
     text.erase(text.find_last_not_of('\n') + 1);
-    return text + "}\n";
+    text += "}\n";
+    return text;
   }
   Json lines = Json::array();
   lines.get_ref<Json::array_t&>().reserve(printed.size());
