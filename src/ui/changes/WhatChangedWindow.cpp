@@ -240,7 +240,7 @@ void WhatChangedWindow::ShowPair(std::int64_t from, std::int64_t to) {
   error_.clear();
   try {
     HistoryStore store = HistoryStore::OpenToRead(historyFile_);
-    const ReleaseChanges changes = ChangesBetween(store, from, to);
+    const ReleaseChanges changes = ChangesBetween(store, from, to, OlderRecords::Withdrawn);
     rows_ = ChangeRowsOf(changes);
     shownTo_ = to;
     shown_.emplace(changes.from, changes.to);
