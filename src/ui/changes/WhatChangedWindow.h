@@ -75,7 +75,6 @@ class WhatChangedWindow : public QWidget {
   std::vector<RecordedRelease> releases_;
   std::optional<std::int64_t> inUse_;
   std::int64_t shownTo_ = 0;
-  std::vector<ChangeRow> rows_;
   std::optional<std::pair<RecordedRelease, RecordedRelease>> shown_;  // the pair shown
   std::string inUseText_;                                             // "release 3, data of 1 Dec 2026"
   QString error_;                                                     // why nothing is shown
