@@ -206,7 +206,7 @@ void WhatChangedWindow::Reload() {
     inUseText_ = ReleaseInUseOf(releases_, inUse_).text;
     FillCombos();
     const auto [from, to] = DefaultChangePair(releases_, inUse_, historyFile_);
-    ShowPair(from, to);
+    ShowPairIn(&store, from, to);
   } catch (const HistoryError& error) {
     FillCombos();
     error_ = FromUtf8(error.what());
@@ -233,13 +233,16 @@ void WhatChangedWindow::OnPairChosen() {
   ShowPair(from_->currentData().toLongLong(), to_->currentData().toLongLong());
 }
 
-void WhatChangedWindow::ShowPair(std::int64_t from, std::int64_t to) {
+void WhatChangedWindow::ShowPair(std::int64_t from, std::int64_t to) { ShowPairIn(nullptr, from, to); }
+
+void WhatChangedWindow::ShowPairIn(HistoryStore* store, std::int64_t from, std::int64_t to) {
   std::vector<ChangeRow> rows;
   shown_.reset();
   error_.clear();
   try {
-    HistoryStore store = HistoryStore::OpenToRead(historyFile_);
-    const ReleaseChanges changes = ChangesBetween(store, from, to, OlderRecords::Withdrawn);
+    std::optional<HistoryStore> opened;
+    if (store == nullptr) store = &opened.emplace(HistoryStore::OpenToRead(historyFile_));
+    const ReleaseChanges changes = ChangesBetween(*store, from, to, OlderRecords::Withdrawn);
     rows = ChangeRowsOf(changes);
     shownTo_ = to;
     shown_.emplace(changes.from, changes.to);

@@ -66,6 +66,8 @@ class WhatChangedWindow : public QWidget {
   void ShowHeader();
   void FillCombos();
   void OnPairChosen();
+  // ShowPair with the history open in `store`, or opened when null.
+  void ShowPairIn(HistoryStore* store, std::int64_t from, std::int64_t to);
   void ShowRows();
   void OnRowActivated(const QModelIndex& index);
   void ChooseExportFile();
