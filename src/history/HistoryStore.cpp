@@ -19,6 +19,29 @@
 namespace qv {
 namespace {
 
+// One read transaction over many statements, each of which outside one
+// would begin and end its own; within a recording's, that one.
+class ReadTransaction {
+ public:
+  explicit ReadTransaction(SqliteConnection& db) : db_(db), own_(!db.InTransaction()) {
+    if (own_) db_.Execute("BEGIN");
+  }
+  ~ReadTransaction() {
+    if (!own_) return;
+    try {
+      db_.Execute("COMMIT");
+    } catch (const SqliteError&) {
+      // Nothing was written: a read transaction that cannot end ends with the connection.
+    }
+  }
+  ReadTransaction(const ReadTransaction&) = delete;
+  ReadTransaction& operator=(const ReadTransaction&) = delete;
+
+ private:
+  SqliteConnection& db_;
+  bool own_;
+};
+
 // Undoes the recording's transaction unless it was committed.
 class WriteTransaction {
  public:
@@ -228,6 +251,7 @@ bool HistoryStore::FillSlots(std::int64_t id, const std::vector<int>& slots, Dru
   try {
     if (!db_) throw HistoryError(PathText(file_) + ": no release " + std::to_string(id) + " is recorded");
     SqliteStatement row(*db_, std::string(kSlotRows) + " AND release_product.slot = ?");
+    const ReadTransaction reading(*db_);
     for (int slot : slots) {
       row.Bind(1, id).Bind(2, std::int64_t{slot});
       if (!row.Step()) return false;
@@ -239,6 +263,26 @@ bool HistoryStore::FillSlots(std::int64_t id, const std::vector<int>& slots, Dru
   }
   table.Restore();
   return true;
+}
+
+std::optional<std::vector<SlotProduct>> HistoryStore::ProductsIn(std::int64_t id, const std::vector<int>& slots) {
+  std::vector<SlotProduct> products;
+  if (!db_) return std::nullopt;
+  try {
+    SqliteStatement row(*db_, "SELECT product_id, stored_price FROM release_product WHERE release_id = ? AND slot = ?");
+    const ReadTransaction reading(*db_);
+    products.reserve(slots.size());
+    for (int slot : slots) {
+      row.Bind(1, id).Bind(2, std::int64_t{slot});
+      if (!row.Step()) return std::nullopt;
+      const float stored = std::bit_cast<float>(static_cast<std::uint32_t>(row.Int(1)));
+      products.push_back({slot, row.Int(0), RestoredPrice(stored, slot)});
+      row.Reset();
+    }
+  } catch (const SqliteError& error) {
+    Fail(error);
+  }
+  return products;
 }
 
 std::vector<ReleaseSlot> HistoryStore::SlotsOf(std::int64_t id) {

@@ -64,6 +64,13 @@ struct ReleaseSlot {
   std::optional<double> price;  // as shown; none when it is not a finite number
 };
 
+// What a release holds in one slot, as read without its record.
+struct SlotProduct {
+  int slot = 0;
+  std::int64_t product = 0;
+  float price = 0;  // restored, as the table holds it
+};
+
 // A product's price in one recorded release.
 struct PricePoint {
   std::int64_t release = 0;
@@ -100,6 +107,9 @@ class HistoryStore {
   // Writes the release's records of `slots` (ascending) into `table`, which
   // has kFileSlots slots; false when one of them holds no product in it.
   bool FillSlots(std::int64_t id, const std::vector<int>& slots, DrugTable& table);
+  // The product and price of each of `slots` (ascending) of the release, in
+  // their order, records left unread; none when one of them holds no product.
+  std::optional<std::vector<SlotProduct>> ProductsIn(std::int64_t id, const std::vector<int>& slots);
   // What the release holds in each slot, in slot order, without the records.
   std::vector<ReleaseSlot> SlotsOf(std::int64_t id);
   std::optional<std::int64_t> FindProduct(const ProductKey& key);

@@ -22,12 +22,19 @@ struct ReleaseChanges {
   RecordedRelease from;
   RecordedRelease to;
   // The releases `from` and `to` slot for slot, holding every slot the diff
-  // names; no other slot is to be read (when computed they hold the other
+  // names (of `before`, with OlderRecords::Withdrawn, only its withdrawn
+  // products); no other slot is to be read (when computed they hold the other
   // products that may have changed and empty records, when kept zero bytes).
   DrugTable before;
   DrugTable after;
   ReleaseDiff diff;
 };
+
+// What the older release's table is to hold of changes as kept: the record
+// of every slot the diff names, or only of the withdrawn products, for a
+// reader that describes the others by the newer release and needs of the
+// older only its prices, which the diff gives.
+enum class OlderRecords { Named, Withdrawn };
 
 // The position of release `id` in `releases`; throws HistoryError naming
 // `file` when it is not there.
@@ -47,6 +54,7 @@ std::string ChangesTitle(const RecordedRelease& from, const RecordedRelease& to)
 
 // The changes as kept, or computed when they were not or what is kept does
 // not agree with the releases.
+ReleaseChanges ChangesBetween(HistoryStore& store, std::int64_t from, std::int64_t to, OlderRecords older);
 ReleaseChanges ChangesBetween(HistoryStore& store, std::int64_t from, std::int64_t to);
 // The changes computed, whether kept or not.
 ReleaseChanges ComputedChanges(HistoryStore& store, std::int64_t from, std::int64_t to);

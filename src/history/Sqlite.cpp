@@ -116,6 +116,8 @@ std::int64_t SqliteConnection::LastInsertId() const { return sqlite3_last_insert
 
 bool SqliteConnection::IsReadOnly() const { return sqlite3_db_readonly(db_, "main") == 1; }
 
+bool SqliteConnection::InTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
+
 void SqliteConnection::Check(int code) const {
   if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return;
   throw SqliteError(code & 0xFF, db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code));

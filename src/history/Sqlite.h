@@ -78,6 +78,8 @@ class SqliteConnection {
   std::string QueryText(std::string_view sql);
   std::int64_t LastInsertId() const;
   bool IsReadOnly() const;
+  // A transaction begun by BEGIN is open.
+  bool InTransaction() const;
 
   // Throws SqliteError for a result code that is not a success.
   void Check(int code) const;

@@ -34,7 +34,9 @@ DrugTable TableOf(const std::vector<FixtureDrug>& drugs, const std::function<voi
 
 bool SameBits(float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); }
 
-void ExpectSameChanges(const ReleaseChanges& read, const DrugTable& before, const DrugTable& after) {
+// `older`: what `read` was asked to hold of the older release.
+void ExpectSameChanges(const ReleaseChanges& read, const DrugTable& before, const DrugTable& after,
+                       OlderRecords older = OlderRecords::Named) {
   const ReleaseDiff whole = DiffReleases(before, after);
   const ReleaseDiff& diff = read.diff;
   EXPECT_EQ(diff.added, whole.added);
@@ -57,6 +59,7 @@ void ExpectSameChanges(const ReleaseChanges& read, const DrugTable& before, cons
   std::vector<int> newSlots = diff.added;
   for (const auto& change : diff.priceChanges) oldSlots.push_back(change.oldSlot), newSlots.push_back(change.newSlot);
   for (const auto& change : diff.otherChanges) oldSlots.push_back(change.oldSlot), newSlots.push_back(change.newSlot);
+  if (older == OlderRecords::Withdrawn) oldSlots = diff.removed;
   for (int slot : oldSlots) {
     EXPECT_EQ(read.before.Record(slot), before.Record(slot)) << slot;
     EXPECT_TRUE(SameBits(read.before.Price(slot), before.Price(slot))) << slot;
@@ -129,6 +132,7 @@ TEST(ChangesBetween, AreTheDiffOfTheWholeReleases) {
     const std::int64_t to = store.Record(after, FactsFor("11")).id;
     ASSERT_TRUE(store.KeptChanges(from, to));
     ExpectSameChanges(ChangesBetween(store, from, to), before, after);
+    ExpectSameChanges(ChangesBetween(store, from, to, OlderRecords::Withdrawn), before, after, OlderRecords::Withdrawn);
     ExpectSameChanges(ComputedChanges(store, from, to), before, after);
   }
 }
@@ -170,12 +174,14 @@ class KeptChangesTest : public ::testing::Test {
   }
 
   // The changes read are those of the two whole releases, entry for entry
-  // and in every field shown.
+  // and in every field shown, whatever is read of the older release.
   void ExpectRightChanges(HistoryStore& store, std::int64_t from, std::int64_t to) {
     SCOPED_TRACE(std::to_string(from) + " to " + std::to_string(to));
-    const ReleaseChanges read = ChangesBetween(store, from, to);
-    ExpectSameChanges(read, store.LoadRelease(from), store.LoadRelease(to));
-    ExpectSameRows(read, ComputedChanges(store, from, to));
+    for (OlderRecords older : {OlderRecords::Named, OlderRecords::Withdrawn}) {
+      const ReleaseChanges read = ChangesBetween(store, from, to, older);
+      ExpectSameChanges(read, store.LoadRelease(from), store.LoadRelease(to), older);
+      ExpectSameRows(read, ComputedChanges(store, from, to));
+    }
   }
 
   TempDir dir_;

@@ -5,7 +5,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
 #include "Cp1256.h"
@@ -181,10 +180,12 @@ std::string FormatSingle(float value) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value < 0 ? "-Inf" : "Inf";
   if (value == 0.0f) return "0";
-  // Seven significant digits in scientific form, then laid out without exponent.
+  // Seven significant digits in scientific form, then laid out without
+  // exponent. to_chars gives the text of printf's "%.6e" several times faster.
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%.6e", static_cast<double>(value));
-  std::string_view sci(buf);
+  const auto written =
+      std::to_chars(buf, buf + sizeof buf, static_cast<double>(value), std::chars_format::scientific, 6);
+  std::string_view sci(buf, static_cast<std::size_t>(written.ptr - buf));
   const bool negative = sci.front() == '-';
   if (negative) sci.remove_prefix(1);
   std::string digits;

@@ -27,13 +27,24 @@ QString NumberText(std::optional<double> value, int decimals, bool signedText = 
 
 ChangeTableModel::ChangeTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void ChangeTableModel::SetRows(const std::vector<ChangeRow>& rows) {
+void ChangeTableModel::SetRows(std::vector<ChangeRow> rows) {
   beginResetModel();
   shown_.clear();
   rows_.clear();
   rows_.reserve(rows.size());
-  for (const ChangeRow& row : rows) {
-    Cells cells{row.kind, {}, {}, {}};
+  for (ChangeRow& row : rows) {
+    const std::array<std::optional<double>, kColumnCount> numbers = {
+        {{}, {}, {}, {}, row.oldPrice, row.newPrice, row.changeAmount, row.changePercent, {}, {}, {}}};
+    Cells cells{std::move(row), {}, {}, {}};
+    for (int column = 0; column < kColumnCount; ++column) cells.numberKey[column] = numbers[column].value_or(kNoNumber);
+    rows_.push_back(std::move(cells));
+  }
+  endResetModel();
+}
+
+const std::array<QString, ChangeTableModel::kColumnCount>& ChangeTableModel::Texts(const Cells& cells) const {
+  if (!cells.hasText) {
+    const ChangeRow& row = cells.change;
     cells.text = {FromUtf8(row.tradeName),
                   FromUtf8(row.strength),
                   FromUtf8(row.form),
@@ -45,18 +56,20 @@ void ChangeTableModel::SetRows(const std::vector<ChangeRow>& rows) {
                   FromUtf8(row.company),
                   FromUtf8(row.pharmClass),
                   FromUtf8(row.kind == ChangeKind::Other ? row.otherFields : row.changeText)};
-    const std::array<std::optional<double>, kColumnCount> numbers = {
-        {{}, {}, {}, {}, row.oldPrice, row.newPrice, row.changeAmount, row.changePercent, {}, {}, {}}};
-    for (int column = 0; column < kColumnCount; ++column) {
-      if (IsNumber(column)) {
-        cells.numberKey[column] = numbers[column].value_or(kNoNumber);
-      } else {
-        cells.textKey[column] = cells.text[column].toCaseFolded();
-      }
-    }
-    rows_.push_back(std::move(cells));
+    cells.hasText = true;
   }
-  endResetModel();
+  return cells.text;
+}
+
+const std::array<QString, ChangeTableModel::kColumnCount>& ChangeTableModel::TextKeys(const Cells& cells) const {
+  if (!cells.hasTextKey) {
+    const auto& text = Texts(cells);
+    for (int column = 0; column < kColumnCount; ++column) {
+      if (!IsNumber(column)) cells.textKey[column] = text[column].toCaseFolded();
+    }
+    cells.hasTextKey = true;
+  }
+  return cells.textKey;
 }
 
 void ChangeTableModel::Show(std::optional<ChangeKind> kind, const QString& filter) {
@@ -64,12 +77,9 @@ void ChangeTableModel::Show(std::optional<ChangeKind> kind, const QString& filte
   shown_.clear();
   for (std::size_t i = 0; i < rows_.size(); ++i) {
     const Cells& row = rows_[i];
-    if (kind && row.kind != *kind) continue;
-    if (!filter.isEmpty() && std::none_of(row.text.begin(), row.text.end(), [&](const QString& text) {
-          return text.contains(filter, Qt::CaseInsensitive);
-        })) {
-      continue;
-    }
+    if (kind && row.change.kind != *kind) continue;
+    const auto hasFilter = [&](const QString& text) { return text.contains(filter, Qt::CaseInsensitive); };
+    if (!filter.isEmpty() && std::none_of(Texts(row).begin(), Texts(row).end(), hasFilter)) continue;
     shown_.push_back(i);
   }
   Sort();
@@ -103,6 +113,9 @@ void ChangeTableModel::sort(int column, Qt::SortOrder order) {
 void ChangeTableModel::Sort() {
   if (sortColumn_ < 0 || sortColumn_ >= kColumnCount) return;
   const int column = sortColumn_;
+  if (!IsNumber(column)) {
+    for (std::size_t row : shown_) TextKeys(rows_[row]);
+  }
   const auto less = [&](std::size_t a, std::size_t b) {
     return IsNumber(column) ? rows_[a].numberKey[column] < rows_[b].numberKey[column]
                             : rows_[a].textKey[column] < rows_[b].textKey[column];
@@ -124,9 +137,9 @@ QVariant ChangeTableModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount() || index.column() >= kColumnCount) return {};
   const Cells& row = rows_[shown_[static_cast<std::size_t>(index.row())]];
   switch (role) {
-    case Qt::DisplayRole: return row.text[index.column()];
+    case Qt::DisplayRole: return Texts(row)[index.column()];
     case Qt::TextAlignmentRole:
-      if (IsNumber(index.column()) && !row.text[index.column()].isEmpty()) {
+      if (IsNumber(index.column()) && !Texts(row)[index.column()].isEmpty()) {
         return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
       }
       return {};

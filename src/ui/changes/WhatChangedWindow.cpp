@@ -197,7 +197,6 @@ bool WhatChangedWindow::eventFilter(QObject* watched, QEvent* event) {
 void WhatChangedWindow::Reload() {
   releases_.clear();
   inUse_.reset();
-  rows_.clear();
   shown_.reset();
   error_.clear();
   try {
@@ -207,12 +206,12 @@ void WhatChangedWindow::Reload() {
     inUseText_ = ReleaseInUseOf(releases_, inUse_).text;
     FillCombos();
     const auto [from, to] = DefaultChangePair(releases_, inUse_, historyFile_);
-    ShowPair(from, to);
+    ShowPairIn(&store, from, to);
   } catch (const HistoryError& error) {
     FillCombos();
     error_ = FromUtf8(error.what());
     ShowHeader();
-    model_->SetRows(rows_);
+    model_->SetRows({});
     ShowRows();
   }
 }
@@ -234,14 +233,17 @@ void WhatChangedWindow::OnPairChosen() {
   ShowPair(from_->currentData().toLongLong(), to_->currentData().toLongLong());
 }
 
-void WhatChangedWindow::ShowPair(std::int64_t from, std::int64_t to) {
-  rows_.clear();
+void WhatChangedWindow::ShowPair(std::int64_t from, std::int64_t to) { ShowPairIn(nullptr, from, to); }
+
+void WhatChangedWindow::ShowPairIn(HistoryStore* store, std::int64_t from, std::int64_t to) {
+  std::vector<ChangeRow> rows;
   shown_.reset();
   error_.clear();
   try {
-    HistoryStore store = HistoryStore::OpenToRead(historyFile_);
-    const ReleaseChanges changes = ChangesBetween(store, from, to);
-    rows_ = ChangeRowsOf(changes);
+    std::optional<HistoryStore> opened;
+    if (store == nullptr) store = &opened.emplace(HistoryStore::OpenToRead(historyFile_));
+    const ReleaseChanges changes = ChangesBetween(*store, from, to, OlderRecords::Withdrawn);
+    rows = ChangeRowsOf(changes);
     shownTo_ = to;
     shown_.emplace(changes.from, changes.to);
     from_->setCurrentIndex(from_->findData(QVariant::fromValue(from)));
@@ -250,7 +252,7 @@ void WhatChangedWindow::ShowPair(std::int64_t from, std::int64_t to) {
     error_ = FromUtf8(error.what());
   }
   ShowHeader();
-  model_->SetRows(rows_);
+  model_->SetRows(std::move(rows));
   ShowRows();
 }
 
@@ -261,9 +263,9 @@ void WhatChangedWindow::ShowRows() {
 
 void WhatChangedWindow::OnRowActivated(const QModelIndex& index) {
   if (!index.isValid()) return;
-  const std::size_t row = model_->RowOf(index.row());
+  const int newSlot = model_->ChangeAt(index.row()).newSlot;
   // Only the release in use has its slots on the card.
-  if (inUse_ == shownTo_ && rows_[row].newSlot != 0) emit DrugPicked(rows_[row].newSlot);
+  if (inUse_ == shownTo_ && newSlot != 0) emit DrugPicked(newSlot);
 }
 
 std::optional<QString> WhatChangedWindow::ExportCsv(const QString& path) const {

@@ -66,6 +66,8 @@ class WhatChangedWindow : public QWidget {
   void ShowHeader();
   void FillCombos();
   void OnPairChosen();
+  // ShowPair with the history open in `store`, or opened when null.
+  void ShowPairIn(HistoryStore* store, std::int64_t from, std::int64_t to);
   void ShowRows();
   void OnRowActivated(const QModelIndex& index);
   void ChooseExportFile();
@@ -75,7 +77,6 @@ class WhatChangedWindow : public QWidget {
   std::vector<RecordedRelease> releases_;
   std::optional<std::int64_t> inUse_;
   std::int64_t shownTo_ = 0;
-  std::vector<ChangeRow> rows_;
   std::optional<std::pair<RecordedRelease, RecordedRelease>> shown_;  // the pair shown
   std::string inUseText_;                                             // "release 3, data of 1 Dec 2026"
   QString error_;                                                     // why nothing is shown
