@@ -19,16 +19,6 @@ void FillEmptyRecord(char* record) {
   }
 }
 
-// ShownKey of every byte, read without a call per byte.
-const std::array<unsigned char, 256>& ShownKeys() {
-  static const auto keys = [] {
-    std::array<unsigned char, 256> table{};
-    for (int b = 0; b < 256; ++b) table[b] = ShownKey(static_cast<unsigned char>(b));
-    return table;
-  }();
-  return keys;
-}
-
 // Orders items by their `high` word, equal ones kept in the order they come:
 // one counting pass per byte, from the lowest to the highest, each skipped
 // when every item has the same byte there. Far fewer steps than comparing

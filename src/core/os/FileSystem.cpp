@@ -44,11 +44,6 @@ class WindowsLock : public FileLock {
   HANDLE handle_;
 };
 #else
-bool SomethingAt(const std::filesystem::path& path) {
-  std::error_code ec;
-  return std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found;
-}
-
 class PosixLock : public FileLock {
  public:
   explicit PosixLock(int fd) : fd_(fd) {}
@@ -60,6 +55,11 @@ class PosixLock : public FileLock {
 #endif
 
 }  // namespace
+
+bool SomethingAt(const std::filesystem::path& path) {
+  std::error_code ec;
+  return std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found;
+}
 
 std::error_code make_error_code(FileRefusal refusal) {
   static const FileRefusalCategory category;

@@ -65,6 +65,10 @@ class FileSystem {
 
 FileSystem& RealFileSystem();
 
+// Whether anything is at `path`: a file, a folder, a device or a link, even
+// one that leads nowhere.
+bool SomethingAt(const std::filesystem::path& path);
+
 }  // namespace qv
 
 template <>

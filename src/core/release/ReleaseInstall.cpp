@@ -29,11 +29,6 @@ fs::path WithoutTrailingSeparator(const fs::path& folder) {
   return normal.has_filename() ? normal : normal.parent_path();
 }
 
-bool SomethingAt(const fs::path& path) {
-  std::error_code ec;
-  return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
-}
-
 // The start of a small regular file (never a link, a pipe or a device).
 std::optional<std::string> SmallFileText(const fs::path& path) {
   std::error_code ec;

@@ -38,10 +38,6 @@ std::array<unsigned char, 256> MakeShownKeys() {
   }
   return keys;
 }
-const std::array<unsigned char, 256>& ShownKeys() {
-  static const auto keys = MakeShownKeys();
-  return keys;
-}
 
 void FoldThroughTable(const char* from, std::size_t size, char* into) {
   for (std::size_t i = 0; i < size; ++i) into[i] = static_cast<char>(kFold[static_cast<unsigned char>(from[i])]);
@@ -98,6 +94,11 @@ std::string Fold(std::string_view text) {
   std::string out(text);
   FoldInPlace(out.data(), out.size());
   return out;
+}
+
+const std::array<unsigned char, 256>& ShownKeys() {
+  static const auto keys = MakeShownKeys();
+  return keys;
 }
 
 unsigned char ShownKey(unsigned char byte) { return ShownKeys()[byte]; }

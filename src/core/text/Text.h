@@ -4,6 +4,7 @@
 // folding, the number value of a typed text and the number forms of the card.
 // All functions work on code page 1256 bytes unless they say otherwise.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -27,6 +28,8 @@ int CompareShown(std::string_view a, std::string_view b);
 // The place of a byte in that order: CompareShown orders two texts as plain
 // byte comparison orders the texts of their keys.
 unsigned char ShownKey(unsigned char byte);
+// ShownKey of every byte, for loops that read it without a call per byte.
+const std::array<unsigned char, 256>& ShownKeys();
 
 // The number value of a text: the longest leading part that reads as a decimal
 // number, with blanks, tabs and line feeds skipped wherever they stand, "." as
