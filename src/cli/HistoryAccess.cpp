@@ -16,7 +16,7 @@ RowFormat ChosenRowFormat(const Invocation& call) {
   const bool json = call.IsSet(kHistoryJsonOption.name);
   const bool csv = call.IsSet(kHistoryCsvOption.name);
   if (json && csv) StopWith("--csv and --json exclude each other");
-  return json ? RowFormat::Json : csv ? RowFormat::Csv : RowFormat::Table;
+  return json ? RowFormat::JsonArray : csv ? RowFormat::Csv : RowFormat::Table;
 }
 
 void StopWith(const std::string& utf8) { throw CliError{utf8}; }

@@ -25,7 +25,7 @@ inline const Option kHistoryDateOption{"date", "YYYY-MM-DD", "the date it is rec
 inline const Option kPriceHistoryNameOption{
     "name", "TEXT", "the product by its trade name (letter case of A-Z ignored) instead of a slot"};
 
-enum class RowFormat { Table, Json, Csv };
+enum class RowFormat { Table, JsonArray, Csv };
 // --json, --csv or neither; throws CliError when both are given.
 RowFormat ChosenRowFormat(const Invocation& call);
 

@@ -80,7 +80,7 @@ class PriceHistoryCommand : public Command {
     } catch (const HistoryError& error) {
       StopWith(error.what());
     }
-    if (format == RowFormat::Json) {
+    if (format == RowFormat::JsonArray) {
       Json json = Json::array();
       for (const auto& row : rows) {
         const double price = PriceValue(row.price);

@@ -28,7 +28,7 @@ class ReleasesCommand : public Command {
     const std::vector<RecordedRelease> releases = store.Releases();
     const std::optional<std::int64_t> inUse = ReleaseInUse(call, store, releases);
     const auto isInUse = [&](const RecordedRelease& release) { return inUse == release.id; };
-    if (format == RowFormat::Json) {
+    if (format == RowFormat::JsonArray) {
       Json rows = Json::array();
       for (const auto& release : releases) {
         rows.push_back({{"id", release.id},

@@ -12,9 +12,9 @@ namespace {
 
 constexpr std::array<std::string_view, kClassTextsPerRecord> kTextColumns = {
     "ListText1", "ListText2", "ListText3", "ListText4", "ListText5", "ListText6"};
-constexpr int kSlotIndex = kClassTextsPerRecord;  // after the six texts
+constexpr int kClassSlotIndex = kClassTextsPerRecord;  // after the six texts
 
-std::vector<std::string_view> ColumnNames() {
+std::vector<std::string_view> ClassColumnNames() {
   std::vector<std::string_view> names(kTextColumns.begin(), kTextColumns.end());
   names.push_back(kSlotColumn);
   return names;
@@ -26,15 +26,15 @@ bool IsBlank(std::string_view text) { return text.find_first_not_of(' ') == std:
 
 ClassImport ClassTableFromCsv(const CsvTable& csv, int slotCount) {
   ClassImport result{ClassTable(slotCount), {}};
-  const ColumnMap columns = MapColumns(csv.header, ColumnNames());
+  const ColumnMap columns = MapColumns(csv.header, ClassColumnNames());
   for (const auto& problem : columns.problems) result.refusals.push_back({1, problem});
   if (columns.index[kClassListText - 1] < 0) {
     result.refusals.push_back({1, "there is no ListText5 column, the column of the classes"});
   }
 
   using Texts = std::array<std::string, kClassTextsPerRecord>;
-  const auto placed = ImportRows(csv, Texts{}, columns.index[kSlotIndex], result.table.SlotCount(), result.refusals,
-                                 [&](const CsvRow& row, Texts& texts, const RefuseField& refuse) {
+  const auto placed = ImportRows(csv, Texts{}, columns.index[kClassSlotIndex], result.table.SlotCount(),
+                                 result.refusals, [&](const CsvRow& row, Texts& texts, const RefuseField& refuse) {
                                    for (int k = 0; k < kClassTextsPerRecord; ++k) {
                                      const int column = columns.index[k];
                                      if (column < 0) continue;

@@ -11,9 +11,9 @@
 namespace qv::csv {
 namespace {
 
-constexpr int kSlotIndex = static_cast<int>(kDrugFields.size());  // after the record fields
+constexpr int kDrugSlotIndex = static_cast<int>(kDrugFields.size());  // after the record fields
 
-std::vector<std::string_view> ColumnNames() {
+std::vector<std::string_view> DrugColumnNames() {
   std::vector<std::string_view> names;
   for (const auto& field : kDrugFields) names.push_back(field.name);
   names.push_back(kSlotColumn);
@@ -82,12 +82,12 @@ std::string FieldText(const DrugTable& table, int slot, const FieldInfo& field) 
 DrugImport DrugTableFromCsv(const CsvTable& csv, std::optional<float> version, int slotCount) {
   DrugImport result{DrugTable(slotCount), {}};
   const int lastSlot = std::min(kLastDrugSlot, result.table.SlotCount());
-  const ColumnMap columns = MapColumns(csv.header, ColumnNames());
+  const ColumnMap columns = MapColumns(csv.header, DrugColumnNames());
   for (const auto& problem : columns.problems) result.refusals.push_back({1, problem});
   if (csv.rows.empty()) result.refusals.push_back({1, "there is no data row; a drug database needs at least one drug"});
 
   // The version record's row (Slot 12000, as export writes it) goes to its own slot.
-  const int slotColumn = columns.index[kSlotIndex];
+  const int slotColumn = columns.index[kDrugSlotIndex];
   CsvTable drugRows{csv.header, {}};
   CsvTable versionRows{csv.header, {}};
   for (const auto& row : csv.rows) {

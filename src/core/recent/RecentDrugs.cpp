@@ -13,7 +13,7 @@
 namespace qv {
 namespace {
 
-constexpr std::string_view kHeader = "Qorvanta recent drugs 1";
+constexpr std::string_view kRecentHeader = "Qorvanta recent drugs 1";
 // Two full lists of long names fit many times over; anything bigger is no such file.
 constexpr std::size_t kLargestFile = 1 << 20;
 
@@ -99,7 +99,7 @@ void RecentDrugs::RemoveRecent(int index) { RemoveAt(recent_, index); }
 void RecentDrugs::RemoveFavourite(int index) { RemoveAt(favourites_, index); }
 
 std::string RecentDrugs::FileText() const {
-  std::string text(kHeader);
+  std::string text(kRecentHeader);
   text += '\n';
   auto write = [&](char kind, const std::vector<ProductIdentity>& list) {
     for (const ProductIdentity& product : list) {
@@ -114,8 +114,8 @@ std::string RecentDrugs::FileText() const {
 }
 
 std::optional<RecentDrugs> RecentDrugs::FromFileText(std::string_view text) {
-  if (!text.starts_with(kHeader) || !text.substr(kHeader.size()).starts_with('\n')) return std::nullopt;
-  text.remove_prefix(kHeader.size() + 1);
+  if (!text.starts_with(kRecentHeader) || !text.substr(kRecentHeader.size()).starts_with('\n')) return std::nullopt;
+  text.remove_prefix(kRecentHeader.size() + 1);
   RecentDrugs drugs;
   while (!text.empty()) {
     const std::size_t end = text.find('\n');

@@ -304,8 +304,8 @@ std::optional<std::string> SyncParent(const ReleaseFolders& folders, FileSystem&
   return std::nullopt;
 }
 
-std::optional<std::string> WriteJournal(const ReleaseFolders& folders, const char* operation, const char* inUse,
-                                        FileSystem& fs) {
+std::optional<std::string> WriteOperationJournal(const ReleaseFolders& folders, const char* operation,
+                                                 const char* inUse, FileSystem& fs) {
   if (auto error = fs.WriteNewFile(folders.journal, JournalText(operation, inUse))) {
     return "cannot write " + PathText(folders.journal) + ": " + error.message();
   }
@@ -356,7 +356,7 @@ ReleaseOutcome InstallRelease(const Release& release, const fs::path& dataFolder
   }
   Renames renames(fs);
   if (auto error = WriteStaging(release, folders.staging, fs)) return Failed(*error, renames, folders, fs);
-  std::optional<std::string> error = WriteJournal(folders, "install", ".previous", fs);
+  std::optional<std::string> error = WriteOperationJournal(folders, "install", ".previous", fs);
   if (!error && replacing && SomethingAt(folders.previous)) error = renames.Rename(folders.previous, folders.dropped);
   bool unsupported = !replacing;
   if (!error && replacing) error = renames.Exchange(folders.staging, folders.current, unsupported);
@@ -388,7 +388,7 @@ ReleaseOutcome RollBackRelease(const fs::path& dataFolder, FileSystem& fs) {
     error = renames.Exchange(folders.current, folders.previous, unsupported);
     if (!error && unsupported) {
       // The release in use waits as <F>.swap while the previous one moves in.
-      error = WriteJournal(folders, "rollback", ".swap", fs);
+      error = WriteOperationJournal(folders, "rollback", ".swap", fs);
       if (!error) error = renames.Rename(folders.current, folders.swapping);
       if (!error) error = renames.Rename(folders.previous, folders.current);
       if (!error) error = renames.Rename(folders.swapping, folders.previous);

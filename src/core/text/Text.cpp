@@ -44,7 +44,6 @@ void FoldThroughTable(const char* from, std::size_t size, char* into) {
 }
 
 bool IsSkipped(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 

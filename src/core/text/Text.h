@@ -28,6 +28,9 @@ int CompareShown(std::string_view a, std::string_view b);
 // The place of a byte in that order: CompareShown orders two texts as plain
 // byte comparison orders the texts of their keys.
 unsigned char ShownKey(unsigned char byte);
+
+// An ASCII digit, whatever the locale.
+inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // ShownKey of every byte, for loops that read it without a call per byte.
 const std::array<unsigned char, 256>& ShownKeys();
 
