@@ -38,6 +38,20 @@ std::optional<std::string> ControlCharacterProblem(std::string_view text, LineBr
                                          : "; a text field cannot hold NUL, tab, line feed or carriage return");
 }
 
+std::string WithCrLfLineEnds(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' || text[i] == '\n') {
+      out += "\r\n";
+      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
 // Whole-text number reading: from_chars must take every character.
 template <typename T, typename... Format>
 std::optional<std::string> ParseNumber(std::string_view text, T& value, const char* kind, Format... format) {
@@ -67,6 +81,9 @@ std::optional<std::string> ParseText(std::string_view utf8, int width, std::stri
     }
   }
   bytes = *Utf8ToCp1256(utf8);
+  // The data files end lines with CR LF; a spreadsheet or script that made
+  // them LF (or CR) would otherwise change every text it gives back.
+  if (lineBreaks == LineBreaks::Kept) bytes = WithCrLfLineEnds(bytes);
   if (bytes.size() > static_cast<std::size_t>(width)) {
     return "is " + std::to_string(bytes.size()) + " bytes long in code page 1256; the field holds " +
            std::to_string(width);

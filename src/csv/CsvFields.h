@@ -14,7 +14,8 @@ namespace qv::csv {
 // A text field: UTF-8 in, code page 1256 bytes out, at most `width` bytes.
 // NUL, tab, line feed and carriage return are refused, which would break the
 // lines the card and the lists print; a text of several lines (the
-// information sheet) keeps its line feeds and carriage returns.
+// information sheet) keeps its line breaks, each written as CR LF (the data
+// files' own line end) whether the CSV had CR LF, LF or CR.
 enum class LineBreaks { Refused, Kept };
 std::optional<std::string> ParseText(std::string_view utf8, int width, std::string& bytes,
                                      LineBreaks lineBreaks = LineBreaks::Refused);

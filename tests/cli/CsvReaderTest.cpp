@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CsvFields.h"
 #include "CsvReader.h"
 
 namespace qv::csv {
@@ -65,6 +66,25 @@ INSTANTIATE_TEST_SUITE_P(Csv, CsvReaderErrorTest,
                                            ErrorCase{"QuoteNeverClosed", "a\r\nb,\"c\r\nd,e\r\n", {2, 2}},
                                            ErrorCase{"QuoteNeverClosedAfterDoubledOne", "\"a\"\"", {1, 1}}),
                          [](const auto& testCase) { return testCase.param.name; });
+
+// A text of several lines comes back with the data files' CR LF however a
+// spreadsheet or script wrote its line ends; a one-line field refuses them.
+TEST(CsvFieldsTest, LineEndsOfAKeptTextBecomeCrLf) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"a\r\nb\r\n", "a\r\nb\r\n"}, {"a\nb\n", "a\r\nb\r\n"},   {"a\rb\r", "a\r\nb\r\n"},
+      {"a\n\nb", "a\r\n\r\nb"},     {"a\r\n\nb\r", "a\r\n\r\nb\r\n"}, {"\n", "\r\n"},
+      {"plain", "plain"},
+  };
+  for (const auto& [given, kept] : cases) {
+    std::string bytes;
+    EXPECT_EQ(ParseText(given, 100, bytes, LineBreaks::Kept), std::nullopt) << given;
+    EXPECT_EQ(bytes, kept) << given;
+  }
+  std::string bytes;
+  EXPECT_NE(ParseText("a\nb", 100, bytes), std::nullopt);
+  // The width holds the text as the file stores it, CR LF included.
+  EXPECT_NE(ParseText("abc\n", 4, bytes, LineBreaks::Kept), std::nullopt);
+}
 
 }  // namespace
 }  // namespace qv::csv

@@ -52,11 +52,12 @@ TEST(PriceBasis, AmountsPerContainer) {
       {"tube 30 g", 30, 1, "per g", "1.000"},
       {"tube 30g", 30, 2, "per g", "0.500"},
       {"jar 1.5 kg", 30, 1, "per g", "0.020"},
-      {"tablets", 20, 10, "per tablets", "2.000"},
+      {"tablets", 20, 10, "per tablet", "2.000"},
+      {"Tablet", 20, 10, "per tablet", "2.000"},
       {"vial", 50, 1, "per vial", "50.000"},
       {"", 50, 2, "per pack", "25.000"},
       {"inhaler 200 doses", 60, 1, "per inhaler 200 doses", "60.000"},
-      {"ampoules 2 mg", 10, 5, "per ampoules 2 mg", "2.000"},  // mg is not an amount per container
+      {"ampoules 2 mg", 10, 5, "per ampoule 2 mg", "2.000"},  // mg is not an amount per container
       {"bottle 0 ml", 10, 1, "per bottle 0 ml", "10.000"},     // nothing to divide by
       {"strip 10 mlx", 10, 1, "per strip 10 mlx", "10.000"},   // ml must be a word of its own
       {"bottle 500 ml", 4.9f, 0, "per ml", "no pack count"},
@@ -72,6 +73,26 @@ TEST(PriceBasis, AmountsPerContainer) {
   EXPECT_EQ(amount->basis, PriceBasis::Gram);
   EXPECT_DOUBLE_EQ(amount->amount, 1500);
   EXPECT_FALSE(AmountPerContainer("tablets").has_value());
+}
+
+// Pack units as data spells them: one basis per noun, whatever its case,
+// blanks or number.
+TEST(PriceBasis, PackUnitNounsInTheSingular) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"tablets", "tablet"},   {"Tablet", "tablet"},    {"TABLETS", "tablet"},     {"capsules", "capsule"},
+      {"ampoules", "ampoule"}, {"ampoule", "ampoule"},  {"sachets", "sachet"},     {"vials", "vial"},
+      {"suppositories", "suppository"},                {"boxes", "box"},          {"patches", "patch"},
+      {"glass", "glass"},      {"  tablets   20 ", "tablet 20"},                   {"inhaler 200 doses", "inhaler 200 doses"},
+      {"s", "s"},              {"", ""},
+  };
+  for (const auto& [given, noun] : cases) EXPECT_EQ(PackUnitNoun(given), noun) << '"' << given << '"';
+}
+
+// A cheaper equivalent in "tablet" beside a card in "tablets" is on the card's
+// basis: ranked by its price per tablet and compared with the card.
+TEST(PriceBasis, SingularAndPluralAreOneBasis) {
+  const DrugTable table = MakeTable({Pack(1, 30, 10, "tablets"), Pack(2, 20, 10, "Tablet")}, 3);
+  EXPECT_TRUE(SameBasis(MakePriceRow(table, 1), MakePriceRow(table, 2)));
 }
 
 // A 1000 ml bottle at 9.10 is cheaper per ml than a 500 ml one at 4.90, and

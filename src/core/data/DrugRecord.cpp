@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "DrugRecord.h"
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 
 namespace qv {
@@ -12,7 +14,26 @@ double PriceOffset(int recordNumber) {
 }
 
 float StoredPrice(float price, int recordNumber) {
-  return static_cast<float>(static_cast<double>(price) + PriceOffset(recordNumber));
+  // The sum is rounded to a float, and the reader's subtraction rounds
+  // again: the nearest stored float need not read back as `price`. Of the
+  // floats around it, the one whose read-back is nearest `price` is kept.
+  const float sum = static_cast<float>(static_cast<double>(price) + PriceOffset(recordNumber));
+  float best = sum;
+  double bestMiss = std::fabs(static_cast<double>(RestoredPrice(sum, recordNumber)) - price);
+  float below = sum;
+  float above = sum;
+  for (int step = 0; step < 4 && bestMiss > 0; ++step) {
+    below = std::nextafter(below, -std::numeric_limits<float>::infinity());
+    above = std::nextafter(above, std::numeric_limits<float>::infinity());
+    for (const float candidate : {below, above}) {
+      const double miss = std::fabs(static_cast<double>(RestoredPrice(candidate, recordNumber)) - price);
+      if (miss < bestMiss) {
+        best = candidate;
+        bestMiss = miss;
+      }
+    }
+  }
+  return best;
 }
 
 float RestoredPrice(float stored, int recordNumber) {

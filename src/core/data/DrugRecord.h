@@ -81,7 +81,9 @@ constexpr const FieldInfo& Info(Field field) { return kDrugFields[static_cast<in
 
 // Half the sum of the first and last decimal digit of the record number.
 double PriceOffset(int recordNumber);
-// The price as record n stores it, from the price shown, and back.
+// The price as record n stores it, from the price shown, and back. The
+// stored value is the one whose read-back is nearest the price shown, so a
+// price written reads back as itself wherever a float can hold it.
 float StoredPrice(float price, int recordNumber);
 float RestoredPrice(float stored, int recordNumber);
 

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "../text/Text.h"
+#include "PriceBasis.h"
 
 namespace qv {
 namespace {
@@ -18,23 +19,12 @@ int Tier(const PriceRow& row, const PriceRow& reference) {
   return row.HasPrice() ? 2 : 3;
 }
 
-// The pack unit folded, with runs of blanks as one: equal for the pack units
-// SameBasis takes as one basis.
-std::string FoldedWords(std::string_view text) {
-  std::string folded;
-  for (char c : Trim(text)) {
-    if (c == ' ' && !folded.empty() && folded.back() == ' ') continue;
-    folded.push_back(static_cast<char>(FoldByte(static_cast<unsigned char>(c))));
-  }
-  return folded;
-}
-
 // The place of each row's basis among the other bases: per ml, per g, then
 // the pack units in the order of their folded texts. Only tier 1 is asked.
 std::vector<int> BasisGroups(std::span<const PriceRow> rows, const std::vector<int>& tiers) {
   std::map<std::string, int> packUnits;
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (tiers[i] == 1 && rows[i].basis == PriceBasis::PackUnit) packUnits.emplace(FoldedWords(rows[i].packUnit), 0);
+    if (tiers[i] == 1 && rows[i].basis == PriceBasis::PackUnit) packUnits.emplace(PackUnitNoun(rows[i].packUnit), 0);
   }
   int place = 2;
   for (auto& [unit, group] : packUnits) group = place++;
@@ -44,7 +34,7 @@ std::vector<int> BasisGroups(std::span<const PriceRow> rows, const std::vector<i
     switch (rows[i].basis) {
       case PriceBasis::Millilitre: groups[i] = 0; break;
       case PriceBasis::Gram: groups[i] = 1; break;
-      case PriceBasis::PackUnit: groups[i] = packUnits.at(FoldedWords(rows[i].packUnit)); break;
+      case PriceBasis::PackUnit: groups[i] = packUnits.at(PackUnitNoun(rows[i].packUnit)); break;
     }
   }
   return groups;

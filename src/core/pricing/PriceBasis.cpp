@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "PriceBasis.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <string>
 
 #include "../text/Text.h"
 
@@ -36,7 +38,39 @@ const AmountUnit* FindUnit(std::string_view word) {
   return nullptr;
 }
 
+// An English plural made singular: "ies" to "y", "es" after ch, sh, ss, x
+// and z, else a final "s" (not of "ss", "us" or "is": glass, sinus, cutis stay).
+void MakeSingular(std::string& word) {
+  const auto endsWith = [&](std::string_view tail) { return word.size() > tail.size() && word.ends_with(tail); };
+  if (endsWith("ies")) {
+    word.replace(word.size() - 3, 3, "y");
+    return;
+  }
+  for (const std::string_view tail : {"ches", "shes", "sses", "xes", "zes"}) {
+    if (endsWith(tail)) {
+      word.resize(word.size() - 2);
+      return;
+    }
+  }
+  if (endsWith("s") && !endsWith("ss") && !endsWith("us") && !endsWith("is")) word.pop_back();
+}
+
 }  // namespace
+
+std::string PackUnitNoun(std::string_view packUnit) {
+  std::string folded;
+  std::size_t nounEnd = std::string::npos;
+  for (char c : Trim(packUnit)) {
+    if (c == ' ') {
+      if (!folded.empty() && folded.back() == ' ') continue;
+      if (nounEnd == std::string::npos) nounEnd = folded.size();
+    }
+    folded.push_back(static_cast<char>(FoldByte(static_cast<unsigned char>(c))));
+  }
+  std::string noun = folded.substr(0, nounEnd);
+  if (std::all_of(noun.begin(), noun.end(), IsLatinLetter)) MakeSingular(noun);
+  return noun + (nounEnd == std::string::npos ? std::string() : folded.substr(nounEnd));
+}
 
 std::optional<ContainerAmount> AmountPerContainer(std::string_view packUnit) {
   std::size_t at = 0;

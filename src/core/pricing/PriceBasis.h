@@ -6,6 +6,7 @@
 // other pack unit ("tablets", "vial") is priced per that unit.
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace qv {
@@ -22,5 +23,10 @@ struct ContainerAmount {
 // counted as 1000 ml and 1000 g. None when there is no such amount or it is
 // not above zero.
 std::optional<ContainerAmount> AmountPerContainer(std::string_view packUnit);
+
+// A pack unit as one basis: letter case and runs of blanks ignored, and its
+// first word, the noun, in the singular ("Tablets" and "tablet" are both
+// "tablet", "boxes 10" is "box 10"). Equal for pack units priced alike.
+std::string PackUnitNoun(std::string_view packUnit);
 
 }  // namespace qv

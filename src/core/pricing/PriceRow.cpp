@@ -33,11 +33,11 @@ std::string BasisText(const PriceRow& row) {
     case PriceBasis::Gram: return "per g";
     case PriceBasis::PackUnit: break;
   }
-  return row.packUnit.empty() ? "per pack" : "per " + std::string(row.packUnit);
+  return row.packUnit.empty() ? "per pack" : "per " + PackUnitNoun(row.packUnit);
 }
 
 bool SameBasis(const PriceRow& a, const PriceRow& b) {
-  return a.basis == b.basis && (a.basis != PriceBasis::PackUnit || EqualAsWords(a.packUnit, b.packUnit));
+  return a.basis == b.basis && (a.basis != PriceBasis::PackUnit || PackUnitNoun(a.packUnit) == PackUnitNoun(b.packUnit));
 }
 
 bool HoldsDrug(const DrugTable& table, int slot) {
