@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "CsvFields.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
 #include <map>
 
+#include "core/data/DrugRecord.h"
 #include "core/text/Cp1256.h"
 #include "core/text/Text.h"
 
@@ -125,6 +128,25 @@ std::string FormatFloat32(float value) {
   char buffer[64];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, result.ptr);
+}
+
+std::string PriceFieldText(float stored, int slot) {
+  const float price = RestoredPrice(stored, slot);
+  std::string best = FormatFloat32(price);
+  if (!std::isfinite(price)) return best;
+  const auto storesAs = [&](const std::string& text) {
+    float value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return std::bit_cast<std::uint32_t>(StoredPrice(value, slot)) == std::bit_cast<std::uint32_t>(stored);
+  };
+  for (int decimals = 0; decimals <= 9; ++decimals) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, price, std::chars_format::fixed, decimals);
+    if (result.ec != std::errc()) break;
+    const std::string text(buffer, result.ptr);
+    if (text.size() < best.size() && storesAs(text)) return text;
+  }
+  return best;
 }
 
 std::string ExportText(std::string_view cp1256) {

@@ -28,6 +28,11 @@ std::optional<std::string> ParseSlot(std::string_view text, int last, std::optio
 
 // The shortest text that reads back as the same float.
 std::string FormatFloat32(float value);
+// The Price column of slot `slot` whose record stores `stored`: the shortest
+// text that import stores as `stored` again. A price plus the slot's offset
+// is a coarser float than the price, so the read-back alone may need more
+// digits than the price given ("6.7700005" for "6.77").
+std::string PriceFieldText(float stored, int slot);
 // A stored text as written to CSV: UTF-8, trailing blanks removed, leading kept.
 std::string ExportText(std::string_view cp1256);
 

@@ -74,7 +74,10 @@ std::string FieldText(const DrugTable& table, int slot, const FieldInfo& field) 
     case FieldType::Raw64:
       return std::to_string(table.Raw64(slot, field.field));
     case FieldType::Float32:
-      return FormatFloat32(field.field == Field::Price ? table.Price(slot) : table.Concentration(slot));
+      if (field.field == Field::Price) {
+        return PriceFieldText(ReadFloat32(table.Record(slot).data() + field.offset), slot);
+      }
+      return FormatFloat32(table.Concentration(slot));
   }
   return {};
 }

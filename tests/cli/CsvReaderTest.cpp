@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "CsvFields.h"
 #include "CsvReader.h"
+#include "core/data/DrugRecord.h"
 
 namespace qv::csv {
 namespace {
@@ -84,6 +89,28 @@ TEST(CsvFieldsTest, LineEndsOfAKeptTextBecomeCrLf) {
   EXPECT_NE(ParseText("a\nb", 100, bytes), std::nullopt);
   // The width holds the text as the file stores it, CR LF included.
   EXPECT_NE(ParseText("abc\n", 4, bytes, LineBreaks::Kept), std::nullopt);
+}
+
+// Every price a publisher can give (two decimals) is exported, after import,
+// as the text given, in every slot: each slot's offset rounds differently.
+TEST(CsvFieldsTest, PricesComeBackAsGiven) {
+  std::vector<std::string> prices = {"0", "0.01", "6.77", "29.99", "13.78", "99999.99", "0.5", "1234.56", "12", "45.5"};
+  std::uint32_t seed = 12345;
+  for (int i = 0; i < 24; ++i) {
+    seed = seed * 1664525u + 1013904223u;
+    prices.push_back(std::to_string(seed % 10000000 / 100) + "." + std::to_string(seed % 100 / 10) +
+                     std::to_string(seed % 9 + 1));
+  }
+  int wrong = 0;
+  for (int slot = 1; slot < kFileSlots; ++slot) {
+    for (const std::string& price : prices) {
+      float value = 0;
+      ASSERT_EQ(ParseFloat32(price, value), std::nullopt);
+      const std::string exported = PriceFieldText(StoredPrice(value, slot), slot);
+      if (exported != price && ++wrong <= 5) ADD_FAILURE() << "slot " << slot << ": " << price << " as " << exported;
+    }
+  }
+  EXPECT_EQ(wrong, 0);
 }
 
 }  // namespace

@@ -3,9 +3,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
-#include <string>
-#include <vector>
 
 #include "core/data/DrugDatabase.h"
 #include "core/text/Cp1256.h"
@@ -60,29 +57,6 @@ TEST(DrugRecordLayout, OffsetsOfEveryField) {
 TEST(DrugRecordLayout, PriceOffsets) {
   const std::pair<int, double> cases[] = {{1, 1}, {7, 7}, {10, 0.5}, {25, 3.5}, {99, 9}, {1664, 2.5}, {11999, 5}, {12000, 0.5}};
   for (auto [n, offset] : cases) EXPECT_EQ(PriceOffset(n), offset) << n;
-}
-
-// Every price a publisher can give (two decimals) reads back as the float
-// nearest it, in every slot: each offset rounds the stored sum differently.
-TEST(DrugRecordLayout, StoredPricesReadBackAsGiven) {
-  std::vector<float> prices = {0.0f, 0.01f, 6.77f, 29.99f, 13.78f, 99999.99f, 0.5f, 1234.56f};
-  std::uint32_t seed = 12345;
-  for (int i = 0; i < 24; ++i) {
-    seed = seed * 1664525u + 1013904223u;
-    prices.push_back(std::strtof(std::to_string(seed % 10000000 / 100) + "." + std::to_string(seed % 100 / 10) +
-                                     std::to_string(seed % 10),
-                                 nullptr));
-  }
-  int wrong = 0;
-  for (int slot = 1; slot < kFileSlots; ++slot) {
-    for (const float price : prices) {
-      if (RestoredPrice(StoredPrice(price, slot), slot) != price && ++wrong <= 5) {
-        ADD_FAILURE() << "slot " << slot << ": " << price << " reads back as "
-                      << RestoredPrice(StoredPrice(price, slot), slot);
-      }
-    }
-  }
-  EXPECT_EQ(wrong, 0);
 }
 
 TEST(LoadDrugDatabase, RestoresPricesAndKeepsFieldsAsStored) {
