@@ -143,7 +143,7 @@ std::string PriceFieldText(float stored, int slot) {
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, price, std::chars_format::fixed, decimals);
     if (result.ec != std::errc()) break;
-    const std::string text(buffer, result.ptr);
+    std::string text(buffer, result.ptr);
     if (text.size() < best.size() && storesAs(text)) return text;
   }
   return best;
