@@ -76,9 +76,8 @@ INSTANTIATE_TEST_SUITE_P(Csv, CsvReaderErrorTest,
 // spreadsheet or script wrote its line ends; a one-line field refuses them.
 TEST(CsvFieldsTest, LineEndsOfAKeptTextBecomeCrLf) {
   const std::pair<std::string, std::string> cases[] = {
-      {"a\r\nb\r\n", "a\r\nb\r\n"}, {"a\nb\n", "a\r\nb\r\n"},   {"a\rb\r", "a\r\nb\r\n"},
-      {"a\n\nb", "a\r\n\r\nb"},     {"a\r\n\nb\r", "a\r\n\r\nb\r\n"}, {"\n", "\r\n"},
-      {"plain", "plain"},
+      {"a\r\nb\r\n", "a\r\nb\r\n"},     {"a\nb\n", "a\r\nb\r\n"}, {"a\rb\r", "a\r\nb\r\n"}, {"a\n\nb", "a\r\n\r\nb"},
+      {"a\r\n\nb\r", "a\r\n\r\nb\r\n"}, {"\n", "\r\n"},           {"plain", "plain"},
   };
   for (const auto& [given, kept] : cases) {
     std::string bytes;

@@ -58,8 +58,8 @@ TEST(PriceBasis, AmountsPerContainer) {
       {"", 50, 2, "per pack", "25.000"},
       {"inhaler 200 doses", 60, 1, "per inhaler 200 doses", "60.000"},
       {"ampoules 2 mg", 10, 5, "per ampoule 2 mg", "2.000"},  // mg is not an amount per container
-      {"bottle 0 ml", 10, 1, "per bottle 0 ml", "10.000"},     // nothing to divide by
-      {"strip 10 mlx", 10, 1, "per strip 10 mlx", "10.000"},   // ml must be a word of its own
+      {"bottle 0 ml", 10, 1, "per bottle 0 ml", "10.000"},    // nothing to divide by
+      {"strip 10 mlx", 10, 1, "per strip 10 mlx", "10.000"},  // ml must be a word of its own
       {"bottle 500 ml", 4.9f, 0, "per ml", "no pack count"},
   };
   for (const auto& c : cases) {
@@ -79,11 +79,22 @@ TEST(PriceBasis, AmountsPerContainer) {
 // blanks or number.
 TEST(PriceBasis, PackUnitNounsInTheSingular) {
   const std::pair<const char*, const char*> cases[] = {
-      {"tablets", "tablet"},   {"Tablet", "tablet"},    {"TABLETS", "tablet"},     {"capsules", "capsule"},
-      {"ampoules", "ampoule"}, {"ampoule", "ampoule"},  {"sachets", "sachet"},     {"vials", "vial"},
-      {"suppositories", "suppository"},                {"boxes", "box"},          {"patches", "patch"},
-      {"glass", "glass"},      {"  tablets   20 ", "tablet 20"},                   {"inhaler 200 doses", "inhaler 200 doses"},
-      {"s", "s"},              {"", ""},
+      {"tablets", "tablet"},
+      {"Tablet", "tablet"},
+      {"TABLETS", "tablet"},
+      {"capsules", "capsule"},
+      {"ampoules", "ampoule"},
+      {"ampoule", "ampoule"},
+      {"sachets", "sachet"},
+      {"vials", "vial"},
+      {"suppositories", "suppository"},
+      {"boxes", "box"},
+      {"patches", "patch"},
+      {"glass", "glass"},
+      {"  tablets   20 ", "tablet 20"},
+      {"inhaler 200 doses", "inhaler 200 doses"},
+      {"s", "s"},
+      {"", ""},
   };
   for (const auto& [given, noun] : cases) EXPECT_EQ(PackUnitNoun(given), noun) << '"' << given << '"';
 }

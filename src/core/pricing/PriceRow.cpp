@@ -37,7 +37,8 @@ std::string BasisText(const PriceRow& row) {
 }
 
 bool SameBasis(const PriceRow& a, const PriceRow& b) {
-  return a.basis == b.basis && (a.basis != PriceBasis::PackUnit || PackUnitNoun(a.packUnit) == PackUnitNoun(b.packUnit));
+  return a.basis == b.basis &&
+         (a.basis != PriceBasis::PackUnit || PackUnitNoun(a.packUnit) == PackUnitNoun(b.packUnit));
 }
 
 bool HoldsDrug(const DrugTable& table, int slot) {
