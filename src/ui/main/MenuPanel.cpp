@@ -4,11 +4,11 @@
 #include <QLineEdit>
 
 #include "Dialogs.h"
-#include "core/presentation/Captions.h"
 #include "core/presentation/InfoTexts.h"
 #include "core/presentation/Skins.h"
 #include "ui/widgets/CaptionButton.h"
 #include "ui/widgets/CaptionText.h"
+#include "ui/widgets/Captions.h"
 #include "ui/widgets/Colours.h"
 #include "ui/widgets/ListBox.h"
 #include "ui/widgets/Pictures.h"

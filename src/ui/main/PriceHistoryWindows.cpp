@@ -6,13 +6,13 @@
 // language of the captions.
 
 #include "MainWindow.h"
-#include "core/presentation/Captions.h"
 #include "history/ChangesSeen.h"
 #include "history/ReleaseInUse.h"
 #include "history/ReleaseRecording.h"
 #include "ui/changes/WhatChangedWindow.h"
 #include "ui/pricehistory/PriceHistoryWindow.h"
 #include "ui/widgets/CaptionButton.h"
+#include "ui/widgets/Captions.h"
 #include "ui/widgets/QtText.h"
 
 namespace qv {

@@ -6,8 +6,8 @@
 #include <QTimer>
 
 #include "MainWindow.h"
-#include "core/presentation/Captions.h"
 #include "ui/recent/RecentWindow.h"
+#include "ui/widgets/Captions.h"
 #include "ui/widgets/QtText.h"
 
 namespace qv {
