@@ -66,7 +66,7 @@ class CompareCommand : public Command {
     const bool json = call.IsSet(kCompareJsonOption.name);
     if (csv && json) throw CliError{"--csv and --json exclude each other"};
     const DrugTable& table = LoadDrugTable(call, TableUse::Search);
-    if (!HoldsDrug(table, slot)) throw CliError{NoDrugText(slot)};
+    if (!table.HoldsProduct(slot)) throw CliError{NoDrugText(slot)};
     const std::vector<PriceRow> rows = ListEquivalents(table, slot);
     const auto reference = std::find_if(rows.begin(), rows.end(), [&](const PriceRow& row) { return row.slot == slot; });
 
