@@ -14,6 +14,7 @@
 #include "ScreenshotWindow.h"
 #include "core/Version.h"
 #include "core/data/DataFiles.h"
+#include "core/release/DataFolderChoice.h"
 #include "ui/main/MainWindow.h"
 #include "ui/widgets/Pictures.h"
 #include "ui/widgets/QtPath.h"
