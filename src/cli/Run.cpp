@@ -5,13 +5,13 @@
 #include <set>
 
 #include "CliError.h"
-#include "CommandLine.h"
 #include "Commands.h"
 #include "CommonOptions.h"
 #include "Console.h"
 #include "DataFolder.h"
 #include "Help.h"
 #include "core/Version.h"
+#include "core/cmdline/CommandLine.h"
 
 namespace qv::cli {
 namespace {
