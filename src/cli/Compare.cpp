@@ -3,6 +3,7 @@
 // costs per unit against it.
 
 #include <algorithm>
+#include <utility>
 
 #include "Arguments.h"
 #include "CliError.h"
@@ -78,7 +79,7 @@ class CompareCommand : public Command {
         object["vsPercent"] = percent ? Json(RoundedPercent(*percent)) : Json();
         objects.push_back(std::move(object));
       }
-      WriteOutLine(JsonText(objects));
+      WriteOutJson(std::move(objects));
       return kExitOk;
     }
     std::vector<std::vector<std::string>> lines = {Header(slot)};
