@@ -67,7 +67,7 @@ void MenuPanel::OnSkinClicked() {
   settings_.Set(kSkinSlot, skinName_);
   // Saved at every change: nothing is saved on the way out. A file that
   // cannot be written leaves the skin applied all the same.
-  if (!services_.settingsPath.empty()) (void)SaveSettings(services_.settingsPath, settings_);
+  handlers_.saveSettings();
 }
 
 void MenuPanel::SwitchToArabic() {

@@ -35,7 +35,7 @@ void MainWindow::OpenWhatChanged() {
   const auto seen = whatChanged_->ReleaseInUseHash();
   if (seen && *seen != settings_.Get(kChangesSeenSlot)) {
     settings_.Set(kChangesSeenSlot, *seen);
-    if (!services_.settingsPath.empty()) (void)SaveSettings(services_.settingsPath, settings_);
+    SaveSettingsFile();
   }
 }
 
