@@ -30,7 +30,9 @@ inline std::string CompareSortName(const char* column) {
   return std::string("End to end/Price comparison of 12000 sorted by ") + column;
 }
 
-inline void SetCompareTarget(const std::string& name) { SetTarget(name, {Target::Kind::Within, kWindowOpened, "", ""}); }
+inline void SetCompareTarget(const std::string& name) {
+  SetTarget(name, {Target::Kind::Within, kWindowOpened, "", ""});
+}
 
 // The window "What changed" on the changes between the full database and its
 // next release (1200 price changes and a withdrawn product): opened, and

@@ -131,11 +131,10 @@ void RegisterHistoryBenchmarks() {
   SetTarget(kKeptChanges,
             {Target::Kind::Within, kWindowOpened, "the changes kept when the newer was recorded, read back", ""});
   Timed(benchmark::RegisterBenchmark(kKeptChanges, Changes<ChangesBetween>));
-  SetTarget(kPriceHistory,
-            {Target::Kind::Within, kCommand, "one product's price in each of 24 recorded releases", ""});
+  SetTarget(kPriceHistory, {Target::Kind::Within, kCommand, "one product's price in each of 24 recorded releases", ""});
   Timed(benchmark::RegisterBenchmark(kPriceHistory, PriceHistory));
-  SetTarget(kFileSize, {Target::Kind::None, 0,
-                        "size on disk: 24 releases of 12000 products, every price changed each month", ""});
+  SetTarget(kFileSize,
+            {Target::Kind::None, 0, "size on disk: 24 releases of 12000 products, every price changed each month", ""});
   benchmark::RegisterBenchmark(kFileSize, FileSize)->Iterations(1);
 }
 

@@ -66,9 +66,9 @@ void TimeInCpu(benchmark::State& state, const Step& step) {
 
 void RegisterBuild() {
   const std::string name = "Suggest/Build the trade-name index";
-  SetTarget(name, {Target::Kind::Within, kFrame,
-                   "processor time, on the first keystroke that finds nothing; floor: gathering and sorting the names",
-                   ""});
+  SetTarget(name,
+            {Target::Kind::Within, kFrame,
+             "processor time, on the first keystroke that finds nothing; floor: gathering and sorting the names", ""});
   InCpuTime(benchmark::RegisterBenchmark(name.c_str(), [](benchmark::State& state) {
     const DrugTable& table = FullTable();
     TimeInCpu(state, [&] {

@@ -30,7 +30,8 @@ int AlignmentDistance(std::string_view a, std::string_view b) {
   for (std::size_t i = 1; i <= a.size(); ++i) {
     for (std::size_t j = 1; j <= b.size(); ++j) {
       d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] != b[j - 1] ? 1 : 0)});
-      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+        d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
     }
   }
   return d[a.size()][b.size()];
@@ -68,16 +69,13 @@ std::vector<Suggestion> BruteForce(const DrugTable& table, std::string_view type
 }
 
 DrugTable Names() {
-  const std::vector<std::string> names = {"Augmentin 1g",    "AUGMENTIN 1G",   "Augmentin 625",   "Amoxfort",
-                                          "Amoxil",          "Amoxilix",       "Amoxicillin",     "Amoxycillin",
-                                          "Panadol",         "Panadol Extra",  "PANADOL extra",   "Panadeine",
-                                          "Paramol",         "Brufen",         "Bruffen 400",     "Cataflam",
-                                          "Catafast",        "Voltaren",       "Voltarol",        "Zyrtec",
-                                          "Zithromax",       "Zinnat",         "Ciprobay",        "Cipro",
-                                          "Flagyl",          "Flumox",         "Ab",              "Abc",
-                                          Cp("أوجمنتين"),    Cp("اوجمنتين"),   Cp("بانادول"),     Cp("بنادول"),
-                                          Cp("كتافلام"),     Cp("فولتارين"),   "Nexium",          "Nexium 40",
-                                          "Omeprazole",      "Omez",           "Lipitor",         "Lipanthyl"};
+  const std::vector<std::string> names = {
+      "Augmentin 1g", "AUGMENTIN 1G", "Augmentin 625", "Amoxfort",      "Amoxil",      "Amoxilix",     "Amoxicillin",
+      "Amoxycillin",  "Panadol",      "Panadol Extra", "PANADOL extra", "Panadeine",   "Paramol",      "Brufen",
+      "Bruffen 400",  "Cataflam",     "Catafast",      "Voltaren",      "Voltarol",    "Zyrtec",       "Zithromax",
+      "Zinnat",       "Ciprobay",     "Cipro",         "Flagyl",        "Flumox",      "Ab",           "Abc",
+      Cp("أوجمنتين"), Cp("اوجمنتين"), Cp("بانادول"),   Cp("بنادول"),    Cp("كتافلام"), Cp("فولتارين"), "Nexium",
+      "Nexium 40",    "Omeprazole",   "Omez",          "Lipitor",       "Lipanthyl"};
   DrugTable table(static_cast<int>(names.size()) + 1);
   for (std::size_t k = 0; k < names.size(); ++k) PutRecord(table, {.slot = static_cast<int>(k) + 1, .trade = names[k]});
   table.Restore();
@@ -88,11 +86,11 @@ TEST(SuggestionOracle, EveryMisspellingAsThePlainRuleSuggests) {
   const DrugTable table = Names();
   const SuggestionIndex index(table, SuggestField::TradeName);
   const std::vector<std::string> typed = {
-      "augmentn",      "agumentin",     "AUGMENTIN 1 G", "amoxcillin",   "amoxycilin",  "amox",     "panadl",
-      "pandaol",       "panadol extar", "brufin",        "brufen 40",    "catflam",     "voltarn",  "voltaroll",
-      "zirtec",        "zitromax",      "cipro",         "ciprobai",     "flagil",      "nexiom",   "omprazole",
-      "lipitr",        "abd",           "abcd",          "xyzzy",        "ab",          "a",        "",
-      Cp("اوجمنتن"),   Cp("أوجمنتين"),  Cp("بانادل"),    Cp("فلتارين"),  "paramoll",    "omezz",    "zinat",
+      "augmentn",      "agumentin",     "AUGMENTIN 1 G", "amoxcillin",   "amoxycilin",  "amox",    "panadl",
+      "pandaol",       "panadol extar", "brufin",        "brufen 40",    "catflam",     "voltarn", "voltaroll",
+      "zirtec",        "zitromax",      "cipro",         "ciprobai",     "flagil",      "nexiom",  "omprazole",
+      "lipitr",        "abd",           "abcd",          "xyzzy",        "ab",          "a",       "",
+      Cp("اوجمنتن"),   Cp("أوجمنتين"),  Cp("بانادل"),    Cp("فلتارين"),  "paramoll",    "omezz",   "zinat",
       "lipanthil 200", "nexium 4O",     "panadeine",     "aaaaaaaaaaaa", "cataflamfast"};
   for (const std::string& text : typed) {
     for (int limit : {1, 5, 100}) {

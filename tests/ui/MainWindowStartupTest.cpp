@@ -132,7 +132,8 @@ class MainWindowStartupTest : public QObject {
     QTest::mouseClick(&harness.Button("LLLSkin"), Qt::LeftButton);
     QCOMPARE(harness.Button("LLLSkin").text(), QStringLiteral("Black"));
     QCOMPARE(harness.dialogs.seen.size(), 1);
-    QVERIFY(harness.dialogs.seen[0].text.startsWith(QStringLiteral("The skin and the changes seen will not be remembered: ")));
+    QVERIFY(harness.dialogs.seen[0].text.startsWith(
+        QStringLiteral("The skin and the changes seen will not be remembered: ")));
     QVERIFY(harness.dialogs.seen[0].text.contains(qv::kSettingsFileName));
     QTest::mouseClick(&harness.Button("LLLSkin"), Qt::LeftButton);
     QCOMPARE(harness.dialogs.seen.size(), 1);

@@ -8,11 +8,8 @@
 namespace qv {
 
 ProgramOptions ParseProgramOptions(const std::vector<std::string>& args) {
-  CommandLine line({{{"h", "help"}},
-                    {{"v", "version"}},
-                    {{"db-dir"}, true},
-                    {{"screenshot"}, true},
-                    {{"window"}, true}});
+  CommandLine line(
+      {{{"h", "help"}}, {{"v", "version"}}, {{"db-dir"}, true}, {{"screenshot"}, true}, {{"window"}, true}});
   ProgramOptions options;
   if (!line.Parse(args)) {
     options.error = line.ErrorText();
