@@ -13,6 +13,7 @@
 #include "CsvFile.h"
 #include "DataFolder.h"
 #include "Json.h"
+#include "OutputForm.h"
 #include "PriceFields.h"
 #include "TablePrinter.h"
 #include "core/pricing/CheapestFirst.h"
@@ -63,9 +64,9 @@ class CompareCommand : public Command {
 
   int Execute(const Invocation& call) const override {
     const int slot = SlotArgument(call.Arguments().at(0));
-    const bool csv = call.IsSet(kCsvOption.name);
-    const bool json = call.IsSet(kCompareJsonOption.name);
-    if (csv && json) throw CliError{"--csv and --json exclude each other"};
+    const OutputForm form = ChosenOutputForm(call);
+    const bool csv = form == OutputForm::AsCsv;
+    const bool json = form == OutputForm::AsJson;
     const DrugTable& table = LoadDrugTable(call, TableUse::Search);
     if (!table.HoldsProduct(slot)) throw CliError{NoDrugText(slot)};
     const std::vector<PriceRow> rows = ListEquivalents(table, slot);

@@ -14,6 +14,7 @@
 #include "DiffOutput.h"
 #include "DrugCsv.h"
 #include "Json.h"
+#include "OutputForm.h"
 #include "TablePrinter.h"
 #include "core/release/ChangeText.h"
 #include "core/release/ReleaseDiff.h"
@@ -178,11 +179,7 @@ std::string TitledTable(const std::string& title, const std::vector<std::vector<
   return text + TableText(rows, kIndentedColumns);
 }
 
-void CheckDiffOptions(const Invocation& call) {
-  if (call.IsSet(kDiffCsvOption.name) && call.IsSet(kDiffJsonOption.name)) {
-    throw CliError{"--csv and --json exclude each other"};
-  }
-}
+void CheckDiffOptions(const Invocation& call) { ChosenOutputForm(call); }
 
 void WriteDiff(const Invocation& call, const ReleaseDiff& diff, const DrugTable& before, const DrugTable& after) {
   const Sides sides{before, after};
