@@ -78,7 +78,9 @@ const std::filesystem::path& NextReleaseFolder() {
 
 void RegisterDiffBenchmarks() {
   // The diff keys on five texts and compares twenty fields a product where the floor reads one text.
-  SetTarget(kDiff, {Target::Kind::NearFloor, 8, "floor: the trade names of one table matched in a hash set of the other's", ""});
+  SetTarget(kDiff,
+            {Target::Kind::Within, kCommand,
+             "what diff computes; floor: the trade names of one table matched in a hash set of the other's", ""});
   Timed(benchmark::RegisterBenchmark(kDiff, Diff));
   Timed(benchmark::RegisterBenchmark((std::string(kDiff) + "/Floor").c_str(), MatchNamesPass));
 }

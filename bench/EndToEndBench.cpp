@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // End to end, through the real main window on the offscreen platform: a key
 // typed into Text1 until the result list's model holds the new result and
-// the list has been painted; the price comparison and the window "What
-// changed", opened and sorted until painted.
+// the list has been painted; the price comparison, "What changed", "Price
+// history" and "Recent and favourites", opened (and sorted) until painted.
 
 #include <benchmark/benchmark.h>
 
@@ -20,11 +20,13 @@
 #include "FullDatabase.h"
 #include "ReleaseHistories.h"
 #include "Suites.h"
+#include "core/card/Card.h"
 #include "ui/changes/WhatChangedWindow.h"
 #include "ui/compare/PriceComparisonWindow.h"
 #include "ui/compare/PriceTableModel.h"
 #include "ui/main/MainServices.h"
 #include "ui/main/MainWindow.h"
+#include "ui/pricehistory/PriceHistoryWindow.h"
 
 namespace qv::bench {
 namespace {
@@ -173,6 +175,37 @@ void ListAllChanges(benchmark::State& state) {
   state.counters["hits"] = rows;
 }
 
+// F6 on the drug on the card, the history of 24 monthly releases read, until painted.
+void OpenPriceHistory(benchmark::State& state) {
+  TheWindow();
+  const DrugTable& table = FullTable();
+  for (auto _ : state) {
+    PriceHistoryWindow window(MonthlyHistory(), table);
+    window.SetSlot(kFirstCardSlot);
+    window.show();
+    window.repaint();
+    state.PauseTiming();
+    window.close();
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+
+// F2 until "Recent and favourites" is painted.
+void OpenRecent(benchmark::State& state) {
+  Window& w = TheWindow();
+  for (auto _ : state) {
+    w.window->OpenRecentWindow();
+    auto* recent = w.window->findChild<QWidget*>(QStringLiteral("FFFRecent"));
+    if (recent == nullptr) throw std::runtime_error("Recent and favourites did not open");
+    recent->repaint();
+    state.PauseTiming();
+    recent->close();
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+
 }  // namespace
 
 void CloseEndToEndWindow() { OpenWindow().reset(); }
@@ -196,6 +229,16 @@ void RegisterEndToEndBenchmarks() {
         ->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(0.05)->Repetitions(5)->ReportAggregatesOnly(true);
   }
   using Step = void (*)(benchmark::State&);
+  for (const auto& [name, step] : {std::pair<const char*, Step>{kPriceHistoryOpen, OpenPriceHistory},
+                                   std::pair<const char*, Step>{kRecentOpen, OpenRecent}}) {
+    SetOtherWindowTarget(name);
+    benchmark::RegisterBenchmark(name, step)
+        ->Unit(benchmark::kMicrosecond)
+        ->UseRealTime()
+        ->MinTime(0.05)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+  }
   for (const auto& [name, step] : {std::pair<const char*, Step>{kChangesOpen, OpenWhatChanged},
                                    std::pair<const char*, Step>{kChangesListed, ListAllChanges}}) {
     SetChangesTarget(name);

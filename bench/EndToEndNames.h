@@ -16,7 +16,7 @@ inline constexpr const char* kTypedKeyAll = "End to end/Key typed into Text1, al
 
 inline void SetEndToEndTarget(const char* name) {
   const bool all = std::string_view(name) == kTypedKeyAll;
-  SetTarget(name, {Target::Kind::Below, all ? 16000.0 : 2000.0, all ? "a full list on screen" : "", ""});
+  SetTarget(name, {Target::Kind::Within, kFrame, all ? "a full list on screen" : "", ""});
 }
 
 // The price comparison on a result list of every drug: opening it, and a
@@ -30,11 +30,8 @@ inline std::string CompareSortName(const char* column) {
   return std::string("End to end/Price comparison of 12000 sorted by ") + column;
 }
 
-// Each held to the same run's full List1 (12000 names listed and painted):
-// on a quiet machine that is well under one frame (16 ms), and a shared
-// machine slows both alike.
 inline void SetCompareTarget(const std::string& name) {
-  SetTarget(name, {Target::Kind::NearOther, 2.0, "", kTypedKeyAll});
+  SetTarget(name, {Target::Kind::Within, kWindowOpened, "", ""});
 }
 
 // The window "What changed" on the changes between the full database and its
@@ -45,10 +42,17 @@ inline constexpr const char* kChangesListed = "End to end/What changed: tab All,
 
 inline void SetChangesTarget(const char* name) {
   const bool open = std::string_view(name) == kChangesOpen;
-  SetTarget(name, {Target::Kind::Below, 16000.0,
-                   open ? "one frame: history read, release in use found, changes computed, listed and painted"
-                        : "one frame: the rows made, sorted and painted",
+  SetTarget(name, {Target::Kind::Within, kWindowOpened,
+                   open ? "history read, release in use found, changes computed, listed and painted"
+                        : "the rows made, sorted and painted",
                    ""});
 }
+
+// "Price history" (F6) of the drug on the card over 24 monthly releases, and
+// "Recent and favourites" (F2): each opened until painted.
+inline constexpr const char* kPriceHistoryOpen = "End to end/Price history opened, 24 releases";
+inline constexpr const char* kRecentOpen = "End to end/Recent and favourites opened";
+
+inline void SetOtherWindowTarget(const char* name) { SetTarget(name, {Target::Kind::Within, kWindowOpened, "", ""}); }
 
 }  // namespace qv::bench

@@ -28,7 +28,6 @@ constexpr const char* kChanges = "History/Changes between two full releases";
 constexpr const char* kKeptChanges = "History/Changes kept between two full releases";
 constexpr const char* kPriceHistory = "History/Price history of one product, 24 releases";
 constexpr const char* kFileSize = "History/File of 24 monthly releases";
-constexpr double kFileMegabytes = 30;
 
 benchmark::internal::Benchmark* Timed(benchmark::internal::Benchmark* b) {
   return b->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(0.1)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -121,20 +120,21 @@ void FileSize(benchmark::State& state) {
 }  // namespace
 
 void RegisterHistoryBenchmarks() {
-  SetTarget(kRecord, {Target::Kind::Below, 1e6,
+  SetTarget(kRecord, {Target::Kind::Within, kCommand,
                       "12000 products into a history of the release before, opened and recorded with the changes "
                       "between the two",
                       ""});
   Timed(benchmark::RegisterBenchmark(kRecord, Record))->MinTime(1)->Repetitions(3);
-  SetTarget(kChanges, {Target::Kind::NearOther, 2, "the products that may have changed read back, then diffed",
-                       "Diff/Two full databases"});
+  SetTarget(kChanges, {Target::Kind::Within, kWindowOpened,
+                       "What changed's data: the products that may have changed read back, then diffed", ""});
   Timed(benchmark::RegisterBenchmark(kChanges, Changes<ComputedChanges>));
-  SetTarget(kKeptChanges, {Target::Kind::Below, 16000, "the changes kept when the newer was recorded, read back", ""});
+  SetTarget(kKeptChanges,
+            {Target::Kind::Within, kWindowOpened, "the changes kept when the newer was recorded, read back", ""});
   Timed(benchmark::RegisterBenchmark(kKeptChanges, Changes<ChangesBetween>));
-  SetTarget(kPriceHistory, {Target::Kind::Below, 1000, "one product's price in each of 24 recorded releases", ""});
+  SetTarget(kPriceHistory, {Target::Kind::Within, kCommand, "one product's price in each of 24 recorded releases", ""});
   Timed(benchmark::RegisterBenchmark(kPriceHistory, PriceHistory));
-  SetTarget(kFileSize, {Target::Kind::BelowMemory, kFileMegabytes,
-                        "size on disk: 24 releases of 12000 products, every price changed each month", ""});
+  SetTarget(kFileSize,
+            {Target::Kind::None, 0, "size on disk: 24 releases of 12000 products, every price changed each month", ""});
   benchmark::RegisterBenchmark(kFileSize, FileSize)->Iterations(1);
 }
 

@@ -35,6 +35,10 @@ void RegisterEndToEndBenchmarks() {
     SetChangesTarget(name);
     RegisterSkipped(name);
   }
+  for (const char* name : {kPriceHistoryOpen, kRecentOpen}) {
+    SetOtherWindowTarget(name);
+    RegisterSkipped(name);
+  }
 }
 
 void CloseEndToEndWindow() {}

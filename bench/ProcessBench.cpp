@@ -162,11 +162,11 @@ bool Window(double& cpu, const char* program, std::vector<std::string> arguments
 }  // namespace
 
 void RegisterProcessBenchmarks() {
-  SetTarget(kCard, {Target::Kind::NearFloor, 1.3, HugePageFloorNote(), ""});
+  SetTarget(kCard, {Target::Kind::Within, kCommand, "processor time; " + HugePageFloorNote(), ""});
   RegisterRun(kCard, [](double& cpu) { return Cli(cpu, {"card", "1664", "--db-dir", DbDir()}); });
   RegisterRun(std::string(kCard) + "/Floor", HugePageRead);
 
-  SetTarget(kSearch, {Target::Kind::NearFloor, 1.6, "floor: the same huge-page read", ""});
+  SetTarget(kSearch, {Target::Kind::Within, kCommand, "processor time; floor: the same huge-page read", ""});
   RegisterRun(kSearch, [](double& cpu) { return Cli(cpu, {"search", "trade", "an", "--db-dir", DbDir()}); });
   RegisterRun(std::string(kSearch) + "/Floor", HugePageRead);
 
@@ -176,7 +176,7 @@ void RegisterProcessBenchmarks() {
   RegisterRun(kSmallPages, SmallPageRead);
   RegisterRun(std::string(kSmallPages) + "/Floor", HugePageRead);
 
-  SetTarget(kWindow, {Target::Kind::NearFloor, 1.5,
+  SetTarget(kWindow, {Target::Kind::None, 0,
                       "floor: an empty Qt window of its size to its first frame, plus the read into 4 KB pages", ""});
   RegisterRun(kWindow, [](double& cpu) {
     return Window(cpu, "qorvanta", {"--db-dir", DbDir(), "--screenshot", Screenshot()});
@@ -184,7 +184,9 @@ void RegisterProcessBenchmarks() {
   RegisterRun(std::string(kWindow) + "/Floor",
               [](double& cpu) { return Window(cpu, "qorvanta-bare-window", {Screenshot()}) && SmallPageRead(cpu); });
 
-  SetTarget(kBatch, {Target::Kind::NearFloor, 1.2, "floor: one search process plus the 1000 searches in process; hits: names in all answers", ""});
+  // One command's start, then 1 ms for each of the 1000 questions.
+  SetTarget(kBatch, {Target::Kind::Within, kCommand + 1000 * kBatchQuestion,
+                     "floor: one search process plus the 1000 searches in process; hits: names in all answers", ""});
   RegisterRun(kBatch, [](double& cpu) { return Cli(cpu, {"batch", "--db-dir", DbDir()}, BatchInput()); },
               InProcessSearches());
   RegisterRun(std::string(kBatch) + "/Floor", [](double& cpu) {

@@ -58,8 +58,7 @@ void RegisterSearchBenchmarks() {
 
 void RegisterGrowthBenchmarks() {
   for (const auto& c : GrowthCases(FullTable())) {
-    Target target = c.target.kind == Target::Kind::NearFloor ? c.target : Target{};
-    target.baseline = "Search/" + c.name;
+    Target target{Target::Kind::None, 0, "", "Search/" + c.name};
     RegisterCase("Search 120000 slots", c, kGrowthSlots, target, nullptr);
   }
 }

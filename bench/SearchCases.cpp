@@ -15,7 +15,7 @@ namespace qv::bench {
 namespace {
 
 constexpr int kReferenceSlot = kFirstCardSlot;  // the drug on the card at start
-const Target kNearFloor{Target::Kind::NearFloor, 3, "", ""};
+const Target kKeystroke{Target::Kind::Within, kFrame, "", ""};
 
 using BoxText = std::pair<Box, std::string>;
 
@@ -40,9 +40,12 @@ void AddLeadCases(std::vector<SearchCase>& cases, Box box, Field field, const ch
   const std::pair<const char*, std::string> kinds[] = {
       {"frequent", texts.frequent}, {"rare", texts.rare}, {"miss", texts.miss}};
   for (const auto& [kind, text] : kinds) {
-    cases.push_back({std::string(BoxName(box)) + " " + kind + " '" + text + "'", TypeInto(box, {{box, text}}),
-                     Columns({field}), ListingSql(std::string(column) + " LIKE ?1"), {Containing(text)},
-                     kNearFloor});
+    cases.push_back({std::string(BoxName(box)) + " " + kind + " '" + text + "'",
+                     TypeInto(box, {{box, text}}),
+                     Columns({field}),
+                     ListingSql(std::string(column) + " LIKE ?1"),
+                     {Containing(text)},
+                     kKeystroke});
   }
 }
 
@@ -66,7 +69,7 @@ SearchCase PairCase(const Pair& p) {
           floor,
           ListingSql(std::string(p.ownColumn) + " LIKE ?1 AND " + p.leadColumn + " LIKE ?2"),
           {Containing(p.ownText), Containing(p.leadText)},
-          kNearFloor};
+          kKeystroke};
 }
 
 // The reference record found again from the card's trade-name line.
@@ -76,34 +79,51 @@ std::string Reference(const std::string& column) {
 
 void AddBoxCases(std::vector<SearchCase>& cases) {
   AddLeadCases(cases, Box::Text1, Field::TradeName, "trade", {"an", "timolm", "qzx"});
-  cases.push_back({"Text1 First Letter 'ce'", TypeInto(Box::Text1, {{Box::Text1, "ce"}}, SearchMode::FirstLetter),
-                   Columns({Field::TradeName}), ListingSql("trade LIKE ?1"), {BeginningWith("ce")}, kNearFloor});
+  cases.push_back({"Text1 First Letter 'ce'",
+                   TypeInto(Box::Text1, {{Box::Text1, "ce"}}, SearchMode::FirstLetter),
+                   Columns({Field::TradeName}),
+                   ListingSql("trade LIKE ?1"),
+                   {BeginningWith("ce")},
+                   kKeystroke});
   cases.push_back(PairCase({Box::Text1, Field::TradeName, "trade", "an", Box::Text4, Field::TradeName, "trade", "ol"}));
-  cases.push_back({"Text1 two blanks: every slot listed", TypeInto(Box::Text1, {{Box::Text1, "  "}}),
-                   Columns({Field::TradeName}), ListingSql("trade LIKE ?1"), {Containing("  ")},
-                   {Target::Kind::Below, 2000, "filling and sorting a result of 12000 entries", ""}});
+  cases.push_back({"Text1 two blanks: every slot listed",
+                   TypeInto(Box::Text1, {{Box::Text1, "  "}}),
+                   Columns({Field::TradeName}),
+                   ListingSql("trade LIKE ?1"),
+                   {Containing("  ")},
+                   {Target::Kind::Within, kFrame, "filling and sorting a result of 12000 entries", ""}});
 
   AddLeadCases(cases, Box::TTTgeneric, Field::GenericName, "generic", {"in", "timolol", "qzx"});
   cases.push_back(PairCase(
       {Box::TTTgeneric, Field::GenericName, "generic", "in", Box::Text5, Field::GenericName, "generic", "cillin"}));
 
-  cases.push_back({"Text3 '27.95'", TypeInto(Box::Text3, {{Box::Text3, "27.95"}}), PriceValues,
-                   ListingSql("price_value = ?1"), {27.95}, kNearFloor});
+  cases.push_back({"Text3 '27.95'",
+                   TypeInto(Box::Text3, {{Box::Text3, "27.95"}}),
+                   PriceValues,
+                   ListingSql("price_value = ?1"),
+                   {27.95},
+                   kKeystroke});
 
   AddLeadCases(cases, Box::Text15, Field::PharmClass, "pharm_class", {"an", "azalides", "qzx"});
   cases.push_back(PairCase(
       {Box::Text15, Field::PharmClass, "pharm_class", "an", Box::Text9, Field::PharmClass, "pharm_class", "macrolides"}));
 
   for (const std::string text : {"ta", "renal", "qzxvw"}) {
-    cases.push_back({"Text16 (GI) '" + text + "'", TypeInto(Box::Text16, {{Box::Text16, text}}),
-                     Columns({Field::InfoText}), ListingSql("info LIKE ?1"), {Containing(text)}, kNearFloor});
+    cases.push_back({"Text16 (GI) '" + text + "'",
+                     TypeInto(Box::Text16, {{Box::Text16, text}}),
+                     Columns({Field::InfoText}),
+                     ListingSql("info LIKE ?1"),
+                     {Containing(text)},
+                     kKeystroke});
   }
 
   for (const std::string text : {"ph", "menes", "qzx"}) {
-    cases.push_back({"Text10 (company rule) '" + text + "'", TypeInto(Box::Text10, {{Box::Text10, text}}),
+    cases.push_back({"Text10 (company rule) '" + text + "'",
+                     TypeInto(Box::Text10, {{Box::Text10, text}}),
                      Columns({Field::Company, Field::SecondCompany}),
-                     ListingSql("company LIKE ?1 OR second_company LIKE ?1"), {Containing(text)},
-                     {Target::Kind::NearFloor, 3, "SQLite: either company, without the prefix rule", ""}});
+                     ListingSql("company LIKE ?1 OR second_company LIKE ?1"),
+                     {Containing(text)},
+                     {Target::Kind::Within, kFrame, "SQLite: either company, without the prefix rule", ""}});
   }
 
   AddLeadCases(cases, Box::Text8, Field::TradeName, "trade", {"an", "timolm", "qzx"});
@@ -116,8 +136,11 @@ void AddBoxCases(std::vector<SearchCase>& cases) {
   cases.push_back(PairCase({Box::Text13, Field::GenericName, "generic", "in", Box::Text14, Field::DosageForm, "form", "eye"}));
 
   cases.push_back({"Price range 10 to 20",
-                   [](const DrugTable& table) { return SearchPriceRange(table, "10", "20").Size(); }, PriceValues,
-                   ListingSql("price_value BETWEEN ?1 AND ?2"), {10.0, 20.0}, kNearFloor});
+                   [](const DrugTable& table) { return SearchPriceRange(table, "10", "20").Size(); },
+                   PriceValues,
+                   ListingSql("price_value BETWEEN ?1 AND ?2"),
+                   {10.0, 20.0},
+                   kKeystroke});
 }
 
 void AddListingCases(std::vector<SearchCase>& cases, const DrugTable& table) {
@@ -126,8 +149,10 @@ void AddListingCases(std::vector<SearchCase>& cases, const DrugTable& table) {
 
   cases.push_back({"FindDrugByTradeName '" + line3 + "'",
                    [line3](const DrugTable& t) { return FindDrugByTradeName(t, line3) != 0 ? 1 : 0; },
-                   Columns({Field::TradeName}), "SELECT max(slot) FROM drugs WHERE trim(trade) = ?1", {line3},
-                   kNearFloor});
+                   Columns({Field::TradeName}),
+                   "SELECT max(slot) FROM drugs WHERE trim(trade) = ?1",
+                   {line3},
+                   kKeystroke});
 
   struct Alternative {
     const char* name;
@@ -144,14 +169,19 @@ void AddListingCases(std::vector<SearchCase>& cases, const DrugTable& table) {
   for (const auto& a : alternatives) {
     cases.push_back({std::string("ListAlternatives: ") + a.name,
                      [=](const DrugTable& t) { return ListAlternatives(t, a.kind, line3, line4).Size(); },
-                     Columns({a.field}), ListingSql(a.where), {line3}, kNearFloor});
+                     Columns({a.field}),
+                     ListingSql(a.where),
+                     {line3},
+                     kKeystroke});
   }
   // The price comparison's equivalents read the same column as "The same
   // concentration" and are held to its time.
   cases.push_back({"Compare: equivalents of the card's drug",
                    [](const DrugTable& t) { return static_cast<int>(ListEquivalents(t, kReferenceSlot).size()); },
-                   Columns({Field::GenericName}), "", {},
-                   {Target::Kind::NearOther, 1.5, "", "Search/ListAlternatives: The same concentration"}});
+                   Columns({Field::GenericName}),
+                   "",
+                   {},
+                   {Target::Kind::Within, kWindowOpened, "what the price comparison lists", ""}});
 
   struct Similar {
     int index;
@@ -172,8 +202,10 @@ void AddListingCases(std::vector<SearchCase>& cases, const DrugTable& table) {
     }
     cases.push_back({"ListSimilar: " + caption,
                      [=](const DrugTable& t) { return ListSimilar(t, s.index, line3, line4).Size(); },
-                     Columns({Field::GenericName}), ListingSql(s.where), {line3, line4},
-                     {Target::Kind::NearFloor, 3, s.note, ""}});
+                     Columns({Field::GenericName}),
+                     ListingSql(s.where),
+                     {line3, line4},
+                     {Target::Kind::Within, kFrame, s.note, ""}});
   }
 
   const std::array<std::string, 3> levels = SplitClassLevels("Antibiotics.Quinolones.Fluoroquinolones");
@@ -183,8 +215,10 @@ void AddListingCases(std::vector<SearchCase>& cases, const DrugTable& table) {
                      results.CollectLevel(t, levels, 1);
                      return results.ToResultList(t).Size();
                    },
-                   Columns({Field::PharmClass}), ListingSql("trim(pharm_class) LIKE ?1 AND trim(trade) <> ''"),
-                   {Containing(levels[0])}, kNearFloor});
+                   Columns({Field::PharmClass}),
+                   ListingSql("trim(pharm_class) LIKE ?1 AND trim(trade) <> ''"),
+                   {Containing(levels[0])},
+                   kKeystroke});
 }
 
 }  // namespace

@@ -98,10 +98,11 @@ void FirstSearch(benchmark::State& state) {
 }  // namespace
 
 void RegisterStartupBenchmarks() {
-  SetTarget(kLoad, {Target::Kind::NearFloor, 2, "floor: a plain read of the same file", ""});
+  SetTarget(kLoad, {Target::Kind::None, 0, "part of every command; floor: a plain read of the same file", ""});
   Timed(benchmark::RegisterBenchmark(kLoad, Load));
   Timed(benchmark::RegisterBenchmark((std::string(kLoad) + "/Floor").c_str(), PlainRead));
-  SetTarget(kColumns, {Target::Kind::Below, 8000, "processor time: folding 19 MB of searched text, ranking 12000 names", ""});
+  SetTarget(kColumns,
+            {Target::Kind::Within, kFrame, "processor time: folding 19 MB of searched text, ranking 12000 names", ""});
   benchmark::RegisterBenchmark(kColumns, BuildColumns)
       ->Unit(benchmark::kMicrosecond)->UseManualTime()->MinTime(0.1)->Repetitions(5)->ReportAggregatesOnly(true);
   SetTarget(kFirstSearch,

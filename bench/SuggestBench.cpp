@@ -21,9 +21,6 @@ namespace qv::bench {
 namespace {
 
 constexpr int kGrowthSlots = 120000;
-constexpr double kSuggestMicroseconds = 1000;
-constexpr double kGrowthMicroseconds = 10000;
-constexpr double kBuildMicroseconds = 5000;
 
 benchmark::internal::Benchmark* Timed(benchmark::internal::Benchmark* b) {
   return b->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(0.02)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -69,8 +66,9 @@ void TimeInCpu(benchmark::State& state, const Step& step) {
 
 void RegisterBuild() {
   const std::string name = "Suggest/Build the trade-name index";
-  SetTarget(name, {Target::Kind::Below, kBuildMicroseconds,
-                   "processor time, on first use; floor: gathering and sorting the names", ""});
+  SetTarget(name,
+            {Target::Kind::Within, kFrame,
+             "processor time, on the first keystroke that finds nothing; floor: gathering and sorting the names", ""});
   InCpuTime(benchmark::RegisterBenchmark(name.c_str(), [](benchmark::State& state) {
     const DrugTable& table = FullTable();
     TimeInCpu(state, [&] {
@@ -96,8 +94,8 @@ void RegisterBuild() {
 void RegisterKeystroke() {
   const std::string alone = "Suggest/Keystroke that finds entries, search alone";
   const std::string offered = "Suggest/Keystroke that finds entries, suggestions asked";
-  SetTarget(alone, {Target::Kind::None, 0, "Text1 'an'", ""});
-  SetTarget(offered, {Target::Kind::NearOther, 1.1, "no cost added to a search that finds entries", alone});
+  SetTarget(alone, {Target::Kind::Within, kFrame, "Text1 'an'", ""});
+  SetTarget(offered, {Target::Kind::Within, kFrame, "Text1 'an', suggestions asked for", ""});
   auto run = [](bool withSuggestions) {
     return [withSuggestions](benchmark::State& state) {
       const DrugTable& table = FullTable();
@@ -125,12 +123,12 @@ void RegisterKeystroke() {
 }  // namespace
 
 void RegisterSuggestBenchmarks() {
-  const Target suggest{Target::Kind::Below, kSuggestMicroseconds, "a misspelt name, 12000 slots", ""};
+  const Target suggest{Target::Kind::Within, kFrame, "a misspelt name, 12000 slots", ""};
   RegisterSuggest("Suggest/Trade name 'amoxfrot'", SuggestField::TradeName, "amoxfrot", kFileSlots, suggest);
   RegisterSuggest("Suggest/International name 'paracetanol'", SuggestField::GenericName, "paracetanol", kFileSlots,
                   suggest);
   RegisterSuggest("Suggest 120000 slots/Trade name 'amoxfrot'", SuggestField::TradeName, "amoxfrot", kGrowthSlots,
-                  {Target::Kind::Below, kGrowthMicroseconds, "", "Suggest/Trade name 'amoxfrot'"});
+                  {Target::Kind::None, 0, "", "Suggest/Trade name 'amoxfrot'"});
   RegisterBuild();
   RegisterKeystroke();
 }

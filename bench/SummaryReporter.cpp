@@ -100,14 +100,14 @@ void SummaryReporter::PrintRow(const std::string& name) {
     sqliteText = Time(sqlite->micros);
     sqliteRatio = Number("%.0f", sqliteSpeedup);
   }
-  std::string goal, met, comparison;
+  std::string goal, met;
   const bool measuredOk = ours.error.empty();
   switch (target.kind) {
     case Target::Kind::None:
       break;
-    case Target::Kind::NearFloor: {
-      goal = "≤ " + Number("%g", target.limit) + "× floor";
-      bool ok = floor && overFloor <= target.limit;
+    case Target::Kind::Within: {
+      goal = "< " + Time(target.limit);
+      bool ok = ours.micros < target.limit;
       if (sqlite) {
         goal += ", ≥ " + Number("%.0f", kSqliteSpeedup) + "× SQLite";
         ok = ok && sqliteSpeedup >= kSqliteSpeedup;
@@ -115,28 +115,13 @@ void SummaryReporter::PrintRow(const std::string& name) {
       met = measuredOk ? (ok ? "yes" : "NO") : "not run";
       break;
     }
-    case Target::Kind::Below:
-      goal = "< " + Time(target.limit);
-      met = measuredOk ? (ours.micros < target.limit ? "yes" : "NO") : "not run";
-      break;
     case Target::Kind::BelowMemory:
       goal = "< " + Number("%.0f MB", target.limit);
       met = measuredOk ? (ours.megabytes < target.limit ? "yes" : "NO") : "not run";
       break;
-    case Target::Kind::NearOther: {
-      const auto other = results_.find(target.baseline);
-      const bool known = measuredOk && other != results_.end() && other->second.error.empty();
-      const double ratio = known ? ours.micros / other->second.micros : 0;
-      goal = "≤ " + Number("%.1f", target.limit) + "× " + target.baseline.substr(target.baseline.find('/') + 1);
-      met = known ? (ratio <= target.limit ? "yes" : "NO") : "not run";
-      if (known) comparison = Number("%.2f", ratio) + "× that case in this run";
-      break;
-    }
   }
   std::string note = target.note;
-  if (!comparison.empty()) note += (note.empty() ? "" : "; ") + comparison;
-  if (target.kind != Target::Kind::NearOther && !target.baseline.empty() && results_.count(target.baseline) &&
-      measuredOk) {
+  if (!target.baseline.empty() && results_.count(target.baseline) && measuredOk) {
     note += (note.empty() ? "" : "; ") + Number("%.1f", ours.micros / results_.at(target.baseline).micros) +
             "× the 12000-slot time";
   }

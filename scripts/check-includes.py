@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""Holds every source of src/ to the direction of the layers: the core
-includes only the core, and its operating-system layer (core/os) only
-itself; the CSV library and the release history only the core and
-themselves; the command line neither the windows (ui) nor the platform layer
-(util); nothing includes the tests; and the core, the CSV library, the
-release history and the command line include no Qt. No two files include
-each other, directly or through others.
+"""Holds every source of src/ to the direction of the layers, from the
+bottom: the core includes only the core, and its operating-system layer
+(core/os) only itself; the CSV library and the release history only the core
+and themselves; the command line those and itself; the platform layer
+(util) only the core and itself; the windows (ui) everything but the command
+line. Nothing includes upwards, nothing includes the tests, and the core,
+the CSV library, the release history and the command line include no Qt.
+No two files include each other, directly or through others, and no two
+folders of the core do.
 
 An include "X" is looked for as the compiler does: beside the file, under src/
 and in the folders the libraries publish (src/csv); one not found is taken as
@@ -24,8 +26,8 @@ ALLOWED = {
     "csv": {"core", "csv"},
     "history": {"core", "history"},
     "cli": {"core", "csv", "history", "cli"},
-    "ui": {"core", "csv", "history", "cli", "ui", "util"},
-    "util": {"core", "csv", "history", "cli", "ui", "util"},
+    "ui": {"core", "csv", "history", "ui", "util"},
+    "util": {"core", "util"},
 }
 # Folders of the core held to a narrower set than the core as a whole.
 CORE_FOLDERS_ALLOWED = {"os": {"os"}}
@@ -47,8 +49,8 @@ def core_folder_of(path, root):
     return parts[2] if len(parts) > 3 and parts[:2] == ("src", "core") else None
 
 
-def loops(graph, root):
-    """Each loop of includes once, as the files around it, from the least."""
+def loops(graph):
+    """Each loop of the graph once, as the nodes around it, from the least."""
     found, state = set(), {}
 
     def visit(node, path):
@@ -67,7 +69,7 @@ def loops(graph, root):
     for node in sorted(graph):
         if node not in state:
             visit(node, [])
-    return [" -> ".join(str(p.relative_to(root)) for p in loop + (loop[0],)) for loop in sorted(found)]
+    return sorted(found)
 
 
 def resolve(source, target, root):
@@ -84,6 +86,7 @@ def main():
     root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".").resolve()
     problems = []
     graph = {}
+    folders = {}  # core folder -> the core folders it includes
     for source in sorted((root / "src").rglob("*")):
         if source.suffix not in (".cpp", ".h") or not source.is_file():
             continue
@@ -103,10 +106,15 @@ def main():
                 problems.append(f"{shown}: includes \"{target}\" of {to}; {layer} may include only "
                                 + ", ".join(sorted(ALLOWED[layer])))
             folder, toFolder = core_folder_of(source, root), core_folder_of(resolved, root)
+            if folder and toFolder and folder != toFolder and to == "core":
+                folders.setdefault(folder, set()).add(toFolder)
             if folder in CORE_FOLDERS_ALLOWED and to == "core" and toFolder not in CORE_FOLDERS_ALLOWED[folder]:
                 problems.append(f"{shown}: includes \"{target}\" of core/{toFolder}; core/{folder} may include only "
                                 + ", ".join("core/" + f for f in sorted(CORE_FOLDERS_ALLOWED[folder])))
-    problems += [f"include loop: {loop}" for loop in loops(graph, root)]
+    problems += [f"include loop: {' -> '.join(str(p.relative_to(root)) for p in loop + (loop[0],))}"
+                 for loop in loops(graph)]
+    problems += [f"folder loop in the core: {' -> '.join('core/' + f for f in loop + (loop[0],))}"
+                 for loop in loops(folders)]
     for problem in problems:
         print(problem)
     if problems:

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CliError.h"
@@ -34,21 +35,15 @@ std::string ErrorAnswer(const std::string& message, const std::optional<std::str
   return JsonText(answer) + "\n";
 }
 
-// What a command printed, as its lines (taken out of `printed`): the JSON it
-// printed (--json), else its lines.
-std::string ResultAnswer(std::vector<std::string>& printed, bool printedJson, const std::optional<std::string>& id) {
+// What a command printed: the JSON value it printed (--json), else its lines
+// (taken out of `printed`).
+std::string ResultAnswer(std::vector<std::string>& printed, std::optional<Json> printedJson,
+                         const std::optional<std::string>& id) {
   Json answer = AnswerHead(id);
   answer["ok"] = true;
-  if (printedJson && !printed.empty()) {
-    // The printed JSON goes in as it stands, its lines joined again: the answer
-    // without its closing brace, then it.
-    std::string text = JsonText(answer);
-    text.pop_back();
-    text += R"(,"result":)";
-    for (const auto& line : printed) text.append(line).append("\n");
-    text.erase(text.find_last_not_of('\n') + 1);
-    text += "}\n";
-    return text;
+  if (printedJson) {
+    answer["result"] = std::move(*printedJson);
+    return JsonText(answer) + "\n";
   }
   Json lines = Json::array();
   lines.get_ref<Json::array_t&>().reserve(printed.size());
@@ -73,17 +68,17 @@ std::string Answer(const std::string& line, const GivenOptions& batchOptions, st
   if (words != split.words.end() && words->starts_with(kIdPrefix)) id = (words++)->substr(kIdPrefix.size());
   std::vector<std::string> arguments = {"qorvanta-cli"};
   arguments.insert(arguments.end(), words, split.words.end());
-  bool json = false;
   printed.clear();
+  CapturedJson json;
   try {
     const CapturedOutput capture(printed);
-    if (const int code = RunBatchLine(arguments, batchOptions, json); code != kExitOk) {
+    if (const int code = RunBatchLine(arguments, batchOptions); code != kExitOk) {
       return ErrorAnswer("the command ended with status " + std::to_string(code), id);
     }
   } catch (const CliError& error) {
     return ErrorAnswer(error.message, id);
   }
-  return ResultAnswer(printed, json, id);
+  return ResultAnswer(printed, std::move(json.value), id);
 }
 
 // Reads one line (without its line end) into `line`; false at the end of the

@@ -26,7 +26,7 @@ class CardCommand : public Command {
     const int slot = SlotArgument(call.Arguments().at(0));
     const DrugTable& table = LoadDrugTable(call, TableUse::Records);
     if (call.IsSet(kCardJsonOption.name)) {
-      WriteOutLine(JsonText(CardObject(table, slot)));
+      WriteOutJson(CardObject(table, slot));
       return kExitOk;
     }
     const Card card = ComposeCard(table, slot);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "CommandLine.h"
+#include "core/cmdline/CommandLine.h"
 
 namespace qv::cli {
 

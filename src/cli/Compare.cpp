@@ -3,6 +3,7 @@
 // costs per unit against it.
 
 #include <algorithm>
+#include <utility>
 
 #include "Arguments.h"
 #include "CliError.h"
@@ -12,6 +13,7 @@
 #include "CsvFile.h"
 #include "DataFolder.h"
 #include "Json.h"
+#include "OutputForm.h"
 #include "PriceFields.h"
 #include "TablePrinter.h"
 #include "core/pricing/CheapestFirst.h"
@@ -62,11 +64,11 @@ class CompareCommand : public Command {
 
   int Execute(const Invocation& call) const override {
     const int slot = SlotArgument(call.Arguments().at(0));
-    const bool csv = call.IsSet(kCsvOption.name);
-    const bool json = call.IsSet(kCompareJsonOption.name);
-    if (csv && json) throw CliError{"--csv and --json exclude each other"};
+    const OutputForm form = ChosenOutputForm(call);
+    const bool csv = form == OutputForm::AsCsv;
+    const bool json = form == OutputForm::AsJson;
     const DrugTable& table = LoadDrugTable(call, TableUse::Search);
-    if (!HoldsDrug(table, slot)) throw CliError{NoDrugText(slot)};
+    if (!table.HoldsProduct(slot)) throw CliError{NoDrugText(slot)};
     const std::vector<PriceRow> rows = ListEquivalents(table, slot);
     const auto reference = std::find_if(rows.begin(), rows.end(), [&](const PriceRow& row) { return row.slot == slot; });
 
@@ -78,7 +80,7 @@ class CompareCommand : public Command {
         object["vsPercent"] = percent ? Json(RoundedPercent(*percent)) : Json();
         objects.push_back(std::move(object));
       }
-      WriteOutLine(JsonText(objects));
+      WriteOutJson(std::move(objects));
       return kExitOk;
     }
     std::vector<std::vector<std::string>> lines = {Header(slot)};

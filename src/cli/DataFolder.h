@@ -11,6 +11,7 @@
 #include "core/data/DataFiles.h"
 #include "core/data/DrugDatabase.h"
 #include "core/data/DrugTable.h"
+#include "core/release/DataFolderChoice.h"
 
 namespace qv::cli {
 

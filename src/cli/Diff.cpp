@@ -14,6 +14,7 @@
 #include "DiffOutput.h"
 #include "DrugCsv.h"
 #include "Json.h"
+#include "OutputForm.h"
 #include "TablePrinter.h"
 #include "core/release/ChangeText.h"
 #include "core/release/ReleaseDiff.h"
@@ -131,31 +132,24 @@ Json Entry(const Sides& sides, int oldSlot, int newSlot) {
       {"oldSlot", JsonSlot(oldSlot)}, {"newSlot", JsonSlot(newSlot)}, {"tradeName", sides.Name(oldSlot, newSlot)}};
 }
 
-// Written entry by entry as it is made: the whole answer is never held.
 void WriteJson(const ReleaseDiff& diff, const Sides& sides) {
-  const auto array = [](const char* key, bool first, const auto& items, const auto& entryOf) {
-    WriteOut(first ? "{\"" : ",\"");
-    WriteOut(key);
-    WriteOut("\":[");
-    bool firstItem = true;
-    for (const auto& item : items) {
-      if (!firstItem) WriteOut(",");
-      firstItem = false;
-      WriteOut(JsonText(entryOf(item)));
-    }
-    WriteOut("]");
+  Json answer = Json::object();
+  const auto array = [&](const char* key, const auto& items, const auto& entryOf) {
+    Json entries = Json::array();
+    for (const auto& item : items) entries.push_back(entryOf(item));
+    answer[key] = std::move(entries);
   };
-  array("added", true, diff.added, [&](int slot) {
+  array("added", diff.added, [&](int slot) {
     Json entry = Entry(sides, 0, slot);
     entry["price"] = JsonPrice(sides.after.Price(slot));
     return entry;
   });
-  array("removed", false, diff.removed, [&](int slot) {
+  array("removed", diff.removed, [&](int slot) {
     Json entry = Entry(sides, slot, 0);
     entry["price"] = JsonPrice(sides.before.Price(slot));
     return entry;
   });
-  array("priceChanges", false, diff.priceChanges, [&](const PriceChange& change) {
+  array("priceChanges", diff.priceChanges, [&](const PriceChange& change) {
     Json entry = Entry(sides, change.oldSlot, change.newSlot);
     entry["oldPrice"] = JsonPrice(change.oldPrice);
     entry["newPrice"] = JsonPrice(change.newPrice);
@@ -163,7 +157,7 @@ void WriteJson(const ReleaseDiff& diff, const Sides& sides) {
     entry["changePercent"] = percent ? Json(std::round(*percent * 100) / 100) : Json();
     return entry;
   });
-  array("otherChanges", false, diff.otherChanges, [&](const FieldChanges& changes) {
+  array("otherChanges", diff.otherChanges, [&](const FieldChanges& changes) {
     Json fields = Json::array();
     for (Field field : changes.fields) {
       fields.push_back(Json{{"field", std::string(Info(field).name)},
@@ -174,7 +168,7 @@ void WriteJson(const ReleaseDiff& diff, const Sides& sides) {
     entry["changes"] = std::move(fields);
     return entry;
   });
-  WriteOut("}\n");
+  WriteOutJson(std::move(answer));
 }
 
 }  // namespace
@@ -185,11 +179,7 @@ std::string TitledTable(const std::string& title, const std::vector<std::vector<
   return text + TableText(rows, kIndentedColumns);
 }
 
-void CheckDiffOptions(const Invocation& call) {
-  if (call.IsSet(kDiffCsvOption.name) && call.IsSet(kDiffJsonOption.name)) {
-    throw CliError{"--csv and --json exclude each other"};
-  }
-}
+void CheckDiffOptions(const Invocation& call) { ChosenOutputForm(call); }
 
 void WriteDiff(const Invocation& call, const ReleaseDiff& diff, const DrugTable& before, const DrugTable& after) {
   const Sides sides{before, after};

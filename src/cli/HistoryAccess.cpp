@@ -6,6 +6,7 @@
 #include "CliError.h"
 #include "Console.h"
 #include "DataFolder.h"
+#include "OutputForm.h"
 #include "core/release/ReleaseInstall.h"
 #include "history/ReleaseInFolder.h"
 #include "history/ReleaseRecording.h"
@@ -13,10 +14,12 @@
 namespace qv::cli {
 
 RowFormat ChosenRowFormat(const Invocation& call) {
-  const bool json = call.IsSet(kHistoryJsonOption.name);
-  const bool csv = call.IsSet(kHistoryCsvOption.name);
-  if (json && csv) StopWith("--csv and --json exclude each other");
-  return json ? RowFormat::JsonArray : csv ? RowFormat::Csv : RowFormat::Table;
+  switch (ChosenOutputForm(call)) {
+    case OutputForm::AsJson: return RowFormat::JsonArray;
+    case OutputForm::AsCsv: return RowFormat::Csv;
+    case OutputForm::Text: break;
+  }
+  return RowFormat::Table;
 }
 
 void StopWith(const std::string& utf8) { throw CliError{utf8}; }

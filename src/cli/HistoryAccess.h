@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "Command.h"
-#include "core/data/DataFiles.h"
+#include "core/release/DataFolderChoice.h"
 #include "core/release/Release.h"
 #include "history/HistoryStore.h"
 

@@ -4,9 +4,14 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <utility>
+
+#include "Console.h"
 
 namespace qv::cli {
 namespace {
+
+CapturedJson* capturedJson = nullptr;
 
 constexpr double kLargestExactWhole = 9007199254740992.0;  // 2^53
 
@@ -109,5 +114,17 @@ std::string JsonText(const Json& value) {
   Write(value, out);
   return out;
 }
+
+void WriteOutJson(Json value) {
+  if (capturedJson != nullptr) {
+    capturedJson->value = std::move(value);
+    return;
+  }
+  WriteOutLine(JsonText(value));
+}
+
+CapturedJson::CapturedJson() : previous_(capturedJson) { capturedJson = this; }
+
+CapturedJson::~CapturedJson() { capturedJson = previous_; }
 
 }  // namespace qv::cli

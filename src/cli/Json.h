@@ -7,6 +7,7 @@
 // exponent forms of the fewest digits that read back the same ("0.001",
 // "5e-04", "1.5e+17"); a number that is not finite is null.
 
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -21,5 +22,25 @@ std::string JsonText(const Json& value);
 
 // A number as JsonText writes it.
 std::string JsonNumberText(double value);
+
+// What a command prints with --json: one value, as JsonText and a line end
+// on standard output (WriteOutLine), or, while a CapturedJson exists, kept
+// there as the value it is.
+void WriteOutJson(Json value);
+
+// A batch answers with the value a command printed, put into its answer as
+// a value (never as printed text).
+class CapturedJson {
+ public:
+  CapturedJson();
+  ~CapturedJson();
+  CapturedJson(const CapturedJson&) = delete;
+  CapturedJson& operator=(const CapturedJson&) = delete;
+
+  std::optional<Json> value;  // the last value printed
+
+ private:
+  CapturedJson* previous_;
+};
 
 }  // namespace qv::cli

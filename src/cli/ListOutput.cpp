@@ -19,7 +19,7 @@ int PrintDetails(const DrugTable& table, const ResultList& list, bool json) {
   if (json) {
     Json entries = Json::array();
     for (int slot : list.Slots()) entries.push_back(PriceObject(table, MakePriceRow(table, slot)));
-    WriteOutLine(JsonText(entries));
+    WriteOutJson(std::move(entries));
     return kExitOk;
   }
   for (int slot : list.Slots()) {
@@ -44,7 +44,7 @@ int PrintResultList(const Invocation& call, const DrugTable& table, const Result
     for (int i = 0; i < list.Size(); ++i) {
       entries.push_back(Json{{"name", Cp1256ToUtf8(list.Name(table, i))}, {"slot", list.Slot(i)}});
     }
-    WriteOutLine(JsonText(entries));
+    WriteOutJson(std::move(entries));
     return kExitOk;
   }
   for (int i = 0; i < list.Size(); ++i) {

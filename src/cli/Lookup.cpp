@@ -29,7 +29,7 @@ class LookupCommand : public Command {
     // A text the code page cannot hold names no drug.
     const int slot = typed.representable ? FindDrugByTradeName(table, typed.bytes) : 0;
     if (call.IsSet(kCardJsonOption.name)) {
-      WriteOutLine(slot ? JsonText(CardObject(table, slot)) : "null");
+      WriteOutJson(slot ? CardObject(table, slot) : Json());
     } else {
       WriteOutLine(std::to_string(slot));
     }

@@ -2,6 +2,7 @@
 // price-history: a product's price in every release of the release history.
 
 #include <cmath>
+#include <utility>
 
 #include "Arguments.h"
 #include "CliError.h"
@@ -89,7 +90,7 @@ class PriceHistoryCommand : public Command {
                         {"price", std::isfinite(price) ? Json(price) : Json()},
                         {"change", row.changePercent ? Json(std::round(*row.changePercent * 10) / 10) : Json()}});
       }
-      WriteOutLine(JsonText(json));
+      WriteOutJson(std::move(json));
       return kExitOk;
     }
     std::vector<std::vector<std::string>> table = {{"release", "data date", "price", "change"}};

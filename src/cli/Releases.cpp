@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // releases: the releases the release history holds, oldest first.
 
+#include <utility>
+
 #include "CliError.h"
 #include "Commands.h"
 #include "Console.h"
@@ -38,7 +40,7 @@ class ReleasesCommand : public Command {
                         {"inUse", isInUse(release)},
                         {"source", release.facts.source}});
       }
-      WriteOutLine(JsonText(rows));
+      WriteOutJson(std::move(rows));
       return kExitOk;
     }
     std::vector<std::vector<std::string>> rows = {{"id", "data date", "recorded", "products", "in use", "source"}};

@@ -5,13 +5,13 @@
 #include <set>
 
 #include "CliError.h"
-#include "CommandLine.h"
 #include "Commands.h"
 #include "CommonOptions.h"
 #include "Console.h"
 #include "DataFolder.h"
 #include "Help.h"
 #include "core/Version.h"
+#include "core/cmdline/CommandLine.h"
 
 namespace qv::cli {
 namespace {
@@ -80,9 +80,8 @@ std::string CheckArgumentCount(const Command& command, std::size_t given) {
 }
 
 // Runs one command line; throws CliError when it fails. `batchOptions` are
-// the options of a batch, given to every line of it; `printsJson` is set
-// when the line runs a command with --json.
-int Dispatch(const std::vector<std::string>& arguments, const GivenOptions* batchOptions, bool* printsJson) {
+// the options of a batch, given to every line of it.
+int Dispatch(const std::vector<std::string>& arguments, const GivenOptions* batchOptions) {
   // "--version" alone names the program's version; after "import" it takes the database version.
   if (arguments.size() == 2 && arguments[1] == "--version") {
     WriteOut("qorvanta-cli " + std::string(kProgramVersion) + "\n");
@@ -123,7 +122,6 @@ int Dispatch(const std::vector<std::string>& arguments, const GivenOptions* batc
     seen.push_back(option);
   }
   if (const std::string problem = CheckArgumentCount(*command, positional.size()); !problem.empty()) Fail(problem);
-  if (printsJson) *printsJson = line.IsSet(kJsonOption.name);
   return command->Execute(Invocation(line, positional, batchOptions ? *batchOptions : GivenOptions{}));
 }
 
@@ -132,7 +130,7 @@ int Dispatch(const std::vector<std::string>& arguments, const GivenOptions* batc
 int Run(const std::vector<std::string>& arguments) {
   StartRun();
   try {
-    const int code = Dispatch(arguments, nullptr, nullptr);
+    const int code = Dispatch(arguments, nullptr);
     FinishOutput();
     return code;
   } catch (const CliError& error) {
@@ -142,9 +140,8 @@ int Run(const std::vector<std::string>& arguments) {
   }
 }
 
-int RunBatchLine(const std::vector<std::string>& arguments, const GivenOptions& batchOptions, bool& printsJson) {
-  printsJson = false;
-  return Dispatch(arguments, &batchOptions, &printsJson);
+int RunBatchLine(const std::vector<std::string>& arguments, const GivenOptions& batchOptions) {
+  return Dispatch(arguments, &batchOptions);
 }
 
 }  // namespace qv::cli

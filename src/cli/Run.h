@@ -20,8 +20,7 @@ using GivenOptions = std::map<std::string, std::string>;
 // One line of a batch, in the same words as a command line (the program's
 // name first): a line may not start another batch nor give --db-dir, which
 // belongs to the batch and comes in `batchOptions`. Prints through WriteOut;
-// throws CliError when the line fails. Returns the exit code; `printsJson`
-// tells whether what it printed is JSON (a command run with --json).
-int RunBatchLine(const std::vector<std::string>& arguments, const GivenOptions& batchOptions, bool& printsJson);
+// throws CliError when the line fails. Returns the exit code.
+int RunBatchLine(const std::vector<std::string>& arguments, const GivenOptions& batchOptions);
 
 }  // namespace qv::cli

@@ -74,7 +74,7 @@ class SuggestCommand : public Command {
                            {"distance", suggestion.distance},
                            {"slots", suggestion.inSlots}});
       }
-      WriteOutLine(JsonText(objects));
+      WriteOutJson(std::move(objects));
       return kExitOk;
     }
     for (const Suggestion& suggestion : found) {

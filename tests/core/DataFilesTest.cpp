@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/data/DataFiles.h"
+#include "core/release/DataFolderChoice.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TempDir.h"
 

@@ -173,18 +173,17 @@ TEST(SaveDrugDatabase, WritesWhatTheLoaderReads) {
   EXPECT_EQ(read.PriceValue(7), 12.3);
 }
 
-// The search columns and ranks of a table read for searches (its trade names
-// gathered part by part as the file is read) are those that a table loaded
-// for its records alone builds on first use, and the records are the same
-// byte for byte: for a full file, files cut inside a record in the first part
-// and past the first parts, one cut where a part ends, an empty one, one
-// shorter than a record and one longer than 12000 records.
+// The search columns and ranks of a table read for searches are those that a
+// table loaded for its records alone builds on first use, and the records are
+// the same byte for byte: for a full file, files cut inside a record, one cut
+// where a record ends, an empty one, one shorter than a record and one longer
+// than 12000 records.
 TEST(LoadDrugDatabase, ReadingForSearchesGivesTheSameTableAndColumns) {
   const std::size_t full = static_cast<std::size_t>(kFileSlots) * kRecordSize;
   const std::pair<const char*, std::size_t> cases[] = {{"full", full},
-                                                       {"cut in the first part", 5 * kRecordSize + 40},
+                                                       {"cut early", 5 * kRecordSize + 40},
                                                        {"cut", 300 * kRecordSize + 1000},
-                                                       {"cut where a part ends", 256 * kRecordSize},
+                                                       {"cut where a record ends", 256 * kRecordSize},
                                                        {"empty", 0},
                                                        {"shorter than a record", 60},
                                                        {"oversized", full + 5000}};
@@ -207,10 +206,6 @@ TEST(LoadDrugDatabase, ReadingForSearchesGivesTheSameTableAndColumns) {
     }
     EXPECT_EQ(built.rank, later.rank) << what;
     EXPECT_EQ(built.slotAtRank, later.slotAtRank) << what;
-    for (int slot = 0; slot <= kFileSlots; ++slot) {
-      ASSERT_EQ(built.TradeName(slot), forSearch.Trimmed(slot, Field::TradeName)) << what << " slot " << slot;
-      ASSERT_EQ(later.TradeName(slot), built.TradeName(slot)) << what << " slot " << slot;
-    }
     // The ranks follow the list order, equal names in slot order.
     for (int rank = 1; rank <= kFileSlots; ++rank) {
       const int before = built.slotAtRank[rank - 1];

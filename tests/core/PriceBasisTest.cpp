@@ -182,9 +182,9 @@ TEST(PriceRow, StrengthAsStored) {
 TEST(PriceRow, SlotsThatHoldNoDrug) {
   const DrugTable table = MakeTable({{.slot = 1, .trade = "Amoxil", .price = 5, .packCount = 1},
                                      {.slot = 3, .trade = "Brufen", .price = 4, .packCount = 1}});
-  EXPECT_TRUE(HoldsDrug(table, 1));
-  EXPECT_TRUE(HoldsDrug(table, 3));
-  for (int slot : {0, 2, kVersionSlot, -1, kVersionSlot + 1}) EXPECT_FALSE(HoldsDrug(table, slot)) << slot;
+  EXPECT_TRUE(table.HoldsProduct(1));
+  EXPECT_TRUE(table.HoldsProduct(3));
+  for (int slot : {0, 2, kVersionSlot, -1, kVersionSlot + 1}) EXPECT_FALSE(table.HoldsProduct(slot)) << slot;
   EXPECT_EQ(NoDrugText(12000), "slot 12000 holds no drug");
 
   // The window's table lists none of them, whatever the result list holds.

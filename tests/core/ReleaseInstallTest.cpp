@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/release/DataFolderChoice.h"
 #include "core/release/ReleaseInstall.h"
 #include "support/HostileFiles.h"
 #include "support/ReleaseFixtures.h"

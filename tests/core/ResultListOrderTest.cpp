@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The result list's order for results of every size: small ones are sorted,
-// large ones (a sixteenth of the table or more) are read back from a bitmap of
-// ranks. Both must give the list box's order: letter case ignored, equal
-// names in slot order, a slot added twice standing there twice.
+// The result list's order for results of every size: the list box's order,
+// letter case ignored, equal names in slot order, a slot added twice standing
+// there twice.
 #include <gtest/gtest.h>
 
 #include <algorithm>

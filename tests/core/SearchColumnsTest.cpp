@@ -138,46 +138,10 @@ TEST(SearchColumns, ARecordWrittenAfterASearchIsFoundAsItNowReads) {
   EXPECT_EQ(list.Name(table, 1), "PANADOL Extra");
 }
 
-// Trade names gathered part by part (as a loader gathers them) and then a
-// record written, before or past the slots gathered so far: the ranks, names
-// and trade-name column are those of a table that gathered nothing.
-TEST(SearchColumns, NamesGatheredBeforeARecordIsWrittenFollowTheRecord) {
-  struct Case {
-    const char* what;
-    int gatheredTo;  // slots below it gathered first
-    int written;
-  };
-  const Case cases[] = {
-      {"written in a gathered slot", 6, 3},
-      {"written in the first slot not gathered", 6, 6},
-      {"written past the gathered slots", 4, 9},
-      {"written after every slot was gathered", kColumnSlots + 1, 5},
-  };
-  for (const auto& c : cases) {
-    DrugTable gathered = SearchedTable();
-    gathered.GatherTradeNames(2);
-    gathered.GatherTradeNames(c.gatheredTo);
-    test::PutRecord(gathered, {.slot = c.written, .trade = "Apanadol Zeta"});
-    gathered.Restore();
-    DrugTable fresh = SearchedTable();
-    test::PutRecord(fresh, {.slot = c.written, .trade = "Apanadol Zeta"});
-    fresh.Restore();
-    const auto& built = gathered.Index();
-    const auto& expected = fresh.Index();
-    EXPECT_EQ(built.slotAtRank, expected.slotAtRank) << c.what;
-    for (int slot = 0; slot <= kColumnSlots; ++slot) {
-      EXPECT_EQ(built.TradeName(slot), expected.TradeName(slot)) << c.what << " slot " << slot;
-      EXPECT_EQ(built.Folded(Field::TradeName, slot), expected.Folded(Field::TradeName, slot))
-          << c.what << " slot " << slot;
-    }
-    EXPECT_EQ(Search(gathered, {Box::Text1, "zeta"}), (std::vector<int>{c.written})) << c.what;
-  }
-}
-
 // The ranks order names as CompareShown does, equal names in slot order:
-// names equal in their first sixteen bytes, one the start of another, equal
-// but for letter case, empty and past sixteen bytes.
-TEST(SearchColumns, RanksFollowTheListOrderPastTheFirstSixteenBytes) {
+// names with a long common start, one the start of another, equal but for
+// letter case, and empty.
+TEST(SearchColumns, RanksFollowTheListOrder) {
   const std::vector<std::string> names = {"Amoxicillin 500 mg caps",
                                           "amoxicillin 500 mg",
                                           "AMOXICILLIN 500 MG CAPS",

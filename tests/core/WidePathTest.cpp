@@ -10,6 +10,7 @@
 #include "core/data/DrugDatabase.h"
 #include "core/data/SettingsStore.h"
 #include "core/os/PathText.h"
+#include "core/release/DataFolderChoice.h"
 #include "core/release/Release.h"
 #include "core/release/ReleaseInstall.h"
 #include "support/Fixture.h"

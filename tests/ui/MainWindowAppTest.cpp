@@ -112,7 +112,8 @@ class MainWindowAppTest : public QObject {
   }
 
   // --window saves another window, opened as a user opens it; it is refused
-  // without --screenshot and for a window it does not know.
+  // without --screenshot and for a window it does not know, as are options
+  // the program does not know.
   void screenshotOfAnotherWindow() {
     QTemporaryDir folder;
     QVERIFY(qv::test::WriteDataFolder(folder.path(), qv::test::StandardDrugs(), qv::test::StandardClasses()));
@@ -130,7 +131,11 @@ class MainWindowAppTest : public QObject {
       QString error;
     } refused[] = {{{db, "--window", "changes"}, "--window needs --screenshot"},
                    {{db, "--screenshot", shot, "--window", "main"},
-                    "--window takes changes, price-history, recent or suggest, not 'main'"}};
+                    "--window takes changes, price-history, recent or suggest, not 'main'"},
+                   // Read by the same rule as qorvanta-cli's options.
+                   {{db, "--nosuch", "-x"}, "Unknown options: nosuch, x."},
+                   {{"--screenshot"}, "Missing value after '--screenshot'."},
+                   {{db, "shot.png"}, "Unexpected argument 'shot.png'."}};
     for (const auto& c : refused) {
       outcome = Run(c.options, OffscreenEnvironment(home_.path()));
       QCOMPARE(outcome.exitCode, 2);

@@ -110,13 +110,33 @@ class MainWindowStartupTest : public QObject {
     QCOMPARE(run.seen[0].text, QString::fromUtf8(qv::kVersionMessage));
   }
 
-  void missingClassListIsNoFailure() {
+  // The window starts without a class list, and says once which file it missed.
+  void missingClassListIsToldAndStartGoesOn() {
     QTemporaryDir folder;
     QVERIFY(qv::test::WriteDataFolder(folder.path(), qv::test::StandardDrugs(), {}));
     QVERIFY(QFile::remove(folder.filePath("QorLists.5F100")));
     const StartupRun run = RunStartup(folder.path(), MainWindowHarness::QuietDay());
     QVERIFY(run.started);
-    QVERIFY(run.seen.isEmpty());
+    QCOMPARE(run.drug, 1664);
+    QCOMPARE(run.seen.size(), 1);
+    QVERIFY(run.seen[0].text.startsWith(QStringLiteral("The classification browser stays empty: ")));
+    QVERIFY(run.seen[0].text.contains(QStringLiteral("QorLists.5F100")));
+  }
+
+  // A settings file that cannot be written: the skin changes all the same,
+  // and the first failure is told, naming the file; the next ones are not.
+  void settingsThatCannotBeSavedAreToldOnce() {
+    MainWindowHarness harness;
+    QVERIFY(QDir().mkpath(harness.SettingsPath()));  // a folder where the file would go
+    QVERIFY(harness.Start());
+    QTest::mouseClick(&harness.Button("LLLSkin"), Qt::LeftButton);
+    QCOMPARE(harness.Button("LLLSkin").text(), QStringLiteral("Black"));
+    QCOMPARE(harness.dialogs.seen.size(), 1);
+    QVERIFY(harness.dialogs.seen[0].text.startsWith(
+        QStringLiteral("The skin and the changes seen will not be remembered: ")));
+    QVERIFY(harness.dialogs.seen[0].text.contains(qv::kSettingsFileName));
+    QTest::mouseClick(&harness.Button("LLLSkin"), Qt::LeftButton);
+    QCOMPARE(harness.dialogs.seen.size(), 1);
   }
 
   void sampleDatabaseSaysSoInTheTitle_data() {

@@ -3,22 +3,12 @@
 
 #include <array>
 #include <string>
-#include <system_error>
 
 #include "../os/UserFolders.h"
-#include "../release/ReleaseInstall.h"
 #include "ClassTable.h"
 #include "DrugDatabase.h"
 
 namespace qv {
-namespace {
-
-bool HoldsDrugFile(const std::filesystem::path& folder) {
-  std::error_code error;
-  return !folder.empty() && std::filesystem::exists(folder / kDrugFileName, error);
-}
-
-}  // namespace
 
 std::filesystem::path PerUserDataFolder() {
   const std::filesystem::path base = UserBaseFolder(UserFolder::Data);
@@ -33,22 +23,6 @@ std::filesystem::path PerUserDataFolder() {
 DataFolderPlaces StandardDataFolderPlaces(const std::filesystem::path& programFolder) {
   return {PerUserDataFolder(), DataFolderUnder(programFolder),
           DataFolderUnder(programFolder / ".." / "share" / "qorvanta").lexically_normal()};
-}
-
-DataFolderChoice ChooseDataFolder(const DataFolderPlaces& places, const std::optional<std::filesystem::path>& dbDir) {
-  if (dbDir) return {*dbDir, DataFolderSource::DbDirOption, {}};
-  if (!places.perUser.empty()) {
-    const FolderToRead inUse = FinishInterruptedRelease(places.perUser);
-    if (HoldsDrugFile(inUse.folder)) return {inUse.folder, DataFolderSource::PerUser, inUse.note};
-  }
-  if (HoldsDrugFile(places.beside)) return {places.beside, DataFolderSource::BesideProgram, {}};
-  if (HoldsDrugFile(places.installed)) return {places.installed, DataFolderSource::Installed, {}};
-  return {places.beside, DataFolderSource::NoneFound, {}};
-}
-
-std::filesystem::path DataFolderOfProgram(const std::filesystem::path& programFolder,
-                                          const std::optional<std::filesystem::path>& dbDir) {
-  return ChooseDataFolder(StandardDataFolderPlaces(programFolder), dbDir).folder;
 }
 
 std::string DataFolderOrderText() {

@@ -40,27 +40,6 @@ struct DataFolderPlaces {
 };
 DataFolderPlaces StandardDataFolderPlaces(const std::filesystem::path& programFolder);
 
-enum class DataFolderSource { DbDirOption, PerUser, BesideProgram, Installed, NoneFound };
-
-struct DataFolderChoice {
-  std::filesystem::path folder;
-  DataFolderSource source = DataFolderSource::NoneFound;
-  std::string note;  // set when the per-user folder's install or rollback did not finish (see ReleaseInstall.h)
-};
-
-// The one rule for the data folder: --db-dir when given; else the first
-// place whose folder holds QVB.Dll; else (none does) the folder beside the
-// program, the place to name in a message. An install or rollback of the
-// per-user folder that did not finish is finished or undone first, so the
-// per-user release is never passed over for another place.
-DataFolderChoice ChooseDataFolder(const DataFolderPlaces& places,
-                                  const std::optional<std::filesystem::path>& dbDir = std::nullopt);
-
-// The folder the rule gives a program in `programFolder`, on its standard
-// places (StandardDataFolderPlaces) and --db-dir when given.
-std::filesystem::path DataFolderOfProgram(const std::filesystem::path& programFolder,
-                                          const std::optional<std::filesystem::path>& dbDir = std::nullopt);
-
 // Writes both data files into `folder`, creating it when missing: both are
 // replaced, or, on any failure, neither (see WriteFilesAtomically), refusing
 // a data file that is one of `readFiles` (the files they are made from). A

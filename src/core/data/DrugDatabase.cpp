@@ -1,19 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "DrugDatabase.h"
 
-#include <functional>
-
 #include "../os/AtomicFile.h"
 #include "../os/ReadFilePrefix.h"
 #include "../text/Text.h"
 
 namespace qv {
-namespace {
-
-// Records read at a time: a part stays in the cache until its names are gathered.
-constexpr std::size_t kPartRecords = 128;
-
-}  // namespace
 
 std::optional<FileError> LoadDrugDatabase(const std::filesystem::path& path, DrugTable& table, TableUse use,
                                           int slotCount) {
@@ -24,13 +16,7 @@ std::optional<FileError> LoadDrugDatabase(const std::filesystem::path& path, Dru
   table = DrugTable::ForLoading(slotCount);
   std::size_t bytesRead = 0;
   const std::size_t limit = static_cast<std::size_t>(table.SlotCount()) * kRecordSize;
-  // A table for searching takes its trade names from each part just read,
-  // while the part is still in the cache, not from the whole table after.
-  std::function<void(std::size_t)> onPart;
-  if (use == TableUse::Search) {
-    onPart = [&table](std::size_t read) { table.GatherTradeNames(1 + static_cast<int>(read / kRecordSize)); };
-  }
-  if (auto error = ReadFilePrefix(path, table.MutableRecord(1), limit, bytesRead, onPart, kPartRecords * kRecordSize)) {
+  if (auto error = ReadFilePrefix(path, table.MutableRecord(1), limit, bytesRead)) {
     table = DrugTable(0);
     table = DrugTable(slotCount);
     return error;

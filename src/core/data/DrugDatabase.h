@@ -12,8 +12,7 @@
 namespace qv {
 
 // What the loaded table is for: showing records only, or searching them too,
-// when the trade names are gathered from each part of the file as it is read
-// and the list ranks are built right after (each other searched field is
+// when the list ranks are built right after the read (each searched field is
 // folded on its first search).
 enum class TableUse { Records, Search };
 

@@ -46,6 +46,9 @@ class DrugTable {
 
   int SlotCount() const { return slotCount_; }
   bool HasSlot(int slot) const { return slot >= 0 && slot <= slotCount_; }
+  // Whether `slot` holds a product: one of the drug slots 1..11999 (the
+  // version record is none) whose record is not the empty one.
+  bool HoldsProduct(int slot) const;
 
   // The record's bytes as stored in the file (Price in its stored form).
   std::string_view Record(int slot) const;
@@ -76,21 +79,14 @@ class DrugTable {
   // column on its field's first search.
   struct SearchIndex;
   const SearchIndex& Index() const;
-  // Gathers what the list ranks and the search of the trade name need (the
-  // trimmed names, their order keys, the folded column) from the slots below
-  // `endSlot` not gathered yet. A loader calls it after each part of the file
-  // it reads, while those records are still in the cache; Index() gathers
-  // whatever is left.
-  void GatherTradeNames(int endSlot) const;
 
  private:
   int slotCount_;
   struct Unfilled {};
   DrugTable(int slotCount, Unfilled);
   DrugTable(int slotCount, LargeBuffer bytes);
-  // Slots from `slot` on have new bytes: what was built from them goes.
-  void Changed(int slot);
-  void RankNames() const;
+  // New bytes: what was built from the records goes.
+  void Changed();
 
   LargeBuffer bytes_;  // not zeroed first: every byte is written once
   bool versionOk_ = false;
@@ -112,29 +108,12 @@ struct DrugTable::SearchIndex {
   // on its first use; null for a field not folded.
   const char* Column(Field field) const;
   std::string_view Folded(Field field, int slot) const;
-  // The trimmed trade name of a slot, kept with the ranks: a long list reads
-  // its names from one small block rather than from every record it shows.
-  std::string_view TradeName(int slot) const {
-    return std::string_view(names_).substr(nameStart_[slot], nameStart_[slot + 1] - nameStart_[slot]);
-  }
 
  private:
   friend class DrugTable;
-  std::string names_;                     // every trimmed trade name, slot 0 first
-  std::vector<std::uint32_t> nameStart_;  // where each gathered slot's name starts; one more for the end
-  // The order keys of a gathered name: its first sixteen bytes as two numbers.
-  struct NameOrder {
-    std::uint64_t high, low;
-    std::uint32_t length;
-    int slot;
-  };
-  void Forget();
-
   // The table's records (a move of the table leaves them in place) and its last slot.
   const char* records_ = nullptr;
   int slotCount_ = 0;
-  int gathered_ = 0;              // slots 0..gathered_-1 have their names, keys and folded trade name
-  std::vector<NameOrder> order_;  // in slot order until the ranks are made from it
   mutable std::array<LargeBuffer, kFoldedFields.size()> columns_;
 };
 

@@ -17,7 +17,7 @@ std::vector<PriceRow> ListEquivalents(const DrugTable& table, int slot) {
   const ResultList list = ResultList::FromScan(table, ScanSlots(table, {&sameName, 1}));
   std::vector<PriceRow> rows = MakePriceRows(table, list.Slots());
   std::erase_if(rows, [&](const PriceRow& row) {
-    return row.slot != slot && (!HoldsDrug(table, row.slot) || !AreEquivalents(reference, row));
+    return row.slot != slot && (!table.HoldsProduct(row.slot) || !AreEquivalents(reference, row));
   });
   std::vector<PriceRow> ordered;
   ordered.reserve(rows.size());

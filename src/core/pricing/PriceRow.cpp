@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "../alternatives/Alternatives.h"
-#include "../release/Release.h"
 #include "../text/Text.h"
 #include "Equivalence.h"
 
@@ -39,10 +38,6 @@ std::string BasisText(const PriceRow& row) {
 bool SameBasis(const PriceRow& a, const PriceRow& b) {
   return a.basis == b.basis &&
          (a.basis != PriceBasis::PackUnit || PackUnitNoun(a.packUnit) == PackUnitNoun(b.packUnit));
-}
-
-bool HoldsDrug(const DrugTable& table, int slot) {
-  return slot > 0 && slot != kVersionSlot && table.HasSlot(slot) && !IsEmptyRecord(table, slot);
 }
 
 std::string NoDrugText(int slot) { return "slot " + std::to_string(slot) + " holds no drug"; }

@@ -59,9 +59,6 @@ bool SameBasis(const PriceRow& a, const PriceRow& b);
 // The dosage-form family of the row's slot; empty when none.
 std::string_view FamilyOf(const DrugTable& table, const PriceRow& row);
 
-// Whether `slot` holds a drug: a slot of the table other than slot 0 and the
-// version record, whose record is not the empty record.
-bool HoldsDrug(const DrugTable& table, int slot);
 // "slot N holds no drug".
 std::string NoDrugText(int slot);
 

@@ -16,14 +16,14 @@ PriceTable::PriceTable(const DrugTable& table) : table_(table) {}
 void PriceTable::SetSlots(std::span<const int> entries) {
   rows_ = MakePriceRows(table_, entries);
   holdsDrug_.resize(rows_.size());
-  for (std::size_t entry = 0; entry < rows_.size(); ++entry) holdsDrug_[entry] = HoldsDrug(table_, entries[entry]);
+  for (std::size_t entry = 0; entry < rows_.size(); ++entry) holdsDrug_[entry] = table_.HoldsProduct(entries[entry]);
   RankCheapest();
   MeasureAgainstCard();
   Order();
 }
 
 void PriceTable::SetCard(int slot) {
-  card_ = MakePriceRow(table_, HoldsDrug(table_, slot) ? slot : 0);
+  card_ = MakePriceRow(table_, table_.HoldsProduct(slot) ? slot : 0);
   RankCheapest();
   MeasureAgainstCard();
 }

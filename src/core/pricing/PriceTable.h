@@ -31,7 +31,7 @@ class PriceTable {
   explicit PriceTable(const DrugTable& table);
 
   // The entries of the result list, in its order; sorted as before. Entries
-  // whose slot holds no drug (HoldsDrug) get no row.
+  // whose slot holds no drug (DrugTable::HoldsProduct) get no row.
   void SetSlots(std::span<const int> entries);
   // The drug on the card; a slot that holds no drug is the empty row. The
   // card decides which rows are its equivalents and which basis comes first

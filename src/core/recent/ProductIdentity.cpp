@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ProductIdentity.h"
 
-#include <algorithm>
-
 #include "../text/Text.h"
 
 namespace qv {
@@ -32,10 +30,11 @@ ProductIdentity IdentityOf(const DrugTable& table, int slot) {
 
 int FindProduct(const DrugTable& table, const ProductIdentity& product) {
   if (product.trade.empty()) return 0;
-  // The version record is no product.
-  const int last = std::min(table.SlotCount(), kVersionSlot - 1);
-  for (int slot = 1; slot <= last; ++slot) {
-    if (table.Trimmed(slot, Field::TradeName) == product.trade && IdentityOf(table, slot) == product) return slot;
+  for (int slot = 1; slot <= table.SlotCount(); ++slot) {
+    if (table.HoldsProduct(slot) && table.Trimmed(slot, Field::TradeName) == product.trade &&
+        IdentityOf(table, slot) == product) {
+      return slot;
+    }
   }
   return 0;
 }

@@ -169,15 +169,11 @@ ResultList SearchPriceRange(const DrugTable& table, std::string_view fromText, s
   const double from = NumberValue(fromText);
   const double to = NumberValue(toText);
   if (from + to == 0) return {};
-  // Written without a branch per slot: a range takes a hard-to-guess share.
   const auto& values = table.PriceValues();
-  std::vector<int> slots(static_cast<std::size_t>(table.SlotCount()));
-  std::size_t count = 0;
+  std::vector<int> slots;
   for (int slot = 1; slot <= table.SlotCount(); ++slot) {
-    slots[count] = slot;
-    count += from <= values[slot] && values[slot] <= to;
+    if (from <= values[slot] && values[slot] <= to) slots.push_back(slot);
   }
-  slots.resize(count);
   return ResultList::FromScan(table, std::move(slots));
 }
 

@@ -24,8 +24,10 @@ const char* FindShort(std::string_view haystack, std::string_view needle) {
 
 #ifdef QV_SCAN_AVX2
 // 32 start positions at a time: keep those where the needle's first and last
-// bytes both match, and compare the bytes between only there. The C library's
-// memmem goes about one byte at a time, which made it the cost of every search.
+// bytes both match, and compare the bytes between only there. Kept for the
+// budget of a search at least 20x an in-memory SQLite LIKE: the search of the
+// drug information (several MB) is the row nearest that line even so, and
+// the C library's memmem goes about one byte at a time.
 // Bit k set: the needle (n bytes) may start at p + k.
 __attribute__((target("avx2"), always_inline)) inline std::uint32_t Candidates(const char* p, std::size_t n,
                                                                               __m256i first, __m256i last) {

@@ -2,7 +2,7 @@
 #pragma once
 // The one scan engine behind every search: which slots 1..N have a field that
 // contains (or begins with) a text, letter case ignored, on the table's folded
-// columns. Allocation-free per record.
+// columns.
 
 #include <span>
 #include <string>

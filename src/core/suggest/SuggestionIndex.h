@@ -9,7 +9,6 @@
 // length (SuggestionReach); the nearest come first, then the names in the
 // order the result list shows them.
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,22 +44,14 @@ class SuggestionIndex {
   int NameCount() const { return static_cast<int>(entries_.size()); }
 
  private:
-  // Views into the texts below, kept as places so the index can move.
   struct Entry {
-    std::uint32_t keyStart, keyLength;    // the name folded as typed, in keys_
-    std::uint32_t nameStart, nameLength;  // the name as shown, in names_
-    std::uint32_t slotsStart, slotsEnd;   // in slots_
-    int sharedPrefix = 0;                 // bytes of the key shared with the previous key
+    std::string key;           // the name folded as typed
+    std::string name;          // as shown
+    std::vector<int> inSlots;  // every slot that holds the name, ascending
+    int sharedPrefix = 0;      // bytes of the key shared with the previous key
   };
-  std::string_view Key(const Entry& entry) const { return std::string_view(keys_).substr(entry.keyStart, entry.keyLength); }
-  std::string_view Name(const Entry& entry) const {
-    return std::string_view(names_).substr(entry.nameStart, entry.nameLength);
-  }
 
   std::vector<Entry> entries_;  // ordered by key, so neighbours share prefixes
-  std::string keys_;
-  std::string names_;
-  std::vector<int> slots_;
   std::size_t longestKey_ = 0;
 };
 

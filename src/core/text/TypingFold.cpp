@@ -29,24 +29,14 @@ std::array<int, 256> MakeTypingTable() {
 
 }  // namespace
 
-void AppendFoldedAsTyped(std::string& out, std::string_view text) {
-  static const std::array<int, 256> table = MakeTypingTable();
-  // Written in place and cut back after: no check of the capacity per byte.
-  const std::size_t start = out.size();
-  out.resize(start + text.size());
-  char* end = out.data() + start;
-  for (const char c : text) {
-    const int byte = table[static_cast<unsigned char>(c)];
-    *end = static_cast<char>(byte);
-    end += byte != kDropped;
-  }
-  out.resize(static_cast<std::size_t>(end - out.data()));
-}
-
 std::string FoldAsTyped(std::string_view text) {
+  static const std::array<int, 256> table = MakeTypingTable();
   std::string folded;
   folded.reserve(text.size());
-  AppendFoldedAsTyped(folded, text);
+  for (const char c : text) {
+    const int byte = table[static_cast<unsigned char>(c)];
+    if (byte != kDropped) folded += static_cast<char>(byte);
+  }
   return folded;
 }
 

@@ -12,7 +12,5 @@
 namespace qv {
 
 std::string FoldAsTyped(std::string_view text);
-// The same, appended to `out`.
-void AppendFoldedAsTyped(std::string& out, std::string_view text);
 
 }  // namespace qv

@@ -9,11 +9,12 @@
 #include <iostream>
 #include <optional>
 
-#include "CommandLine.h"
 #include "PlatformStart.h"
+#include "ProgramOptions.h"
 #include "ScreenshotWindow.h"
 #include "core/Version.h"
 #include "core/data/DataFiles.h"
+#include "core/release/DataFolderChoice.h"
 #include "ui/main/MainWindow.h"
 #include "ui/widgets/Pictures.h"
 #include "ui/widgets/QtPath.h"
@@ -30,7 +31,7 @@ bool HasDisplay() { return Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("QT_Q
 }  // namespace
 
 int main(int argc, char** argv) {
-  const qv::CommandLine options = qv::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  const qv::ProgramOptions options = qv::ParseProgramOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (!options.error.empty()) {
     std::cerr << "qorvanta: " << options.error << "\n\n" << qv::UsageText();
     return 2;

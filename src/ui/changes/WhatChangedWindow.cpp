@@ -16,11 +16,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/presentation/Captions.h"
 #include "csv/CsvFile.h"
 #include "history/ReleaseChanges.h"
 #include "history/ReleaseInFolder.h"
 #include "history/ReleaseInUse.h"
+#include "ui/widgets/Captions.h"
 #include "ui/widgets/PrintedReport.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/SavedFile.h"

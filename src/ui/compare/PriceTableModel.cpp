@@ -6,8 +6,8 @@
 #include <QPalette>
 #include <utility>
 
-#include "core/presentation/Captions.h"
 #include "core/pricing/PriceText.h"
+#include "ui/widgets/Captions.h"
 #include "ui/widgets/QtText.h"
 
 namespace qv {

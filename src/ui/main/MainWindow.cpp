@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QShortcut>
 #include <QTimer>
+#include <utility>
 
 #include "BannerPanel.h"
 #include "CardPanel.h"
@@ -36,6 +37,9 @@ namespace {
 // Where start-up moves the two floating panels (twips from the top).
 constexpr int kAdvertisementTop = 1500;
 constexpr int kPricePanelTop = 1300;
+// What a failure of the class list or the settings file costs the user, before the file and the reason.
+constexpr const char* kClassListUnreadMessage = "The classification browser stays empty: ";
+constexpr const char* kSettingsUnsavedMessage = "The skin and the changes seen will not be remembered: ";
 
 }  // namespace
 
@@ -68,7 +72,7 @@ MainWindow::MainWindow(MainServices services, QWidget* parent)
   new ListingsPanel(controls_, drugs_, classes_, *card_, *listModel_, services_.dialogs, *this);
   menu_ = new MenuPanel(controls_, services_, settings_,
                         {[this](std::string_view heading, const std::string& text) { ShowViewer(heading, text); },
-                         [this] { return ReleaseInUseCaption(); }},
+                         [this] { return ReleaseInUseCaption(); }, [this] { SaveSettingsFile(); }},
                         *this);
   // Connected after the label's own switch, so the captions have changed.
   connect(controls_.arabic, &CaptionButton::clicked, search_, [this] { search_->SetArabic(Arabic()); });
@@ -105,8 +109,10 @@ bool MainWindow::Load(const std::filesystem::path& dataFolder, std::future<Loade
   }
   settings_ = LoadSettings(services_.settingsPath);
   // A class list that cannot be read leaves the classification browser empty;
-  // the program runs on without it.
-  (void)LoadClassList(dataFolder / kClassFileName, classes_);
+  // the program runs on without it, and the user knows why.
+  if (const auto error = LoadClassList(dataFolder / kClassFileName, classes_)) {
+    ShowMessage(FromUtf8(kClassListUnreadMessage + error->Message()));
+  }
   if (!drugs_.DbVersionOk()) {
     ShowMessage(FromUtf8(kVersionMessage));
     return false;
@@ -128,6 +134,13 @@ void MainWindow::ShowCentred() {
   show();
   controls_.Box(Box::Text1).setFocus();
   QTimer::singleShot(0, this, &MainWindow::OpenWhatChangedIfUnseen);
+}
+
+void MainWindow::SaveSettingsFile() {
+  if (services_.settingsPath.empty()) return;
+  const auto error = SaveSettings(services_.settingsPath, settings_);
+  if (!error || std::exchange(settingsFailureTold_, true)) return;
+  ShowMessage(FromUtf8(kSettingsUnsavedMessage + error->Message()));
 }
 
 // Before start-up is over the window is not shown yet: no parent then.

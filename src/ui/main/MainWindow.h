@@ -119,6 +119,9 @@ class MainWindow : public QWidget {
   void ShowMessage(const QString& text);
   void ShowViewer(std::string_view heading, const std::string& utf8Text);
   void ShowList(ResultList list);
+  // Writes the settings file; the first failure of a run is told, the
+  // others would only repeat it.
+  void SaveSettingsFile();
   // "Release in use: release 3, data of 1 Dec 2026", for the About screen.
   QString ReleaseInUseCaption() const;
   // The captions are Arabic.
@@ -142,6 +145,7 @@ class MainWindow : public QWidget {
   DrugTable drugs_{0};
   ClassTable classes_;
   SettingsStore settings_;
+  bool settingsFailureTold_ = false;
   std::filesystem::path dataFolder_;  // where the data files were read from
   int cardSlot_ = 0;
   QPoint dragStart_;

@@ -12,8 +12,8 @@
 
 #include "core/alternatives/Alternatives.h"
 #include "core/presentation/Banner.h"
-#include "core/presentation/Captions.h"
 #include "core/search/BoxSearch.h"
+#include "ui/widgets/Captions.h"
 
 class QFrame;
 class QLineEdit;

@@ -4,11 +4,11 @@
 #include <QLineEdit>
 
 #include "Dialogs.h"
-#include "core/presentation/Captions.h"
 #include "core/presentation/InfoTexts.h"
 #include "core/presentation/Skins.h"
 #include "ui/widgets/CaptionButton.h"
 #include "ui/widgets/CaptionText.h"
+#include "ui/widgets/Captions.h"
 #include "ui/widgets/Colours.h"
 #include "ui/widgets/ListBox.h"
 #include "ui/widgets/Pictures.h"
@@ -67,7 +67,7 @@ void MenuPanel::OnSkinClicked() {
   settings_.Set(kSkinSlot, skinName_);
   // Saved at every change: nothing is saved on the way out. A file that
   // cannot be written leaves the skin applied all the same.
-  if (!services_.settingsPath.empty()) (void)SaveSettings(services_.settingsPath, settings_);
+  handlers_.saveSettings();
 }
 
 void MenuPanel::SwitchToArabic() {

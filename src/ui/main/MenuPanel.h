@@ -27,10 +27,12 @@ class MenuPanel : public QObject {
     std::function<void(std::string_view heading, const std::string& text)> showViewer;
     // "Release in use: ...", for "About".
     std::function<QString()> releaseInUse;
+    // Writes the settings file.
+    std::function<void()> saveSettings;
   };
 
   // The contact window opens over `window`; `settings` is saved at every
-  // change of skin, to the settings file of `services`.
+  // change of skin.
   MenuPanel(const MainWindowControls& controls, const MainServices& services, SettingsStore& settings,
             Handlers handlers, QWidget& window);
 

@@ -6,13 +6,13 @@
 // language of the captions.
 
 #include "MainWindow.h"
-#include "core/presentation/Captions.h"
 #include "history/ChangesSeen.h"
 #include "history/ReleaseInUse.h"
 #include "history/ReleaseRecording.h"
 #include "ui/changes/WhatChangedWindow.h"
 #include "ui/pricehistory/PriceHistoryWindow.h"
 #include "ui/widgets/CaptionButton.h"
+#include "ui/widgets/Captions.h"
 #include "ui/widgets/QtText.h"
 
 namespace qv {
@@ -35,7 +35,7 @@ void MainWindow::OpenWhatChanged() {
   const auto seen = whatChanged_->ReleaseInUseHash();
   if (seen && *seen != settings_.Get(kChangesSeenSlot)) {
     settings_.Set(kChangesSeenSlot, *seen);
-    if (!services_.settingsPath.empty()) (void)SaveSettings(services_.settingsPath, settings_);
+    SaveSettingsFile();
   }
 }
 

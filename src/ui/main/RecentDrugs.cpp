@@ -6,8 +6,8 @@
 #include <QTimer>
 
 #include "MainWindow.h"
-#include "core/presentation/Captions.h"
 #include "ui/recent/RecentWindow.h"
+#include "ui/widgets/Captions.h"
 #include "ui/widgets/QtText.h"
 
 namespace qv {
@@ -40,14 +40,14 @@ void MainWindow::LoadRecentDrugs() {
 }
 
 void MainWindow::RememberShown(int slot) {
-  if (!drugs_.HasSlot(slot) || slot == 0 || drugs_.Trimmed(slot, Field::TradeName).empty()) return;
+  if (!drugs_.HoldsProduct(slot)) return;
   recent_.Shown(IdentityOf(drugs_, slot));
   ShowRecentLists();
   recentSave_->start();
 }
 
 void MainWindow::ToggleFavourite() {
-  if (cardSlot_ <= 0 || !drugs_.HasSlot(cardSlot_) || drugs_.Trimmed(cardSlot_, Field::TradeName).empty()) {
+  if (!drugs_.HoldsProduct(cardSlot_)) {
     recentNote_ = FromUtf8(KeyboardCaption("FavouriteNone", Arabic()));
   } else {
     const ProductIdentity product = IdentityOf(drugs_, cardSlot_);

@@ -5,10 +5,10 @@
 
 #include "ResultListModel.h"
 #include "SearchBoxFilter.h"
-#include "core/presentation/Captions.h"
 #include "core/search/BoxEntry.h"
 #include "ui/suggest/SuggestionPopup.h"
 #include "ui/widgets/CaptionButton.h"
+#include "ui/widgets/Captions.h"
 #include "ui/widgets/ListBox.h"
 #include "ui/widgets/QtText.h"
 

@@ -17,12 +17,12 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/presentation/Captions.h"
 #include "core/pricing/PriceText.h"
 #include "core/release/ChangeText.h"
 #include "core/text/Text.h"
 #include "history/PriceHistory.h"
 #include "history/ReleaseChanges.h"
+#include "ui/widgets/Captions.h"
 #include "ui/widgets/QtText.h"
 
 namespace qv {

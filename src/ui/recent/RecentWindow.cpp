@@ -8,7 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "core/presentation/Captions.h"
+#include "ui/widgets/Captions.h"
 #include "ui/widgets/QtText.h"
 
 namespace qv {

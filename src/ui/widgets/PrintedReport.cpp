@@ -18,7 +18,7 @@
 #include "QtText.h"
 #include "SavedFile.h"
 #include "core/Maker.h"
-#include "core/presentation/Captions.h"
+#include "ui/widgets/Captions.h"
 
 namespace qv {
 namespace {

@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Splitting a command line into options and positional arguments. Options may
-// stand anywhere: "--name", "--name=value" or "--name value" for an option
-// that takes a value, "-h" and compacted short names ("-hh"), "-h=value" or
-// "-hvalue" for a short one that takes a value; "--" ends the options and a
-// lone "-" is an argument. Every argument is read, and all unknown names are
-// reported together.
+// Splitting a command line into options and positional arguments, as both
+// programs read theirs. Options may stand anywhere: "--name", "--name=value"
+// or "--name value" for an option that takes a value, "-h" and compacted
+// short names ("-hh"), "-h=value" or "-hvalue" for a short one that takes a
+// value; "--" ends the options and a lone "-" is an argument. Every argument
+// is read, and all unknown names are reported together.
 
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace qv::cli {
+namespace qv {
 
 struct OptionSpec {
   std::vector<std::string> names;  // "h", "help": a name of one character is a short one
@@ -49,4 +49,4 @@ class CommandLine {
   std::string error_;
 };
 
-}  // namespace qv::cli
+}  // namespace qv

@@ -8,7 +8,7 @@
 
 namespace qv {
 
-struct CommandLine {
+struct ProgramOptions {
   std::optional<std::string> dbDir;       // --db-dir DIR
   std::optional<std::string> screenshot;  // --screenshot FILE
   std::optional<std::string> window;      // --window NAME: what --screenshot saves
@@ -17,7 +17,8 @@ struct CommandLine {
   std::string error;  // not empty: the options could not be read
 };
 
-CommandLine ParseCommandLine(const std::vector<std::string>& args);  // without the program name
+// Read by the command-line rule both programs share (core/cmdline/CommandLine.h).
+ProgramOptions ParseProgramOptions(const std::vector<std::string>& args);  // without the program name
 std::string UsageText();
 
 }  // namespace qv

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-namespace qv::cli {
+namespace qv {
 namespace {
 
 // The length in bytes of the UTF-8 character that starts at `text[at]`.
@@ -120,4 +120,4 @@ std::string CommandLine::Value(const std::string& name) const {
   return values == values_.end() || values->second.empty() ? std::string() : values->second.back();
 }
 
-}  // namespace qv::cli
+}  // namespace qv

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+#include "DataFolderChoice.h"
+
+#include <system_error>
+
+#include "ReleaseInstall.h"
+
+namespace qv {
+namespace {
+
+bool HoldsDrugFile(const std::filesystem::path& folder) {
+  std::error_code error;
+  return !folder.empty() && std::filesystem::exists(folder / kDrugFileName, error);
+}
+
+}  // namespace
+
+DataFolderChoice ChooseDataFolder(const DataFolderPlaces& places, const std::optional<std::filesystem::path>& dbDir) {
+  if (dbDir) return {*dbDir, DataFolderSource::DbDirOption, {}};
+  if (!places.perUser.empty()) {
+    const FolderToRead inUse = FinishInterruptedRelease(places.perUser);
+    if (HoldsDrugFile(inUse.folder)) return {inUse.folder, DataFolderSource::PerUser, inUse.note};
+  }
+  if (HoldsDrugFile(places.beside)) return {places.beside, DataFolderSource::BesideProgram, {}};
+  if (HoldsDrugFile(places.installed)) return {places.installed, DataFolderSource::Installed, {}};
+  return {places.beside, DataFolderSource::NoneFound, {}};
+}
+
+std::filesystem::path DataFolderOfProgram(const std::filesystem::path& programFolder,
+                                          const std::optional<std::filesystem::path>& dbDir) {
+  return ChooseDataFolder(StandardDataFolderPlaces(programFolder), dbDir).folder;
+}
+
+}  // namespace qv
