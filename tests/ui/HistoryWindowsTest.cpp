@@ -178,7 +178,8 @@ class HistoryWindowsTest : public QObject {
     QCOMPARE(table->item(1, 3)->text(), QStringLiteral("+20.0%"));
     // The chart holds the same releases; the table follows its current point.
     auto* chart = window->findChild<qv::PriceChart*>("PriceChart");
-    QCOMPARE(chart->accessibleName(), QStringLiteral("price from 10.00 to 12.00 LE over 2 releases, last change +20.0%"));
+    QCOMPARE(chart->accessibleName(),
+             QStringLiteral("price from 10.00 to 12.00 LE over 2 releases, last change +20.0%"));
     QCOMPARE(table->currentRow(), 1);
     chart->setFocus();
     QTest::keyClick(chart, Qt::Key_Left);

@@ -75,11 +75,11 @@ class PriceChartTest : public QObject {
   void priceTicks_data() {
     QTest::addColumn<std::vector<double>>("prices");
     QTest::addColumn<std::vector<double>>("ticks");
-    QTest::newRow("one release: room above and below") << std::vector<double>{8.78}
-                                                       << std::vector<double>{7.5, 8, 8.5, 9, 9.5, 10};
+    QTest::newRow("one release: room above and below")
+        << std::vector<double>{8.78} << std::vector<double>{7.5, 8, 8.5, 9, 9.5, 10};
     QTest::newRow("equal prices") << std::vector<double>{5, 5, 5} << std::vector<double>{4.5, 5, 5.5};
-    QTest::newRow("a price of 0 is no price") << std::vector<double>{10, 0, 12}
-                                              << std::vector<double>{9, 10, 11, 12, 13};
+    QTest::newRow("a price of 0 is no price")
+        << std::vector<double>{10, 0, 12} << std::vector<double>{9, 10, 11, 12, 13};
     QTest::newRow("a rise") << kRise << std::vector<double>{7.5, 8, 8.5, 9};
     std::vector<double> years;
     for (int i = 0; i < 60; ++i) years.push_back(10 + i);
@@ -92,7 +92,8 @@ class PriceChartTest : public QObject {
     QFETCH(std::vector<double>, ticks);
     const qv::PriceTicks axis = qv::PriceAxis(prices, 6);
     QCOMPARE(axis.ticks.size(), ticks.size());
-    for (std::size_t i = 0; i < ticks.size(); ++i) QVERIFY2(std::abs(axis.ticks[i] - ticks[i]) < 1e-9, qPrintable(QString::number(axis.ticks[i])));
+    for (std::size_t i = 0; i < ticks.size(); ++i)
+      QVERIFY2(std::abs(axis.ticks[i] - ticks[i]) < 1e-9, qPrintable(QString::number(axis.ticks[i])));
     QCOMPARE(axis.low, axis.ticks.front());
     QCOMPARE(axis.high, axis.ticks.back());
     for (double price : prices) QVERIFY(!qv::IsDrawnPrice(price) || (axis.low < price && price < axis.high));
@@ -111,7 +112,8 @@ class PriceChartTest : public QObject {
         << kRise
         << std::vector<StepRun>{
                {{0, 7.83}, {30, 7.83}, {30, 8.05}, {60, 8.05}, {60, 8.52}, {90, 8.52}, {90, 8.78}, {100, 8.78}}};
-    QTest::newRow("no price first and last") << std::vector<double>{0, 4, 0} << std::vector<StepRun>{{{30, 4}, {60, 4}}};
+    QTest::newRow("no price first and last")
+        << std::vector<double>{0, 4, 0} << std::vector<StepRun>{{{30, 4}, {60, 4}}};
     QTest::newRow("nothing to draw") << std::vector<double>{0, 0} << std::vector<StepRun>{};
   }
   void steps() {
@@ -140,7 +142,8 @@ class PriceChartTest : public QObject {
     QTest::newRow("a date before the one before")
         << std::vector<std::optional<double>>{50, 20, 80} << std::vector<double>{50, 50, 80};
     QTest::newRow("no date: that of the one before, the first the first known")
-        << std::vector<std::optional<double>>{std::nullopt, 40, std::nullopt, 90} << std::vector<double>{40, 40, 40, 90};
+        << std::vector<std::optional<double>>{std::nullopt, 40, std::nullopt, 90}
+        << std::vector<double>{40, 40, 40, 90};
     QTest::newRow("no dates at all") << std::vector<std::optional<double>>{std::nullopt, std::nullopt}
                                      << std::vector<double>{0, 30};
   }
@@ -161,12 +164,12 @@ class PriceChartTest : public QObject {
                               << std::vector<int>{Month(2026, 1), Month(2026, 4), Month(2026, 7), Month(2026, 10)};
     QTest::newRow("half years") << Month(2026, 1) << Month(2026, 12) << 2
                                 << std::vector<int>{Month(2026, 1), Month(2026, 7)};
-    QTest::newRow("five years: Januaries") << Month(2022, 1) << Month(2027, 1) << 8
-                                           << std::vector<int>{Month(2022, 1), Month(2023, 1), Month(2024, 1),
-                                                               Month(2025, 1), Month(2026, 1), Month(2027, 1)};
-    QTest::newRow("centuries of a forged date") << Month(1, 1) << Month(9999, 12) << 6
-                                                << std::vector<int>{Month(2000, 1), Month(4000, 1), Month(6000, 1),
-                                                                    Month(8000, 1)};
+    QTest::newRow("five years: Januaries")
+        << Month(2022, 1) << Month(2027, 1) << 8 << std::vector<int>{Month(2022, 1), Month(2023, 1), Month(2024, 1),
+                                                                     Month(2025, 1), Month(2026, 1), Month(2027, 1)};
+    QTest::newRow("centuries of a forged date")
+        << Month(1, 1) << Month(9999, 12) << 6
+        << std::vector<int>{Month(2000, 1), Month(4000, 1), Month(6000, 1), Month(8000, 1)};
     QTest::newRow("no room: still one") << Month(2026, 2) << Month(2026, 2) << 0 << std::vector<int>{Month(2026, 2)};
   }
   void monthTicks() {
@@ -197,9 +200,10 @@ class PriceChartTest : public QObject {
     QTest::newRow("equal prices") << std::vector<double>{5, 5, 5} << false
                                   << QStringLiteral("price from 5.00 to 5.00 LE over 3 releases, last change 0.0%");
     QTest::newRow("to no price") << std::vector<double>{10, 0} << false
-                                 << QStringLiteral("price from 10.00 to no price over 2 releases, last change no price");
-    QTest::newRow("from no price: no change to tell") << std::vector<double>{0, 12} << false
-                                                      << QStringLiteral("price from no price to 12.00 LE over 2 releases");
+                                 << QStringLiteral(
+                                        "price from 10.00 to no price over 2 releases, last change no price");
+    QTest::newRow("from no price: no change to tell")
+        << std::vector<double>{0, 12} << false << QStringLiteral("price from no price to 12.00 LE over 2 releases");
     QTest::newRow("Arabic") << kRise << true << Arabic("السعر من 7.83 إلى 8.78 جنيه، عدد الإصدارات: 4، آخر تغير +3.1%");
     QTest::newRow("Arabic, no release") << std::vector<double>{} << true << Arabic("لا يوجد سعر مسجل");
   }

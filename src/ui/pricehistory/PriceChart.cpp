@@ -66,9 +66,7 @@ struct PriceChart::Frame {
   std::vector<int> months;  // labelled; none when no point has a date
 
   double X(double day) const { return plot.left() + (day - firstDay) / (endDay - firstDay) * plot.width(); }
-  double Y(double price) const {
-    return plot.bottom() - (price - axis.low) / (axis.high - axis.low) * plot.height();
-  }
+  double Y(double price) const { return plot.bottom() - (price - axis.low) / (axis.high - axis.low) * plot.height(); }
   QPointF At(std::size_t index) const {
     return {X(days[index]), IsDrawnPrice(prices[index]) ? Y(prices[index]) : plot.bottom()};
   }
@@ -112,8 +110,7 @@ void PriceChart::SetCurrentPoint(int index) {
 
 void PriceChart::Describe() {
   setAccessibleName(ChartSummary(points_, arabic_));
-  setAccessibleDescription(current_ >= 0 ? PointText(points_, static_cast<std::size_t>(current_), arabic_)
-                                         : QString());
+  setAccessibleDescription(current_ >= 0 ? PointText(points_, static_cast<std::size_t>(current_), arabic_) : QString());
   if (hasFocus() && current_ >= 0) TellFocusedPoint(*this);
 }
 
@@ -153,7 +150,8 @@ PriceChart::Frame PriceChart::Measure() const {
   frame.firstDay = double(MonthStart(firstMonth).toJulianDay());
   frame.endDay = double(MonthStart(endMonth).toJulianDay());
   double widest = 0;
-  for (int month = 0; month < 12; ++month) widest = std::max(widest, metrics.horizontalAdvance(MonthLabel(month, arabic_)));
+  for (int month = 0; month < 12; ++month)
+    widest = std::max(widest, metrics.horizontalAdvance(MonthLabel(month, arabic_)));
   widest = std::max(widest, metrics.horizontalAdvance(QStringLiteral("0000")));
   frame.months = MonthTicks(firstMonth, endMonth, static_cast<int>(frame.plot.width() / (widest + 12)));
   return frame;
@@ -196,16 +194,16 @@ void PriceChart::paintEvent(QPaintEvent* /*event*/) {
 
   // What the current point stands for, or why there is nothing to draw.
   painter.setPen(text);
-  const QString readout = current_ >= 0 ? PointText(points_, static_cast<std::size_t>(current_), arabic_)
-                                        : ChartSummary(points_, arabic_);
+  const QString readout =
+      current_ >= 0 ? PointText(points_, static_cast<std::size_t>(current_), arabic_) : ChartSummary(points_, arabic_);
   painter.drawText(frame.readout, leading,
                    fontMetrics().elidedText(readout, Qt::ElideRight, static_cast<int>(frame.readout.width())));
 
   if (hasFocus()) {
     painter.setPen(QPen(mark, kFocusWidth));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(rect()).adjusted(kFocusWidth / 2.0, kFocusWidth / 2.0, -kFocusWidth / 2.0,
-                                             -kFocusWidth / 2.0));
+    painter.drawRect(
+        QRectF(rect()).adjusted(kFocusWidth / 2.0, kFocusWidth / 2.0, -kFocusWidth / 2.0, -kFocusWidth / 2.0));
   }
   if (points_.empty()) return;
 

@@ -27,7 +27,7 @@ constexpr std::array<TranslatedCaption, 8> kChartCaptions = {{
 
 // English; HistoryCaption holds the Arabic beside them.
 constexpr std::array<std::string_view, kPriceChartColumns> kHeadings = {"Release", "Date of its data", "Price",
-                                                                         "Change"};
+                                                                        "Change"};
 
 // Months are named in the window's language; numbers keep the digits every table shows.
 QLocale LanguageOf(bool arabic) {
@@ -90,9 +90,9 @@ QString CellText(const std::vector<PriceChartPoint>& points, std::size_t index, 
 QString PointText(const std::vector<PriceChartPoint>& points, std::size_t index, bool arabic) {
   if (index >= points.size()) return {};
   const PriceChartPoint& point = points[index];
-  const QString text = ChartCaption("Release %1, %2: %3", arabic)
-                           .arg(QString::number(point.release), DateText(point.date, arabic),
-                                PriceWithCurrency(point.price, arabic));
+  const QString text =
+      ChartCaption("Release %1, %2: %3", arabic)
+          .arg(QString::number(point.release), DateText(point.date, arabic), PriceWithCurrency(point.price, arabic));
   const QString change = ChangeText(points, index, arabic);
   return change.isEmpty() ? text : ChartCaption("%1, change %2", arabic).arg(text, change);
 }
@@ -113,6 +113,8 @@ QString MonthLabel(int month, bool arabic) {
   return LanguageOf(arabic).monthName((month % 12 + 12) % 12 + 1, QLocale::ShortFormat);
 }
 
-QString PriceTickLabel(double value, double step) { return FromUtf8(FormatFixed(value, step < 1 ? kPriceDecimals : 0)); }
+QString PriceTickLabel(double value, double step) {
+  return FromUtf8(FormatFixed(value, step < 1 ? kPriceDecimals : 0));
+}
 
 }  // namespace qv

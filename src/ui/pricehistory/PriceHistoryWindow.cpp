@@ -90,7 +90,8 @@ void PriceHistoryWindow::ShowCaptions() {
   setWindowTitle(Caption("Price history"));
   chart_->SetArabic(arabic_);
   for (int column = 0; column < rows_->columnCount(); ++column) {
-    rows_->setHorizontalHeaderItem(column, new QTableWidgetItem(ColumnHeading(static_cast<PriceChartColumn>(column), arabic_)));
+    rows_->setHorizontalHeaderItem(column,
+                                   new QTableWidgetItem(ColumnHeading(static_cast<PriceChartColumn>(column), arabic_)));
   }
   printButton_->setText(Caption("Print…"));
   pdfButton_->setText(Caption("Export PDF…"));
