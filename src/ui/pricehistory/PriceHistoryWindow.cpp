@@ -8,6 +8,7 @@
 #include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 #include "core/presentation/Captions.h"
@@ -63,7 +64,7 @@ PriceHistoryWindow::PriceHistoryWindow(std::filesystem::path historyFile, const 
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, &QWidget::close);
   connect(chart_, &PriceChart::CurrentPointChanged, rows_, [this](int point) {
-    if (point >= 0 && point != rows_->currentRow()) rows_->setCurrentCell(point, rows_->currentColumn());
+    if (point >= 0 && point != rows_->currentRow()) rows_->setCurrentCell(point, std::max(rows_->currentColumn(), 0));
   });
   connect(rows_, &QTableWidget::currentCellChanged, chart_, [this](int row) {
     if (row >= 0) chart_->SetCurrentPoint(row);
