@@ -182,6 +182,7 @@ class PriceChartTest : public QObject {
 
   void labels() {
     QCOMPARE(qv::MonthLabel(Month(2026, 10), false), QStringLiteral("Oct"));
+    QCOMPARE(qv::MonthLabel(Month(2026, 9), false), QStringLiteral("Sep"));  // as the table writes it
     QCOMPARE(qv::MonthLabel(Month(2026, 10), true), Arabic("أكتوبر"));
     QCOMPARE(qv::MonthLabel(Month(2027, 1), true), Arabic("يناير"));
     QCOMPARE(qv::PriceTickLabel(8.5, 0.5), QStringLiteral("8.50"));
@@ -204,7 +205,8 @@ class PriceChartTest : public QObject {
                                         "price from 10.00 to no price over 2 releases, last change no price");
     QTest::newRow("from no price: no change to tell")
         << std::vector<double>{0, 12} << false << QStringLiteral("price from no price to 12.00 LE over 2 releases");
-    QTest::newRow("Arabic") << kRise << true << Arabic("السعر من 7.83 إلى 8.78 جنيه، عدد الإصدارات: 4، آخر تغير +3.1%");
+    QTest::newRow("Arabic") << kRise << true
+                            << Arabic("السعر من 7.83 إلى 8.78 جنيه، عدد الإصدارات: 4، آخر تغير \u200e+3.1%\u200e");
     QTest::newRow("Arabic, no release") << std::vector<double>{} << true << Arabic("لا يوجد سعر مسجل");
   }
   void summary() {

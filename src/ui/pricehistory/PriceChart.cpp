@@ -120,8 +120,8 @@ PriceChart::Frame PriceChart::Measure() const {
   const double line = metrics.height();
   const QRectF inside = QRectF(rect()).adjusted(kMargin, kMargin, -kMargin, -kMargin);
   frame.readout = QRectF(inside.left(), inside.top(), inside.width(), line);
-  // Room for a month and a year under the chart.
-  const double top = frame.readout.bottom() + line;
+  // Room for the currency over the prices, and for a month and a year under the chart.
+  const double top = frame.readout.bottom() + 1.5 * line;
   const double bottom = inside.bottom() - 2 * line - 6;
   for (const PriceChartPoint& point : points_) frame.prices.push_back(point.price);
   frame.axis = PriceAxis(frame.prices, std::max(2, static_cast<int>((bottom - top) / (2 * line)) + 1));
@@ -184,6 +184,8 @@ QSize PriceChart::minimumSizeHint() const { return {240, 160}; }
 void PriceChart::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
+  // Arabic text runs right to left also where the chart is grabbed for printing.
+  painter.setLayoutDirection(layoutDirection());
   const QPalette& colours = palette();
   const QColor text = colours.color(QPalette::Text);
   const QColor base = colours.color(QPalette::Base);
@@ -214,9 +216,11 @@ void PriceChart::paintEvent(QPaintEvent* /*event*/) {
     painter.setPen(QPen(Mixed(base, text, 0.12), 1));
     painter.drawLine(QPointF(frame.plot.left(), y), QPointF(frame.plot.right(), y));
     painter.setPen(text);
-    painter.drawText(QRectF(0, y - line / 2, frame.plot.left() - 8, line), Qt::AlignRight | Qt::AlignVCenter,
-                     PriceTickLabel(tick, frame.axis.step));
+    painter.drawText(QRectF(0, y - line / 2, frame.plot.left() - 8, line),
+                     Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter, PriceTickLabel(tick, frame.axis.step));
   }
+  painter.drawText(QRectF(0, frame.plot.top() - 1.5 * line, frame.plot.left() - 8, line),
+                   Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter, ChartCaption("LE", arabic_));
   // Months: a tick on the axis, the month's name under it, the year under January and the first.
   painter.setPen(QPen(axis, 1));
   painter.drawLine(frame.plot.bottomLeft(), frame.plot.bottomRight());

@@ -31,7 +31,14 @@ constexpr std::array<std::string_view, kPriceChartColumns> kHeadings = {"Release
 
 // Months are named in the window's language; numbers keep the digits every table shows.
 QLocale LanguageOf(bool arabic) {
-  return arabic ? QLocale(QLocale::Arabic, QLocale::Egypt) : QLocale(QLocale::English, QLocale::UnitedKingdom);
+  return arabic ? QLocale(QLocale::Arabic, QLocale::Egypt) : QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
+// A change ("+3.1%") inside Arabic text is kept left to right as a whole,
+// else its sign and percent sign move to the far ends of the line.
+QString LeftToRight(const QString& text, bool arabic) {
+  const QChar mark(0x200E);  // left-to-right mark
+  return arabic && !text.isEmpty() ? mark + text + mark : text;
 }
 
 QString DateText(const QDate& date, bool arabic) {
@@ -57,7 +64,7 @@ QString PriceWithCurrency(double price, bool arabic) {
 QString ChangeText(const std::vector<PriceChartPoint>& points, std::size_t index, bool arabic) {
   if (index == 0 || index >= points.size()) return {};
   const std::string change = PriceChangeText(points[index - 1].price, points[index].price);
-  return change == "no price" ? ChartCaption("no price", arabic) : FromUtf8(change);
+  return change == "no price" ? ChartCaption("no price", arabic) : LeftToRight(FromUtf8(change), arabic);
 }
 
 }  // namespace
