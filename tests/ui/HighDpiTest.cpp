@@ -107,6 +107,42 @@ class HighDpiTest : public QObject {
     QVERIFY(opaque > image.width() / 2);
   }
 
+  // The build renders every picture at 1x, 1.5x and 2x, each at its size
+  // times the scale, so that a screen of any of those ratios gets its own.
+  void everyPictureIsBuiltAtEachScale_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QSize>("size");
+    const struct {
+      const char* name;
+      QSize size;
+    } pictures[] = {{"header-banner", {884, 91}}, {"banner-offer", {330, 67}},    {"banner-stock", {330, 67}},
+                    {"banner-prices", {329, 66}}, {"download-banner", {541, 37}}, {"advertisement", {628, 396}},
+                    {"team", {644, 274}},         {"viewer-frame", {540, 425}},   {"program-icon", {64, 64}}};
+    for (const auto& picture : pictures) {
+      for (const char* scale : {"1", "1.5", "2"}) {
+        const QString file =
+            QStringLiteral(":/pictures/%1@%2x.png").arg(QLatin1String(picture.name), QLatin1String(scale));
+        QTest::newRow(qPrintable(file)) << file << picture.size * QString::fromLatin1(scale).toDouble();
+      }
+    }
+  }
+  void everyPictureIsBuiltAtEachScale() {
+    QFETCH(QString, file);
+    QFETCH(QSize, size);
+    (void)qv::HeaderBanner();  // the pictures' resources are loaded with the first
+    const QPixmap picture(file);
+    QCOMPARE(picture.size(), size);
+  }
+
+  void theIconHasAPictureForEachRatio() {
+    const QIcon icon = qv::ProgramIcon();
+    for (qreal ratio : {1.0, 1.5, 2.0}) {
+      const QPixmap picture = icon.pixmap(QSize(64, 64), ratio);
+      QCOMPARE(picture.size(), QSize(64, 64) * ratio);
+      QCOMPARE(picture.devicePixelRatio(), ratio);
+    }
+  }
+
   void iconsHaveAPictureForRatio2() {
     const QIcon icon = qv::ProgramIcon();
     QCOMPARE(icon.pixmap(QSize(64, 64), 2.0).size(), QSize(128, 128));

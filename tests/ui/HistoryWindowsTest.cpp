@@ -7,7 +7,6 @@
 // Both in Arabic; the release in use in the comparison and About.
 
 #include <QApplication>
-#include <QChartView>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +25,7 @@
 #include "support/ui/MainWindowHarness.h"
 #include "ui/changes/WhatChangedWindow.h"
 #include "ui/compare/PriceComparisonWindow.h"
+#include "ui/pricehistory/PriceChart.h"
 #include "ui/pricehistory/PriceHistoryWindow.h"
 #include "ui/widgets/CaptionButton.h"
 #include "ui/widgets/PrintedReport.h"
@@ -176,9 +176,18 @@ class HistoryWindowsTest : public QObject {
     QCOMPARE(table->item(0, 2)->text(), QStringLiteral("10.00"));
     QCOMPARE(table->item(1, 1)->text(), QStringLiteral("1 Nov 2026"));
     QCOMPARE(table->item(1, 3)->text(), QStringLiteral("+20.0%"));
-    QVERIFY(window->findChild<QChartView*>("PriceChart")->chart()->series().size() == 1);
+    // The chart holds the same releases; the table follows its current point.
+    auto* chart = window->findChild<qv::PriceChart*>("PriceChart");
+    QCOMPARE(chart->accessibleName(),
+             QStringLiteral("price from 10.00 to 12.00 LE over 2 releases, last change +20.0%"));
+    QCOMPARE(table->currentRow(), 1);
+    chart->setFocus();
+    QTest::keyClick(chart, Qt::Key_Left);
+    QCOMPARE(table->currentRow(), 0);
+    QCOMPARE(chart->accessibleDescription(), QStringLiteral("Release 1, 1 Oct 2026: 10.00 LE"));
     harness_->Window().ShowDrug(6);  // Eta, new in November: it follows the card
     QCOMPARE(table->rowCount(), 1);
+    QCOMPARE(chart->Points().size(), std::size_t(1));
   }
 
   // Print and Export PDF lay out what the window shows: the header with the

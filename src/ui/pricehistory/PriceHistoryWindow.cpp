@@ -1,19 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "PriceHistoryWindow.h"
 
-#include <QChart>
-#include <QChartView>
-#include <QDateTime>
-#include <QDateTimeAxis>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineSeries>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <QValueAxis>
 #include <algorithm>
 #include <utility>
 
@@ -22,49 +16,21 @@
 #include "core/text/Text.h"
 #include "history/PriceHistory.h"
 #include "history/ReleaseChanges.h"
+#include "ui/pricehistory/PriceChart.h"
 #include "ui/widgets/Captions.h"
 #include "ui/widgets/QtText.h"
 
 namespace qv {
 namespace {
 
-// English; kHistoryCaptions holds the Arabic beside them.
-constexpr std::string_view kHeadings[] = {"Release", "Date of its data", "Price", "Change"};
-
-qint64 DayOf(const std::string& isoDate) {
-  return QDateTime(QDate::fromString(FromUtf8(isoDate), Qt::ISODate), QTime(0, 0), Qt::UTC)
-      .toMSecsSinceEpoch();
-}
-
-// Each price holds until the next release: a step up or down at each date.
-QChart* StepChart(const std::vector<PriceHistoryRow>& rows, const QString& currency) {
-  auto* chart = new QChart;
-  chart->legend()->hide();
-  if (rows.empty()) return chart;
-  auto* series = new QLineSeries;
-  double low = PriceValue(rows.front().price);
-  double high = low;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const double price = PriceValue(rows[i].price);
-    if (i > 0) series->append(static_cast<qreal>(DayOf(rows[i].dataDate)), PriceValue(rows[i - 1].price));
-    series->append(static_cast<qreal>(DayOf(rows[i].dataDate)), price);
-    low = std::min(low, price);
-    high = std::max(high, price);
+// The chart's points: each release's data date and the price as shown.
+std::vector<PriceChartPoint> ChartPoints(const std::vector<PriceHistoryRow>& rows) {
+  std::vector<PriceChartPoint> points;
+  points.reserve(rows.size());
+  for (const PriceHistoryRow& row : rows) {
+    points.push_back({row.release, QDate::fromString(FromUtf8(row.dataDate), Qt::ISODate), PriceValue(row.price)});
   }
-  // The last price is drawn for a month more, so that it shows as a step too.
-  series->append(static_cast<qreal>(DayOf(rows.back().dataDate)) + 30.0 * 24 * 3600 * 1000,
-                 PriceValue(rows.back().price));
-  chart->addSeries(series);
-  auto* dates = new QDateTimeAxis;
-  dates->setFormat(QStringLiteral("d MMM yyyy"));
-  chart->addAxis(dates, Qt::AlignBottom);
-  series->attachAxis(dates);
-  auto* prices = new QValueAxis;
-  prices->setRange(std::max(0.0, low - (high - low) * 0.1 - 1), high + (high - low) * 0.1 + 1);
-  prices->setTitleText(currency);
-  chart->addAxis(prices, Qt::AlignLeft);
-  series->attachAxis(prices);
-  return chart;
+  return points;
 }
 
 }  // namespace
@@ -75,10 +41,9 @@ PriceHistoryWindow::PriceHistoryWindow(std::filesystem::path historyFile, const 
   header_ = new QLabel(this);
   header_->setObjectName(QStringLiteral("PriceHistoryHeader"));
   header_->setWordWrap(true);
-  chart_ = new QChartView(this);
+  chart_ = new PriceChart(this);
   chart_->setObjectName(QStringLiteral("PriceChart"));
-  chart_->setRenderHint(QPainter::Antialiasing);
-  rows_ = new QTableWidget(0, static_cast<int>(std::size(kHeadings)), this);
+  rows_ = new QTableWidget(0, kPriceChartColumns, this);
   rows_->setObjectName(QStringLiteral("PriceHistoryTable"));
   rows_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   rows_->verticalHeader()->hide();
@@ -98,6 +63,12 @@ PriceHistoryWindow::PriceHistoryWindow(std::filesystem::path historyFile, const 
   resize(720, 560);
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, &QWidget::close);
+  connect(chart_, &PriceChart::CurrentPointChanged, rows_, [this](int point) {
+    if (point >= 0 && point != rows_->currentRow()) rows_->setCurrentCell(point, std::max(rows_->currentColumn(), 0));
+  });
+  connect(rows_, &QTableWidget::currentCellChanged, chart_, [this](int row) {
+    if (row >= 0) chart_->SetCurrentPoint(row);
+  });
   connect(printButton_, &QPushButton::clicked, this, [this] { PrintReportAsked(this, Report()); });
   connect(pdfButton_, &QPushButton::clicked, this,
           [this] { ExportReportAsked(this, Report(), QStringLiteral("price-history.pdf")); });
@@ -118,8 +89,10 @@ void PriceHistoryWindow::SetArabic(bool arabic) {
 void PriceHistoryWindow::ShowCaptions() {
   setLayoutDirection(arabic_ ? Qt::RightToLeft : Qt::LeftToRight);
   setWindowTitle(Caption("Price history"));
+  chart_->SetArabic(arabic_);
   for (int column = 0; column < rows_->columnCount(); ++column) {
-    rows_->setHorizontalHeaderItem(column, new QTableWidgetItem(Caption(kHeadings[column])));
+    rows_->setHorizontalHeaderItem(column,
+                                   new QTableWidgetItem(ColumnHeading(static_cast<PriceChartColumn>(column), arabic_)));
   }
   printButton_->setText(Caption("Print…"));
   pdfButton_->setText(Caption("Export PDF…"));
@@ -160,9 +133,6 @@ void PriceHistoryWindow::SetSlot(int slot) {
     header = FromUtf8(error.what());
   }
   header_->setText(header);
-  QChart* old = chart_->chart();  // the view does not delete a chart it is given another for
-  chart_->setChart(StepChart(rows, Caption("LE")));
-  delete old;
   rows_->setRowCount(static_cast<int>(rows.size()));
   for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
     const PriceHistoryRow& row = rows[static_cast<std::size_t>(i)];
@@ -173,6 +143,7 @@ void PriceHistoryWindow::SetSlot(int slot) {
       rows_->setItem(i, column, new QTableWidgetItem(cells[column]));
     }
   }
+  chart_->SetPoints(ChartPoints(rows));
 }
 
 }  // namespace qv

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The window "Price history": the price of the drug on the card in every
-// recorded release, as a step chart with the table under it. The rows come
+// recorded release, as a step chart with the table under it; the point
+// current in the chart is the row current in the table, and back. The rows come
 // from the history library. One window, not modal; it follows the card while
 // open; Esc closes it.
 
@@ -12,12 +13,13 @@
 #include "core/data/DrugTable.h"
 #include "ui/widgets/PrintedReport.h"
 
-class QChartView;
 class QLabel;
 class QPushButton;
 class QTableWidget;
 
 namespace qv {
+
+class PriceChart;
 
 class PriceHistoryWindow : public QWidget {
   Q_OBJECT
@@ -38,7 +40,7 @@ class PriceHistoryWindow : public QWidget {
   std::filesystem::path historyFile_;
   const DrugTable& table_;
   QLabel* header_;
-  QChartView* chart_;
+  PriceChart* chart_;
   QTableWidget* rows_;
   QPushButton* printButton_;
   QPushButton* pdfButton_;

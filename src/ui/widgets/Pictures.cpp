@@ -1,17 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "Pictures.h"
 
-#include <QFile>
 #include <QGuiApplication>
-#include <QPainter>
-#include <QSvgRenderer>
 #include <algorithm>
-#include <initializer_list>
-#include <utility>
-
-#include "QtText.h"
-#include "core/Maker.h"
-#include "core/Version.h"
 
 // The resources live in a static library: nothing would pull them into the
 // program unless they are asked for by name.
@@ -20,76 +11,61 @@ static void InitPictureResources() { Q_INIT_RESOURCE(pictures); }
 namespace qv {
 namespace {
 
+// The scales each picture is rendered at, coarsest first, as resources/Pictures.cmake names them.
+constexpr struct {
+  qreal ratio;
+  QLatin1String suffix;
+} kScales[] = {{1, QLatin1String("@1x.png")}, {1.5, QLatin1String("@1.5x.png")}, {2, QLatin1String("@2x.png")}};
+
 // The device pixel ratio of the finest screen.
 qreal FinestScreenRatio() { return std::max<qreal>(1, qApp != nullptr ? qApp->devicePixelRatio() : 1); }
 
-using Fields = std::initializer_list<std::pair<QLatin1String, QString>>;
-
-// The SVG file `name` of the pictures' resources, each {key} of `fields` in
-// its text replaced by the value, drawn with `ratio` device pixels to each of
-// its own.
-QPixmap SvgPicture(const char* name, Fields fields = {}, qreal ratio = FinestScreenRatio()) {
+// The picture `name` rendered for `ratio`, or for the next finer ratio there
+// is (the finest for a finer screen still).
+QPixmap Picture(const char* name, qreal ratio = FinestScreenRatio()) {
   static const bool initialised = (InitPictureResources(), true);
   (void)initialised;
-  // The files are built in: one that is missing or broken, or a field left
-  // unfilled, is a fault of the build, said once so that the tests fail.
-  QFile file(QStringLiteral(":/pictures/") + QLatin1String(name));
-  if (!file.open(QIODevice::ReadOnly)) {
-    qWarning("picture %s: not among the program's resources", name);
+  const auto* scale = std::find_if(std::begin(kScales), std::end(kScales) - 1,
+                                   [ratio](const auto& candidate) { return candidate.ratio >= ratio; });
+  // The files are built in: one that is missing or broken is a fault of the
+  // build, said once so that the tests fail.
+  QPixmap pixmap(QStringLiteral(":/pictures/") + QLatin1String(name) + scale->suffix, "PNG");
+  if (pixmap.isNull()) {
+    qWarning("picture %s: not among the program's resources at %gx", name, scale->ratio);
     return {};
   }
-  QString svg = QString::fromUtf8(file.readAll());
-  for (const auto& [key, value] : fields) svg.replace(QLatin1Char('{') + key + QLatin1Char('}'), value.toHtmlEscaped());
-  if (svg.contains(QLatin1Char('{'))) qWarning("picture %s: a {field} is left unfilled", name);
-  QSvgRenderer renderer(svg.toUtf8());
-  if (!renderer.isValid()) {
-    qWarning("picture %s: not a picture Qt SVG can draw", name);
-    return {};
-  }
-  const QSize size = renderer.defaultSize();
-  QPixmap pixmap(size * ratio);
-  pixmap.setDevicePixelRatio(ratio);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  renderer.render(&painter, QRectF(QPointF(0, 0), size));
+  pixmap.setDevicePixelRatio(scale->ratio);
   return pixmap;
 }
 
-QString Host() { return FromUtf8(maker::kHost); }
-
 }  // namespace
 
-QPixmap HeaderBanner() {
-  return SvgPicture("header-banner.svg", {{QLatin1String("version"), QLatin1String(kProgramVersion)}});
-}
+QPixmap HeaderBanner() { return Picture("header-banner"); }
 
 QPixmap BannerPicture(int index) {
   switch (index) {
-    case 1: return SvgPicture("banner-stock.svg");
-    case 2: return SvgPicture("banner-prices.svg", {{QLatin1String("host"), Host()}});
-    default: return SvgPicture("banner-offer.svg", {{QLatin1String("host"), Host()}});
+    case 1: return Picture("banner-stock");
+    case 2: return Picture("banner-prices");
+    default: return Picture("banner-offer");
   }
 }
 
-QString DownloadBannerName() { return QStringLiteral("Download Zavo free"); }
+QString DownloadBannerName() { return QString::fromUtf8(kDownloadBannerName); }
 
 QString AdvertisementName() { return QStringLiteral("Qorvanta advertisement, click to start"); }
 
-QPixmap DownloadBanner() {
-  return SvgPicture("download-banner.svg", {{QLatin1String("name"), DownloadBannerName()},
-                                            {QLatin1String("page"), FromUtf8(maker::kSisterProductPage)}});
-}
+QPixmap DownloadBanner() { return Picture("download-banner"); }
 
-QPixmap AdvertisementPicture() { return SvgPicture("advertisement.svg", {{QLatin1String("host"), Host()}}); }
+QPixmap AdvertisementPicture() { return Picture("advertisement"); }
 
-QPixmap TeamPicture() { return SvgPicture("team.svg"); }
+QPixmap TeamPicture() { return Picture("team"); }
 
-QPixmap ViewerFramePicture() { return SvgPicture("viewer-frame.svg"); }
+QPixmap ViewerFramePicture() { return Picture("viewer-frame"); }
 
 QIcon ProgramIcon() {
-  // Drawn for screens of ratio 1 and 2 alike, since the window may move.
+  // Every scale, since the window may move between screens.
   QIcon icon;
-  for (qreal ratio : {1.0, 2.0}) icon.addPixmap(SvgPicture("program-icon.svg", {}, ratio));
+  for (const auto& scale : kScales) icon.addPixmap(Picture("program-icon", scale.ratio));
   return icon;
 }
 

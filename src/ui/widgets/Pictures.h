@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The program's pictures: SVG files built into the program
-// (src/ui/resources/pictures.qrc), drawn when first asked for at the finest
-// screen's resolution (made smaller for a coarser screen, never larger).
-// Sizes are the ones the windows were laid out for, in device-independent
-// pixels.
+// The program's pictures: PNG files built into the program, rendered from
+// the SVG files of src/ui/resources at 1x, 1.5x and 2x when it is built
+// (resources/Pictures.cmake). Each comes at the scale that fits the finest
+// screen: the one for its ratio, or the next finer one, which Qt makes
+// smaller as it draws. Sizes are the ones the windows were laid out for, in
+// device-independent pixels.
 
 #include <QIcon>
 #include <QPixmap>
 
 namespace qv {
+
+// What the download banner says, filled into its picture when it is built.
+inline constexpr const char* kDownloadBannerName = "Download Zavo free";
 
 QPixmap HeaderBanner();           // 884 x 91: product name, version, maker's mark
 QPixmap BannerPicture(int index);  // 0: space offered to advertisers (330 x 67); 1 (330 x 67), 2 (329 x 66): advertisements
