@@ -5,9 +5,9 @@
 #include <array>
 
 #include "PriceChartScale.h"
-#include "core/presentation/Captions.h"
 #include "core/pricing/PriceText.h"
 #include "core/release/ChangeText.h"
+#include "ui/widgets/Captions.h"
 #include "ui/widgets/QtText.h"
 
 namespace qv {
