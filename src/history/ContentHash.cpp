@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ContentHash.h"
 
+#define XXH_INLINE_ALL
 #include <xxhash.h>
 
 #include <cstdio>
