@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "HistorySession.h"
 
+#include <system_error>
 #include <utility>
 
 namespace qv {
@@ -19,5 +20,17 @@ HistoryStore& HistorySession::Store() {
 std::vector<RecordedRelease> HistorySession::Releases() { return Store().Releases(); }
 
 std::optional<std::int64_t> HistorySession::InUse() { return Store().ReleaseWithContent(contentHash_, older_); }
+
+ReleaseInUse HistorySession::FindInUse() {
+  std::error_code ec;
+  if (!store_ && (file_.empty() || !std::filesystem::exists(file_, ec))) {
+    return {std::nullopt, "no release is recorded yet"};
+  }
+  try {
+    return ReleaseInUseOf(Releases(), InUse());
+  } catch (const HistoryError& error) {
+    return {std::nullopt, error.what()};
+  }
+}
 
 }  // namespace qv

@@ -13,6 +13,7 @@
 
 #include "ContentHash.h"
 #include "HistoryStore.h"
+#include "ReleaseInUse.h"
 
 namespace qv {
 
@@ -32,6 +33,9 @@ class HistorySession {
   std::vector<RecordedRelease> Releases();
   // The id of the release loaded, when it is recorded.
   std::optional<std::int64_t> InUse();
+  // The release loaded as the history holds it, or why there is none (no
+  // history yet, one that cannot be read, not recorded). Never throws.
+  ReleaseInUse FindInUse();
 
  private:
   std::filesystem::path file_;
