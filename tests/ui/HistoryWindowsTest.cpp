@@ -365,10 +365,14 @@ class HistoryWindowsTest : public QObject {
     QVERIFY2(bar->isHidden(), "the release loaded is still there");
 
     QSignalSpy changed(window.findChild<QFileSystemWatcher*>(), &QFileSystemWatcher::directoryChanged);
-    std::vector<FixtureDrug> december = November();
-    december[0].price = 22;  // Alpha
+    qv::DrugTable december = qv::test::MakeTable({});
+    for (FixtureDrug drug : November()) {
+      if (drug.slot == 9) drug.price = 22;  // Alpha
+      qv::test::PutRecord(december, drug);
+    }
+    december.Restore();
     const std::filesystem::path staged = files / "DBI.new";
-    QVERIFY(!qv::SaveDataFiles(staged, qv::test::MakeTable(december), qv::ClassTable{}));
+    QVERIFY(!qv::SaveDataFiles(staged, december, qv::ClassTable{}));
     std::filesystem::rename(inUse, files / "DBI.previous");
     std::filesystem::rename(staged, inUse);
     qv::Release installed;
