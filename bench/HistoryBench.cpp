@@ -118,9 +118,8 @@ void FileSize(benchmark::State& state) {
 }  // namespace
 
 void RegisterHistoryBenchmarks() {
-  SetTarget(kRecord, {Target::Kind::Below, 1e6,
-                      "12000 products into a history of the release before, opened and recorded",
-                      ""});
+  SetTarget(kRecord,
+            {Target::Kind::Below, 1e6, "12000 products into a history of the release before, opened and recorded", ""});
   Timed(benchmark::RegisterBenchmark(kRecord, Record))->MinTime(1)->Repetitions(3);
   SetTarget(kChanges, {Target::Kind::NearOther, 2, "the products that may have changed read back, then diffed",
                        "Diff/Two full databases"});

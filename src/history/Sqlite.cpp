@@ -105,8 +105,9 @@ std::string_view SqliteStatement::Text(int column) const {
 }
 
 SqliteConnection::SqliteConnection(const std::filesystem::path& file, Mode mode, int busyMilliseconds) {
-  const int flags = (mode == Mode::ReadWriteCreate ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY) |
-                    SQLITE_OPEN_NOMUTEX | (mode == Mode::Immutable ? SQLITE_OPEN_URI : 0);
+  const int flags =
+      (mode == Mode::ReadWriteCreate ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY) |
+      SQLITE_OPEN_NOMUTEX | (mode == Mode::Immutable ? SQLITE_OPEN_URI : 0);
   const std::string name = mode == Mode::Immutable ? ImmutableUri(file) : PathText(file);
   const int code = sqlite3_open_v2(name.c_str(), &db_, flags, nullptr);
   if (code != SQLITE_OK) {

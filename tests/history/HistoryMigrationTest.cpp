@@ -171,8 +171,8 @@ TEST(HistoryMigration, AllOrNothing) {
     EXPECT_NE(std::string(error.what()).find(file.string()), std::string::npos) << error.what();
   }
   EXPECT_EQ(VersionOf(file), 3);
-  EXPECT_EQ(Tables(file), (std::vector<std::string>{"product", "product_record", "release", "release_changes",
-                                                    "release_product"}));
+  EXPECT_EQ(Tables(file),
+            (std::vector<std::string>{"product", "product_record", "release", "release_changes", "release_product"}));
   EXPECT_EQ(HistoryStore::OpenToRead(file).Releases().size(), 2u);
 }
 

@@ -354,8 +354,8 @@ class HistoryWindowsTest : public QObject {
     for (const char* name : {qv::kDrugFileName, qv::kClassFileName}) {
       std::filesystem::copy_file(harness_->DataFolder().toStdString() + "/" + name, inUse / name);
     }
-    const qv::MainServices services{harness_->clock, harness_->clipboard, harness_->opener, harness_->dialogs,
-                                    (files / "settings").string(), {}};
+    const qv::MainServices services{harness_->clock,   harness_->clipboard,           harness_->opener,
+                                    harness_->dialogs, (files / "settings").string(), {}};
     qv::MainWindow window(services);
     QVERIFY(window.Load(inUse));
     auto* bar = window.findChild<qv::ReleaseChangedBar*>("ReleaseChangedBar");
@@ -404,7 +404,8 @@ class HistoryWindowsTest : public QObject {
     QCOMPARE(model->rowCount(), 1);
     QStringList cells;
     for (int column = 0; column < model->columnCount(); ++column) cells << model->index(0, column).data().toString();
-    QVERIFY2(cells.contains(QStringLiteral("12.00")) && !cells.contains(QStringLiteral("22.00")), qPrintable(cells.join('|')));
+    QVERIFY2(cells.contains(QStringLiteral("12.00")) && !cells.contains(QStringLiteral("22.00")),
+             qPrintable(cells.join('|')));
     QCOMPARE(model->index(0, 5).data().toString(), QStringLiteral("10.00"));
   }
 

@@ -17,7 +17,6 @@
 #include <utility>
 
 #include "ChangeFilterProxy.h"
-#include "ui/widgets/ReleaseTexts.h"
 #include "core/presentation/Captions.h"
 #include "csv/CsvFile.h"
 #include "history/ReleaseChanges.h"
@@ -25,6 +24,7 @@
 #include "ui/widgets/LogCategories.h"
 #include "ui/widgets/PrintedReport.h"
 #include "ui/widgets/QtText.h"
+#include "ui/widgets/ReleaseTexts.h"
 #include "ui/widgets/SavedFile.h"
 
 namespace qv {
@@ -154,10 +154,10 @@ void WhatChangedWindow::ShowHeader() {
     header_->setText(error_);
     return;
   }
-  header_->setText(Caption("Prices of %1 against %2")
-                       .arg(ShownDate(shown_->second.facts.dataDate, arabic_),
-                            ShownDate(shown_->first.facts.dataDate, arabic_)) +
-                   QStringLiteral("  ") + Caption("(prices in use: %1)").arg(InUseText()));
+  header_->setText(
+      Caption("Prices of %1 against %2")
+          .arg(ShownDate(shown_->second.facts.dataDate, arabic_), ShownDate(shown_->first.facts.dataDate, arabic_)) +
+      QStringLiteral("  ") + Caption("(prices in use: %1)").arg(InUseText()));
 }
 
 QString WhatChangedWindow::InUseText() const {

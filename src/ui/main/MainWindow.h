@@ -166,8 +166,8 @@ class MainWindow : public QWidget {
   PriceComparisonWindow* priceComparison_ = nullptr;  // made on first use
   WhatChangedWindow* whatChanged_ = nullptr;          // made on first use
   PriceHistoryWindow* priceHistory_ = nullptr;        // made on first use
-  std::unique_ptr<HistorySession> history_;          // from Load on
-  ReleaseChangedBar* releaseBar_ = nullptr;          // from Load on
+  std::unique_ptr<HistorySession> history_;           // from Load on
+  ReleaseChangedBar* releaseBar_ = nullptr;           // from Load on
   RecentDrugs recent_;
   QString recentNote_;                    // what the window "Recent and favourites" says under its lists
   RecentWindow* recentWindow_ = nullptr;  // made on first use

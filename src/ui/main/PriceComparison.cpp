@@ -69,8 +69,8 @@ void MainWindow::OpenPriceComparison() {
       qCWarning(lcHistory) << error.what();  // the column stays blank
     }
   }
-  priceComparison_->SetReleaseInUse(
-      ReleaseInUseText(inUse.release, FromUtf8(inUse.whyNot), Arabic()).toStdString(), std::move(earlier));
+  priceComparison_->SetReleaseInUse(ReleaseInUseText(inUse.release, FromUtf8(inUse.whyNot), Arabic()).toStdString(),
+                                    std::move(earlier));
   priceComparison_->SetArabic(Arabic());
   priceComparison_->SetCard(cardSlot_);
   priceComparison_->SetSlots(listModel_->List().Slots());

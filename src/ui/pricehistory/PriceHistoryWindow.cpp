@@ -22,9 +22,9 @@
 #include "core/release/ChangeText.h"
 #include "core/text/Text.h"
 #include "history/PriceHistory.h"
-#include "ui/widgets/ReleaseTexts.h"
 #include "ui/widgets/LogCategories.h"
 #include "ui/widgets/QtText.h"
+#include "ui/widgets/ReleaseTexts.h"
 
 namespace qv {
 namespace {

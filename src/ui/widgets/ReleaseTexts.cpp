@@ -4,8 +4,8 @@
 #include <QDate>
 #include <QLocale>
 
-#include "core/presentation/Captions.h"
 #include "QtText.h"
+#include "core/presentation/Captions.h"
 
 namespace qv {
 
