@@ -73,7 +73,7 @@ void ReleaseChangedBar::SetArabic(bool arabic) {
 void ReleaseChangedBar::Watch() {
   for (const std::filesystem::path& path : {dataFolder_, dataFolder_.parent_path()}) {
     const QString name = NameOf(path);
-    if (!watcher_->directories().contains(name)) watcher_->addPath(name);
+    if (!name.isEmpty() && !watcher_->directories().contains(name)) watcher_->addPath(name);
   }
 }
 
