@@ -10,7 +10,7 @@
 namespace qv {
 
 QString ShownDate(const std::string& isoDate, bool arabic) {
-  const QString text = FromUtf8(isoDate);
+  QString text = FromUtf8(isoDate);
   const QDate date = QDate::fromString(text, Qt::ISODate);
   if (!date.isValid()) return text;
   const QLocale locale = arabic ? QLocale(QLocale::Arabic, QLocale::Egypt) : QLocale(QLocale::English);
