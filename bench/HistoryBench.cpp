@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The release history: recording a full release after another, the changes
-// between two recorded full releases, computed (against the diff of the two
-// tables in memory) and as kept, a product's price across 24 monthly
-// releases, and the size of their file.
+// between two recorded full releases (against the diff of the two tables in
+// memory), a product's price across 24 monthly releases, and the size of
+// their file.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -25,7 +25,6 @@ namespace fs = std::filesystem;
 
 constexpr const char* kRecord = "History/Record a full release";
 constexpr const char* kChanges = "History/Changes between two full releases";
-constexpr const char* kKeptChanges = "History/Changes kept between two full releases";
 constexpr const char* kPriceHistory = "History/Price history of one product, 24 releases";
 constexpr const char* kFileSize = "History/File of 24 monthly releases";
 
@@ -57,8 +56,7 @@ const fs::path& HistoryOfNovember() {
   return history.file;
 }
 
-// The next release recorded after the full database, with the changes
-// between the two. Opening the file is part of recording, as `install-db`
+// The next release recorded after the full database. Opening the file is part of recording, as `install-db`
 // does both.
 void Record(benchmark::State& state) {
   static int run = 0;
@@ -78,14 +76,13 @@ void Record(benchmark::State& state) {
   }
 }
 
-// `changes` between two releases: `Between` is ComputedChanges or ChangesBetween.
-template <ReleaseChanges (*Between)(HistoryStore&, std::int64_t, std::int64_t)>
+// `changes` between two releases.
 void Changes(benchmark::State& state) {
   HistoryStore store = HistoryStore::OpenToRead(FullAndNextRecorded().historyFile);
   const std::vector<RecordedRelease> releases = store.Releases();
   std::size_t changes = 0;
   for (auto _ : state) {
-    const ReleaseChanges result = Between(store, releases.front().id, releases.back().id);
+    const ReleaseChanges result = ChangesBetween(store, releases.front().id, releases.back().id);
     changes = result.diff.priceChanges.size();
     benchmark::DoNotOptimize(changes);
   }
@@ -121,16 +118,11 @@ void FileSize(benchmark::State& state) {
 
 void RegisterHistoryBenchmarks() {
   SetTarget(kRecord, {Target::Kind::Within, kCommand,
-                      "12000 products into a history of the release before, opened and recorded with the changes "
-                      "between the two",
-                      ""});
+                      "12000 products into a history of the release before, opened and recorded", ""});
   Timed(benchmark::RegisterBenchmark(kRecord, Record))->MinTime(1)->Repetitions(3);
   SetTarget(kChanges, {Target::Kind::Within, kWindowOpened,
                        "What changed's data: the products that may have changed read back, then diffed", ""});
-  Timed(benchmark::RegisterBenchmark(kChanges, Changes<ComputedChanges>));
-  SetTarget(kKeptChanges,
-            {Target::Kind::Within, kWindowOpened, "the changes kept when the newer was recorded, read back", ""});
-  Timed(benchmark::RegisterBenchmark(kKeptChanges, Changes<ChangesBetween>));
+  Timed(benchmark::RegisterBenchmark(kChanges, Changes));
   SetTarget(kPriceHistory, {Target::Kind::Within, kCommand, "one product's price in each of 24 recorded releases", ""});
   Timed(benchmark::RegisterBenchmark(kPriceHistory, PriceHistory));
   SetTarget(kFileSize,

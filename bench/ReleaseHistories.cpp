@@ -14,7 +14,6 @@
 #include "core/data/DataFiles.h"
 #include "core/release/Release.h"
 #include "history/HistoryStore.h"
-#include "history/ReleaseInFolder.h"
 #include "history/ReleaseRecording.h"
 
 namespace qv::bench {
@@ -63,17 +62,13 @@ struct ScratchFolder {
   fs::path path;
 };
 
-// The release in `folder` recorded as the release of `month`, the folder's
-// files kept with it, as `history add` leaves them.
+// The release in `folder` recorded as the release of `month`, as `history add` records it.
 void RecordFolder(HistoryStore& store, const fs::path& folder, int month) {
   Release release;
   if (auto error = ReadRelease(folder, release)) throw std::runtime_error(error->Message());
   ReleaseFacts facts = FactsOf(release, folder, MonthDate(month));
   facts.dataDate = MonthDate(month);
-  const std::int64_t id = store.Record(release.drugs, facts).id;
-  if (!KeepReleaseInFolder(store, folder, id, facts.contentHash)) {
-    throw std::runtime_error("the files of " + folder.string() + " could not be kept with their release");
-  }
+  store.Record(release.drugs, facts);
 }
 
 }  // namespace

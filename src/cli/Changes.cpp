@@ -39,15 +39,16 @@ class ChangesCommand : public Command {
         to = ReleaseIdArgument(ArgumentText(call, 1));
       } else if (call.Arguments().size() == 1) {
         from = ReleaseIdArgument(ArgumentText(call, 0));
-        const auto inUse = ReleaseInUse(call, store, releases);
+        const auto inUse = ReleaseInUse(call, store);
         if (!inUse) StopWith(PathText(store.File()) + ": the release in use is not recorded; name both releases");
         to = *inUse;
       } else {
-        std::tie(from, to) = DefaultChangePair(releases, ReleaseInUse(call, store, releases), store.File());
+        std::tie(from, to) = DefaultChangePair(releases, ReleaseInUse(call, store), store.File());
       }
       const ReleaseChanges changes = ChangesBetween(store, from, to);
       if (!call.IsSet(kDiffCsvOption.name) && !call.IsSet(kDiffJsonOption.name)) {
-        WriteOut(ChangesTitle(changes.from, changes.to) + " (release " + std::to_string(to) + " against release " +
+        WriteOut("Prices of " + ShownDate(changes.to.facts.dataDate) + " against " +
+                 ShownDate(changes.from.facts.dataDate) + " (release " + std::to_string(to) + " against release " +
                  std::to_string(from) + ")\n");
       }
       WriteDiff(call, changes.diff, changes.before, changes.after);

@@ -9,7 +9,6 @@
 #include "HistoryAccess.h"
 #include "core/data/DataFiles.h"
 #include "core/os/PathText.h"
-#include "history/ReleaseInFolder.h"
 #include "history/ReleaseRecording.h"
 
 namespace qv::cli {
@@ -41,8 +40,7 @@ class HistoryCommand : public Command {
     const ReleaseFacts facts = FactsOf(release, folder, recorded);
     RecordOutcome outcome;
     try {
-      outcome = store.Record(release.drugs, facts);
-      KeepReleaseInFolder(store, folder, outcome.id, facts.contentHash);
+      outcome = store.Record(release.drugs, facts, OlderHashOf(release));
     } catch (const HistoryError& error) {
       StopWith(std::string("nothing recorded: ") + error.what());
     }

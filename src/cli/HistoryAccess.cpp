@@ -2,13 +2,14 @@
 #include "HistoryAccess.h"
 
 #include <charconv>
+#include <cstdlib>
 
 #include "CliError.h"
 #include "Console.h"
 #include "DataFolder.h"
 #include "OutputForm.h"
 #include "core/release/ReleaseInstall.h"
-#include "history/ReleaseInFolder.h"
+#include "history/ReleaseInUse.h"
 #include "history/ReleaseRecording.h"
 
 namespace qv::cli {
@@ -58,10 +59,9 @@ HistoryStore OpenHistoryToRecord() {
   }
 }
 
-std::optional<std::int64_t> ReleaseInUse(const Invocation& call, HistoryStore& store,
-                                         const std::vector<RecordedRelease>& releases) {
+std::optional<std::int64_t> ReleaseInUse(const Invocation& call, HistoryStore& store) {
   try {
-    return RecordedReleaseIn(store, releases, DataFolder(call));
+    return RecordedReleaseIn(store, DataFolder(call));
   } catch (const HistoryError& error) {
     StopWith(error.what());
   }
@@ -76,7 +76,17 @@ void RecordInstall(const Release& release, const std::filesystem::path& source, 
   } else if (before.source != DataFolderSource::NoneFound) {
     was = before.folder;
   }
-  for (const auto& note : RecordInstalledRelease(HistoryFilePath(), release, source, was, target)) Warn(note);
+  for (const auto& note : RecordInstalledRelease(HistoryFilePath(), release, source, was)) Warn(note);
+}
+
+std::string ShownDate(const std::string& isoDate) {
+  static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  if (isoDate.size() != 10) return isoDate;
+  const int month = std::atoi(isoDate.substr(5, 2).c_str());
+  const int day = std::atoi(isoDate.substr(8, 2).c_str());
+  if (month < 1 || month > 12 || day < 1) return isoDate;
+  return std::to_string(day) + " " + kMonths[month - 1] + " " + isoDate.substr(0, 4);
 }
 
 std::int64_t ReleaseIdArgument(const std::string& text) {

@@ -41,8 +41,7 @@ HistoryStore OpenHistoryToRead();
 HistoryStore OpenHistoryToRecord();
 
 // The recorded release whose files the data folder the commands read holds.
-std::optional<std::int64_t> ReleaseInUse(const Invocation& call, HistoryStore& store,
-                                         const std::vector<RecordedRelease>& releases);
+std::optional<std::int64_t> ReleaseInUse(const Invocation& call, HistoryStore& store);
 
 // After a successful install of `release` from `source` into `target`:
 // records it in the release history (and, into an empty history, first the
@@ -54,6 +53,9 @@ void RecordInstall(const Release& release, const std::filesystem::path& source, 
 // "release 3, data of 1 Dec 2026", or why the release history cannot say
 // which release `dataFolder` holds.
 std::string ReleaseInUseText(const std::filesystem::path& dataFolder);
+
+// A date of the history as the tables print it: "2026-12-01" is "1 Dec 2026".
+std::string ShownDate(const std::string& isoDate);
 
 // A release id typed on the command line; throws CliError when it is none.
 std::int64_t ReleaseIdArgument(const std::string& text);

@@ -8,7 +8,9 @@
 namespace qv::cli {
 
 std::string ReleaseInUseText(const std::filesystem::path& dataFolder) {
-  return FindReleaseInUse(HistoryFilePath(), dataFolder).text;
+  const qv::ReleaseInUse inUse = FindReleaseInUse(HistoryFilePath(), dataFolder);
+  if (!inUse.release) return "not known: " + inUse.whyNot;
+  return "release " + std::to_string(inUse.release->id) + ", data of " + ShownDate(inUse.release->facts.dataDate);
 }
 
 }  // namespace qv::cli

@@ -28,7 +28,7 @@ class ReleasesCommand : public Command {
     const RowFormat format = ChosenRowFormat(call);
     HistoryStore store = OpenHistoryToRead();
     const std::vector<RecordedRelease> releases = store.Releases();
-    const std::optional<std::int64_t> inUse = ReleaseInUse(call, store, releases);
+    const std::optional<std::int64_t> inUse = ReleaseInUse(call, store);
     const auto isInUse = [&](const RecordedRelease& release) { return inUse == release.id; };
     if (format == RowFormat::JsonArray) {
       Json rows = Json::array();

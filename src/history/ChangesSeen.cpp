@@ -1,10 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ChangesSeen.h"
 
-#include <system_error>
-
-#include "ReleaseInFolder.h"
-
 namespace qv {
 
 std::optional<std::string> UnseenChangeOf(const std::vector<RecordedRelease>& releases,
@@ -17,21 +13,6 @@ std::optional<std::string> UnseenChangeOf(const std::vector<RecordedRelease>& re
     return release.facts.contentHash;
   }
   return std::nullopt;  // not recorded, or the first release: nothing to compare it with
-}
-
-std::optional<std::string> UnseenChangeAtStart(const std::filesystem::path& historyFile,
-                                               const std::filesystem::path& dataFolder,
-                                               const std::string& lastSeenHash) {
-  std::error_code ec;
-  if (historyFile.empty() || !std::filesystem::is_regular_file(historyFile, ec)) return std::nullopt;
-  try {
-    HistoryStore store = HistoryStore::OpenToRead(historyFile);
-    const std::vector<RecordedRelease> releases = store.Releases();
-    if (releases.size() < 2) return std::nullopt;
-    return UnseenChangeOf(releases, RecordedReleaseIn(store, releases, dataFolder), lastSeenHash);
-  } catch (const HistoryError&) {
-    return std::nullopt;  // the history's commands and windows say what is wrong when asked
-  }
 }
 
 }  // namespace qv

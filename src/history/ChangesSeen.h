@@ -3,7 +3,7 @@
 // Whether "What changed" opens by itself at start: once after the release in
 // use has changed, never when the history cannot show a change.
 
-#include <filesystem>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,12 +17,5 @@ namespace qv {
 // saw "What changed"); none otherwise.
 std::optional<std::string> UnseenChangeOf(const std::vector<RecordedRelease>& releases,
                                           std::optional<std::int64_t> inUse, const std::string& lastSeenHash);
-
-// The same read from the history file and the data folder in use. None when
-// the history is missing, cannot be read or holds fewer than two releases.
-// Never throws.
-std::optional<std::string> UnseenChangeAtStart(const std::filesystem::path& historyFile,
-                                               const std::filesystem::path& dataFolder,
-                                               const std::string& lastSeenHash);
 
 }  // namespace qv

@@ -41,21 +41,14 @@ CREATE TABLE release_product (
 ) WITHOUT ROWID;
 CREATE INDEX release_product_by_product ON release_product(product_id, release_id);
 )sql",
+    // Versions 2 and 3 kept what a later program computes when asked: which
+    // release a folder's files were last seen to hold (data_files) and the
+    // changes between neighbouring releases (release_changes).
+    "",
+    "",
     R"sql(
-CREATE TABLE data_files (
-  folder TEXT PRIMARY KEY,
-  identity TEXT NOT NULL,
-  release_id INTEGER NOT NULL REFERENCES release(id)
-) WITHOUT ROWID;
-)sql",
-    R"sql(
-CREATE TABLE release_changes (
-  from_id INTEGER NOT NULL REFERENCES release(id),
-  to_id INTEGER NOT NULL REFERENCES release(id),
-  hash INTEGER NOT NULL,
-  changes BLOB NOT NULL,
-  PRIMARY KEY (from_id, to_id)
-);
+DROP TABLE IF EXISTS release_changes;
+DROP TABLE IF EXISTS data_files;
 )sql",
 };
 

@@ -3,11 +3,9 @@
 // The tables of the release history and their version (docs/data-files.md).
 // The version is SQLite's user_version: 0 is a new, empty file; a file of an
 // older version is brought up to this one step by step, in one transaction,
-// when it is opened to record; a file of a newer version is left alone. A
-// reader reads a file of an older version as it is: version 1 lacks
-// data_files, which spares reading the data files of a folder whose release
-// is known, and versions 1 and 2 lack release_changes, which spares
-// computing the changes between a release and its neighbours.
+// when it is opened to record; a file of a version this program does not
+// know (newer, or below 0) is left alone. A reader reads a file of an older
+// version as it is: the tables it reads are those of version 1.
 
 #include <cstdint>
 
@@ -15,12 +13,12 @@
 
 namespace qv {
 
-inline constexpr std::int64_t kHistorySchemaVersion = 3;
+inline constexpr std::int64_t kHistorySchemaVersion = 4;
 
 // The version a history file is at.
 std::int64_t HistorySchemaVersion(SqliteConnection& connection);
 
-// Brings a file of version `from` (less than kHistorySchemaVersion) up to
+// Brings a file of version `from` (0 to kHistorySchemaVersion - 1) up to
 // this one. The caller holds the write transaction.
 void MigrateHistorySchema(SqliteConnection& connection, std::int64_t from);
 

@@ -7,9 +7,7 @@
 #include <utility>
 
 #include "ContentHash.h"
-#include "ReleaseChanges.h"
 #include "Sqlite.h"
-#include "StoredChanges.h"
 #include "StoredRecord.h"
 #include "core/os/PathText.h"
 #include "core/release/Release.h"
@@ -73,6 +71,9 @@ std::optional<std::int64_t> ReleaseWithHash(SqliteConnection& db, const std::str
   if (find.Step()) return find.Int(0);
   return std::nullopt;
 }
+
+// The prefix of the hashes earlier versions recorded releases with.
+constexpr const char* kOlderHashes = "SELECT 1 FROM release WHERE content_hash LIKE 'fnv1a64:%' LIMIT 1";
 
 // The statements one product of a recording runs, prepared once.
 class ProductWriter {
@@ -142,8 +143,8 @@ class ProductWriter {
 
 }  // namespace
 
-HistoryStore::HistoryStore(std::filesystem::path file, std::unique_ptr<SqliteConnection> db, std::int64_t version)
-    : file_(std::move(file)), db_(std::move(db)), version_(version) {}
+HistoryStore::HistoryStore(std::filesystem::path file, std::unique_ptr<SqliteConnection> db)
+    : file_(std::move(file)), db_(std::move(db)) {}
 HistoryStore::~HistoryStore() = default;
 HistoryStore::HistoryStore(HistoryStore&&) noexcept = default;
 HistoryStore& HistoryStore::operator=(HistoryStore&&) noexcept = default;
@@ -151,6 +152,18 @@ HistoryStore& HistoryStore::operator=(HistoryStore&&) noexcept = default;
 void HistoryStore::Fail(const SqliteError& error) const {
   if (error.Busy())
     throw HistoryError(PathText(file_) + ": another program is using the release history (" + error.what() + ")");
+  if (error.Corrupt()) {
+    bool checks = false;
+    try {
+      checks = db_ && db_->QueryText("PRAGMA quick_check") == "ok";
+    } catch (const SqliteError&) {
+      checks = false;  // the check, too, finds it damaged
+    }
+    if (!checks) {
+      throw HistoryError(PathText(file_) + ": is damaged (" + error.what() +
+                         "; its pages do not check): move it away, and the next release recorded begins a new history");
+    }
+  }
   throw HistoryError(PathText(file_) + ": " + error.what());
 }
 
@@ -173,15 +186,34 @@ std::vector<RecordedRelease> HistoryStore::Releases() {
   return releases;
 }
 
-RecordOutcome HistoryStore::Record(const DrugTable& drugs, const ReleaseFacts& facts, const RecordStepCheck& check) {
-  if (!db_) throw HistoryError(PathText(file_) + ": opened to read, not to record");
+std::optional<std::int64_t> HistoryStore::ReleaseWithContent(const std::string& contentHash,
+                                                             const OlderContentHash& older) {
+  if (!db_) return std::nullopt;
+  try {
+    if (auto id = ReleaseWithHash(*db_, contentHash)) return id;
+    if (older && SqliteStatement(*db_, kOlderHashes).Step()) return ReleaseWithHash(*db_, older());
+  } catch (const SqliteError& error) {
+    Fail(error);
+  }
+  return std::nullopt;
+}
+
+RecordOutcome HistoryStore::Record(const DrugTable& drugs, const ReleaseFacts& facts, const OlderContentHash& older,
+                                   const RecordStepCheck& check) {
+  if (!db_ || db_->IsReadOnly()) throw HistoryError(PathText(file_) + ": opened to read, not to record");
   const auto step = [&](RecordStep at) {
     if (check) check(at);
   };
   try {
     WriteTransaction transaction(*db_);
     step(RecordStep::Begun);
-    if (auto id = ReleaseWithHash(*db_, facts.contentHash)) return {*id, true};
+    if (auto id = ReleaseWithContent(facts.contentHash, older)) {
+      // Known by the hash of today from now on.
+      SqliteStatement rehash(*db_, "UPDATE release SET content_hash = ? WHERE id = ? AND content_hash <> ?");
+      rehash.Bind(1, facts.contentHash).Bind(2, *id).Bind(3, facts.contentHash).Step();
+      transaction.Commit();
+      return {*id, true};
+    }
     const std::vector<int> slots = ProductSlots(drugs);
     SqliteStatement addRelease(*db_,
                                "INSERT INTO release (recorded, data_date, content_hash, products, source) "
@@ -197,8 +229,6 @@ RecordOutcome HistoryStore::Record(const DrugTable& drugs, const ReleaseFacts& f
       if (i == 0) step(RecordStep::FirstProduct);
     }
     step(RecordStep::AllProducts);
-    KeepNeighbourChanges(release);
-    step(RecordStep::ChangesKept);
     step(RecordStep::BeforeCommit);
     transaction.Commit();
     return {release, false};
@@ -265,26 +295,6 @@ bool HistoryStore::FillSlots(std::int64_t id, const std::vector<int>& slots, Dru
   return true;
 }
 
-std::optional<std::vector<SlotProduct>> HistoryStore::ProductsIn(std::int64_t id, const std::vector<int>& slots) {
-  std::vector<SlotProduct> products;
-  if (!db_) return std::nullopt;
-  try {
-    SqliteStatement row(*db_, "SELECT product_id, stored_price FROM release_product WHERE release_id = ? AND slot = ?");
-    const ReadTransaction reading(*db_);
-    products.reserve(slots.size());
-    for (int slot : slots) {
-      row.Bind(1, id).Bind(2, std::int64_t{slot});
-      if (!row.Step()) return std::nullopt;
-      const float stored = std::bit_cast<float>(static_cast<std::uint32_t>(row.Int(1)));
-      products.push_back({slot, row.Int(0), RestoredPrice(stored, slot)});
-      row.Reset();
-    }
-  } catch (const SqliteError& error) {
-    Fail(error);
-  }
-  return products;
-}
-
 std::vector<ReleaseSlot> HistoryStore::SlotsOf(std::int64_t id) {
   std::vector<ReleaseSlot> slots;
   if (!db_) return slots;
@@ -348,60 +358,6 @@ std::vector<PricePoint> HistoryStore::PricesOf(std::int64_t product) {
     Fail(error);
   }
   return points;
-}
-
-std::optional<std::int64_t> HistoryStore::ReleaseSeenIn(const std::string& folder, const std::string& identity) {
-  if (!db_ || version_ < 2) return std::nullopt;
-  try {
-    SqliteStatement find(*db_, "SELECT release_id FROM data_files WHERE folder = ? AND identity = ?");
-    find.Bind(1, folder).Bind(2, identity);
-    if (find.Step()) return find.Int(0);
-  } catch (const SqliteError& error) {
-    Fail(error);
-  }
-  return std::nullopt;
-}
-
-void HistoryStore::KeepReleaseSeenIn(const std::string& folder, const std::string& identity, std::int64_t id) {
-  if (!db_ || db_->IsReadOnly()) throw HistoryError(PathText(file_) + ": opened to read, not to record");
-  try {
-    SqliteStatement keep(*db_, "INSERT OR REPLACE INTO data_files (folder, identity, release_id) VALUES (?, ?, ?)");
-    keep.Bind(1, folder).Bind(2, identity).Bind(3, id).Step();
-  } catch (const SqliteError& error) {
-    Fail(error);
-  }
-}
-
-void HistoryStore::KeepNeighbourChanges(std::int64_t release) {
-  const std::vector<RecordedRelease> releases = Releases();
-  const std::size_t place = PlaceOfRelease(releases, release, file_);
-  std::vector<std::pair<std::int64_t, std::int64_t>> pairs;
-  if (place > 0) pairs.emplace_back(releases[place - 1].id, release);
-  if (place + 1 < releases.size()) pairs.emplace_back(release, releases[place + 1].id);
-  SqliteStatement keep(*db_,
-                       "INSERT OR REPLACE INTO release_changes (from_id, to_id, hash, changes) VALUES (?, ?, ?, ?)");
-  for (const auto& [from, to] : pairs) {
-    const std::string compact = CompactChanges(ComputedChanges(*this, from, to).diff);
-    keep.Bind(1, from).Bind(2, to).Bind(3, static_cast<std::int64_t>(Fnv1a64(compact))).BindBlob(4, compact);
-    keep.Step();
-    keep.Reset();
-  }
-}
-
-std::optional<ReleaseDiff> HistoryStore::KeptChanges(std::int64_t from, std::int64_t to) {
-  if (!db_ || version_ < 3) return std::nullopt;
-  try {
-    SqliteStatement find(*db_, "SELECT hash, changes FROM release_changes WHERE from_id = ? AND to_id = ?");
-    find.Bind(1, from).Bind(2, to);
-    if (!find.Step()) return std::nullopt;
-    const std::string_view compact = find.Text(1);
-    if (find.Int(0) != static_cast<std::int64_t>(Fnv1a64(compact))) return std::nullopt;
-    return ExpandChanges(compact);
-  } catch (const SqliteError& error) {
-    // A table gone from the file is one more way of not having them kept.
-    if (error.Busy()) Fail(error);
-    return std::nullopt;
-  }
 }
 
 }  // namespace qv

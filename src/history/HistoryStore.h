@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "ContentHash.h"
 #include "core/data/DrugTable.h"
 #include "core/release/ProductKey.h"
-#include "core/release/ReleaseDiff.h"
 
 namespace qv {
 
@@ -37,7 +37,7 @@ class HistoryError : public std::runtime_error {
 struct ReleaseFacts {
   std::string recorded;     // YYYY-MM-DD: the day it was recorded (or the day given)
   std::string dataDate;     // YYYY-MM-DD: the newest modification time of its two files
-  std::string contentHash;  // ReleaseContentHash of its two files
+  std::string contentHash;  // ReleaseContentHash of its two files, made where they were read
   std::string source;       // the folder it came from
 };
 
@@ -48,7 +48,7 @@ struct RecordedRelease {
 };
 
 // The steps of a recording at which a test can make it fail.
-enum class RecordStep { Begun, ReleaseRow, FirstProduct, AllProducts, ChangesKept, BeforeCommit };
+enum class RecordStep { Begun, ReleaseRow, FirstProduct, AllProducts, BeforeCommit };
 using RecordStepCheck = std::function<void(RecordStep)>;
 
 struct RecordOutcome {
@@ -64,13 +64,6 @@ struct ReleaseSlot {
   std::optional<double> price;  // as shown; none when it is not a finite number
 };
 
-// What a release holds in one slot, as read without its record.
-struct SlotProduct {
-  int slot = 0;
-  std::int64_t product = 0;
-  float price = 0;  // restored, as the table holds it
-};
-
 // A product's price in one recorded release.
 struct PricePoint {
   std::int64_t release = 0;
@@ -81,13 +74,15 @@ struct PricePoint {
 
 class HistoryStore {
  public:
-  // Opens an existing history to read. Throws when it is missing, not a
-  // regular file, not a history or of a newer version than this program's.
+  // Opens an existing history to read, in a folder that cannot be written
+  // too. Throws when it is missing, not a regular file, not a history or of
+  // a version this program does not know.
   static HistoryStore OpenToRead(const std::filesystem::path& file);
   // Opens the history to record into, creating it (and its folder) when
-  // missing. A file that is not a history or is damaged is set aside first,
-  // and `notes` says where to. Throws when the file cannot be written, is of
-  // a newer version, or another program holds it for too long.
+  // missing. A file that is not a database, or that SQLite finds damaged
+  // and whose pages do not check, is set aside first, and `notes` says
+  // where to. Throws when the file cannot be written, is of a version this
+  // program does not know, or another program holds it for too long.
   static HistoryStore OpenToRecord(const std::filesystem::path& file, std::vector<std::string>& notes);
 
   ~HistoryStore();
@@ -98,18 +93,19 @@ class HistoryStore {
 
   // Oldest first: by the date of their data, then in the order recorded.
   std::vector<RecordedRelease> Releases();
-  // Records the products of `drugs` as one release, with the changes
-  // between it and each release next to it in the order of Releases(), all
-  // or nothing; a release of the same content hash is recorded once.
-  RecordOutcome Record(const DrugTable& drugs, const ReleaseFacts& facts, const RecordStepCheck& check = {});
+  // The release recorded with `contentHash`, or, among those an earlier
+  // version recorded, with `older` (asked only when there are such).
+  std::optional<std::int64_t> ReleaseWithContent(const std::string& contentHash, const OlderContentHash& older = {});
+  // Records the products of `drugs` as one release, all or nothing; a
+  // release of the same content is recorded once (one recorded by an
+  // earlier version then takes `facts.contentHash`).
+  RecordOutcome Record(const DrugTable& drugs, const ReleaseFacts& facts, const OlderContentHash& older = {},
+                       const RecordStepCheck& check = {});
   // A recorded release as the drug table it was, slot for slot.
   DrugTable LoadRelease(std::int64_t id);
   // Writes the release's records of `slots` (ascending) into `table`, which
   // has kFileSlots slots; false when one of them holds no product in it.
   bool FillSlots(std::int64_t id, const std::vector<int>& slots, DrugTable& table);
-  // The product and price of each of `slots` (ascending) of the release, in
-  // their order, records left unread; none when one of them holds no product.
-  std::optional<std::vector<SlotProduct>> ProductsIn(std::int64_t id, const std::vector<int>& slots);
   // What the release holds in each slot, in slot order, without the records.
   std::vector<ReleaseSlot> SlotsOf(std::int64_t id);
   std::optional<std::int64_t> FindProduct(const ProductKey& key);
@@ -119,28 +115,13 @@ class HistoryStore {
   // Releases(), and within a release in slot order.
   std::vector<PricePoint> PricesOf(std::int64_t product);
 
-  // The release whose files were last seen in `folder` as `identity`
-  // (DataFilesIdentity); none when they were not seen so, or the file is of
-  // a version that keeps no such thing.
-  std::optional<std::int64_t> ReleaseSeenIn(const std::string& folder, const std::string& identity);
-  // Keeps that the files of `folder`, as `identity`, hold release `id`.
-  void KeepReleaseSeenIn(const std::string& folder, const std::string& identity, std::int64_t id);
-
-  // The changes from release `from` to release `to` as kept when either was
-  // recorded; none when they were not kept (another pair, a file of an older
-  // version) or what is kept does not check.
-  std::optional<ReleaseDiff> KeptChanges(std::int64_t from, std::int64_t to);
-
  private:
-  HistoryStore(std::filesystem::path file, std::unique_ptr<SqliteConnection> db, std::int64_t version);
+  HistoryStore(std::filesystem::path file, std::unique_ptr<SqliteConnection> db);
   [[noreturn]] void Fail(const SqliteError& error) const;
   void FillSlot(SqliteStatement& row, std::int64_t id, DrugTable& table);
-  // Computes and keeps the changes between `release` and its neighbours.
-  void KeepNeighbourChanges(std::int64_t release);
 
   std::filesystem::path file_;
   std::unique_ptr<SqliteConnection> db_;  // null: the file holds no history yet
-  std::int64_t version_ = 0;              // of the file's tables
 };
 
 }  // namespace qv

@@ -4,6 +4,9 @@
 
 #include <chrono>
 #include <ctime>
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 #include <system_error>
 #include <utility>
 
@@ -39,9 +42,31 @@ bool CheckRegularFile(const fs::path& file) {
   return true;
 }
 
-std::string NewerVersion(const fs::path& file, std::int64_t version) {
-  return Named(file, "was written by a newer version of Qorvanta (history version " + std::to_string(version) +
-                         "; this one reads up to " + std::to_string(kHistorySchemaVersion) + "); it is left as it is");
+// Refuses a version this program does not know, before anything else is
+// done with the file.
+void CheckVersion(const fs::path& file, std::int64_t version) {
+  if (version > kHistorySchemaVersion) {
+    throw HistoryError(Named(file, "was written by a newer version of Qorvanta (history version " +
+                                       std::to_string(version) + "; this one reads up to " +
+                                       std::to_string(kHistorySchemaVersion) + "); it is left as it is"));
+  }
+  if (version < 0) {
+    throw HistoryError(
+        Named(file, "history version " + std::to_string(version) + " is not one this program knows; left as it is"));
+  }
+}
+
+// True when the folder of `file` cannot be written: SQLite then cannot make
+// the shared memory a write-ahead log is read with.
+bool InFolderNotWritable(const fs::path& file) {
+  std::error_code ec;
+  const fs::path folder = fs::absolute(file, ec).parent_path();
+  if (ec) return false;
+#ifdef _WIN32
+  return false;
+#else
+  return ::access(folder.c_str(), W_OK) != 0;
+#endif
 }
 
 // A name beside `file` that nothing has yet: history.sqlite.unreadable-20261213-101500[-n].
@@ -81,12 +106,36 @@ fs::path SetAside(const fs::path& file) {
   return aside;
 }
 
-// Reads the version, which also proves the file a database; then, for a
-// file to record into, checks every page.
-std::int64_t CheckedVersion(SqliteConnection& db, bool checkPages) {
-  const std::int64_t version = HistorySchemaVersion(db);
-  if (checkPages && db.QueryText("PRAGMA quick_check") != "ok") throw SqliteError::Damaged("its pages do not check");
-  return version;
+// Whether SQLite's word that the file is damaged holds: its pages are
+// checked only then, as checking reads the whole file.
+bool PagesDoNotCheck(SqliteConnection& db) {
+  try {
+    return db.QueryText("PRAGMA quick_check") != "ok";
+  } catch (const SqliteError&) {
+    return true;  // the check itself found the file unreadable
+  }
+}
+
+// A file SQLite says is damaged, checked on a connection of its own.
+bool Damaged(const fs::path& file) {
+  try {
+    SqliteConnection db(file, SqliteConnection::Mode::ReadOnly, kBusyMilliseconds);
+    return PagesDoNotCheck(db);
+  } catch (const SqliteError&) {
+    return true;  // it cannot even be opened to be checked
+  }
+}
+
+// Opens the file to read; in a folder that cannot be written, as a file that
+// nothing changes while it is read.
+std::unique_ptr<SqliteConnection> OpenReadOnly(const fs::path& file) {
+  try {
+    return std::make_unique<SqliteConnection>(file, SqliteConnection::Mode::ReadOnly, kBusyMilliseconds);
+  } catch (const SqliteError& error) {
+    if (!error.CannotOpen() || !InFolderNotWritable(file)) throw;
+  }
+  auto db = std::make_unique<SqliteConnection>(file, SqliteConnection::Mode::Immutable, kBusyMilliseconds);
+  return db;
 }
 
 }  // namespace
@@ -94,12 +143,12 @@ std::int64_t CheckedVersion(SqliteConnection& db, bool checkPages) {
 HistoryStore HistoryStore::OpenToRead(const fs::path& file) {
   if (!CheckRegularFile(file)) throw HistoryError(Named(file, "no release is recorded yet (the file does not exist)"));
   try {
-    auto db = std::make_unique<SqliteConnection>(file, SqliteConnection::Mode::ReadOnly, kBusyMilliseconds);
+    auto db = OpenReadOnly(file);
+    const std::int64_t version = HistorySchemaVersion(*db);
+    CheckVersion(file, version);
     db->Execute(kCacheSize);
-    const std::int64_t version = CheckedVersion(*db, false);
-    if (version > kHistorySchemaVersion) throw HistoryError(NewerVersion(file, version));
     if (version == 0) db.reset();  // nothing recorded in it yet
-    return HistoryStore(file, std::move(db), version);
+    return HistoryStore(file, std::move(db));
   } catch (const SqliteError& error) {
     if (error.Unreadable())
       throw HistoryError(Named(file, std::string("is not a release history or is damaged (") + error.what() + ")"));
@@ -115,21 +164,29 @@ HistoryStore HistoryStore::OpenToRecord(const fs::path& file, std::vector<std::s
   for (int attempt = 0;; ++attempt) {
     try {
       auto db = std::make_unique<SqliteConnection>(file, SqliteConnection::Mode::ReadWriteCreate, kBusyMilliseconds);
-      db->Execute(kCacheSize);
-      const std::int64_t version = CheckedVersion(*db, true);
-      if (version > kHistorySchemaVersion) throw HistoryError(NewerVersion(file, version));
+      const std::int64_t version = HistorySchemaVersion(*db);
+      CheckVersion(file, version);
       if (db->IsReadOnly()) throw HistoryError(Named(file, "cannot be written (it is read-only)"));
-      db->Execute("PRAGMA journal_mode = WAL");
+      db->Execute(kCacheSize);
+      db->Execute("PRAGMA foreign_keys = ON");
+      const std::string journal = db->QueryText("PRAGMA journal_mode = WAL");
+      if (journal != "wal") {
+        notes.push_back(Named(file, "keeps its changes in a " + journal +
+                                        " journal: the file system gives no write-ahead log, so a reader waits "
+                                        "while a release is recorded"));
+      }
       if (version < kHistorySchemaVersion) {
         db->Execute("BEGIN IMMEDIATE");
         // Another program may have brought it up to date while this one waited.
         const std::int64_t now = HistorySchemaVersion(*db);
+        CheckVersion(file, now);
         if (now < kHistorySchemaVersion) MigrateHistorySchema(*db, now);
         db->Execute("COMMIT");
       }
-      return HistoryStore(file, std::move(db), kHistorySchemaVersion);
+      return HistoryStore(file, std::move(db));
     } catch (const SqliteError& error) {
-      if (error.Unreadable() && attempt == 0) {
+      const bool unreadable = error.NotADatabase() || (error.Corrupt() && Damaged(file));
+      if (unreadable && attempt == 0) {
         const fs::path aside = SetAside(file);
         notes.push_back(Named(file, "could not be read as a release history (" + std::string(error.what()) +
                                         "); it was set aside as " + PathText(aside) + " and a new history begun"));

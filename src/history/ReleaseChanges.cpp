@@ -2,7 +2,6 @@
 #include "ReleaseChanges.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "core/os/PathText.h"
 
@@ -50,55 +49,6 @@ std::pair<std::vector<int>, std::vector<int>> SlotsToCompare(const std::vector<R
   return slots;
 }
 
-// The slots of both, ascending, each once.
-std::vector<int> Together(std::vector<int> slots, const std::vector<int>& more) {
-  slots.insert(slots.end(), more.begin(), more.end());
-  std::sort(slots.begin(), slots.end());
-  slots.erase(std::unique(slots.begin(), slots.end()), slots.end());
-  return slots;
-}
-
-// The slots of each release that the diff pairs with one of the other, ascending.
-std::pair<std::vector<int>, std::vector<int>> SlotsPaired(const ReleaseDiff& diff) {
-  std::pair<std::vector<int>, std::vector<int>> slots;
-  for (const PriceChange& change : diff.priceChanges) {
-    slots.first.push_back(change.oldSlot);
-    slots.second.push_back(change.newSlot);
-  }
-  for (const FieldChanges& change : diff.otherChanges) {
-    slots.first.push_back(change.oldSlot);
-    slots.second.push_back(change.newSlot);
-  }
-  return {Together(std::move(slots.first), {}), Together(std::move(slots.second), {})};
-}
-
-// What the release holds in `slot`, one of `products` (ascending by slot).
-const SlotProduct& InSlot(const std::vector<SlotProduct>& products, int slot) {
-  return *std::lower_bound(products.begin(), products.end(), slot,
-                           [](const SlotProduct& product, int wanted) { return product.slot < wanted; });
-}
-
-// Every pair the kept changes name is of one product in both releases: what
-// does not agree was not kept by this program.
-bool PairsAgree(const ReleaseDiff& diff, const std::vector<SlotProduct>& before,
-                const std::vector<SlotProduct>& after) {
-  const auto samePair = [&](int oldSlot, int newSlot) {
-    return InSlot(before, oldSlot).product == InSlot(after, newSlot).product;
-  };
-  return std::all_of(diff.priceChanges.begin(), diff.priceChanges.end(),
-                     [&](const PriceChange& c) { return samePair(c.oldSlot, c.newSlot); }) &&
-         std::all_of(diff.otherChanges.begin(), diff.otherChanges.end(),
-                     [&](const FieldChanges& c) { return samePair(c.oldSlot, c.newSlot); });
-}
-
-// The prices of the slots each price change names, as the diff gives them.
-void FillPrices(ReleaseDiff& diff, const std::vector<SlotProduct>& before, const std::vector<SlotProduct>& after) {
-  for (PriceChange& change : diff.priceChanges) {
-    change.oldPrice = InSlot(before, change.oldSlot).price;
-    change.newPrice = InSlot(after, change.newSlot).price;
-  }
-}
-
 }  // namespace
 
 std::size_t PlaceOfRelease(const std::vector<RecordedRelease>& releases, std::int64_t id,
@@ -118,46 +68,7 @@ std::pair<std::int64_t, std::int64_t> DefaultChangePair(const std::vector<Record
   return {releases[place - 1].id, *inUse};
 }
 
-std::string ShownDate(const std::string& isoDate) {
-  static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-  if (isoDate.size() != 10) return isoDate;
-  const int month = std::atoi(isoDate.substr(5, 2).c_str());
-  const int day = std::atoi(isoDate.substr(8, 2).c_str());
-  if (month < 1 || month > 12 || day < 1) return isoDate;
-  return std::to_string(day) + " " + kMonths[month - 1] + " " + isoDate.substr(0, 4);
-}
-
-std::string ChangesTitle(const RecordedRelease& from, const RecordedRelease& to) {
-  return "Prices of " + ShownDate(to.facts.dataDate) + " against " + ShownDate(from.facts.dataDate);
-}
-
-ReleaseChanges ChangesBetween(HistoryStore& store, std::int64_t from, std::int64_t to, OlderRecords older) {
-  if (std::optional<ReleaseDiff> kept = store.KeptChanges(from, to)) {
-    const std::vector<RecordedRelease> releases = store.Releases();
-    const auto [beforePaired, afterPaired] = SlotsPaired(*kept);
-    const std::vector<int> beforeSlots =
-        Together(older == OlderRecords::Named ? beforePaired : std::vector<int>{}, kept->removed);
-    const std::vector<int> afterSlots = Together(afterPaired, kept->added);
-    ReleaseChanges changes{releases[PlaceOfRelease(releases, from, store.File())],
-                           releases[PlaceOfRelease(releases, to, store.File())], DrugTable::Sparse(kFileSlots),
-                           DrugTable::Sparse(kFileSlots), std::move(*kept)};
-    const auto beforeProducts = store.ProductsIn(from, beforePaired);
-    const auto afterProducts = store.ProductsIn(to, afterPaired);
-    if (beforeProducts && afterProducts && PairsAgree(changes.diff, *beforeProducts, *afterProducts) &&
-        store.FillSlots(from, beforeSlots, changes.before) && store.FillSlots(to, afterSlots, changes.after)) {
-      FillPrices(changes.diff, *beforeProducts, *afterProducts);
-      return changes;
-    }
-  }
-  return ComputedChanges(store, from, to);
-}
-
 ReleaseChanges ChangesBetween(HistoryStore& store, std::int64_t from, std::int64_t to) {
-  return ChangesBetween(store, from, to, OlderRecords::Named);
-}
-
-ReleaseChanges ComputedChanges(HistoryStore& store, std::int64_t from, std::int64_t to) {
   const std::vector<RecordedRelease> releases = store.Releases();
   const auto [beforeSlots, afterSlots] = SlotsToCompare(store.SlotsOf(from), store.SlotsOf(to));
   ReleaseChanges changes{releases[PlaceOfRelease(releases, from, store.File())],

@@ -3,32 +3,36 @@
 
 #include <system_error>
 
-#include "ReleaseChanges.h"
-#include "ReleaseInFolder.h"
+#include "ContentHash.h"
+#include "core/release/Release.h"
 
 namespace qv {
 
-ReleaseInUse FindReleaseInUse(const std::filesystem::path& historyFile, const std::filesystem::path& dataFolder) {
-  std::error_code ec;
-  if (historyFile.empty() || !std::filesystem::exists(historyFile, ec)) {
-    return {std::nullopt, "not known: no release is recorded yet"};
-  }
-  try {
-    HistoryStore store = HistoryStore::OpenToRead(historyFile);
-    const std::vector<RecordedRelease> releases = store.Releases();
-    return ReleaseInUseOf(releases, RecordedReleaseIn(store, releases, dataFolder));
-  } catch (const HistoryError& error) {
-    return {std::nullopt, std::string("not known: ") + error.what()};
-  }
+std::optional<std::int64_t> RecordedReleaseIn(HistoryStore& store, const std::filesystem::path& folder) {
+  Release release;
+  if (ReadRelease(folder, release)) return std::nullopt;
+  return store.ReleaseWithContent(ReleaseContentHash(release.drugBytes, release.classBytes),
+                                  [&] { return OlderReleaseContentHash(release.drugBytes, release.classBytes); });
 }
 
 ReleaseInUse ReleaseInUseOf(const std::vector<RecordedRelease>& releases, std::optional<std::int64_t> inUse) {
   for (const RecordedRelease& release : releases) {
-    if (release.id == inUse) {
-      return {release, "release " + std::to_string(release.id) + ", data of " + ShownDate(release.facts.dataDate)};
-    }
+    if (release.id == inUse) return {release, {}};
   }
-  return {std::nullopt, "not known: the release history does not hold it"};
+  return {std::nullopt, "the release history does not hold it"};
+}
+
+ReleaseInUse FindReleaseInUse(const std::filesystem::path& historyFile, const std::filesystem::path& dataFolder) {
+  std::error_code ec;
+  if (historyFile.empty() || !std::filesystem::exists(historyFile, ec)) {
+    return {std::nullopt, "no release is recorded yet"};
+  }
+  try {
+    HistoryStore store = HistoryStore::OpenToRead(historyFile);
+    return ReleaseInUseOf(store.Releases(), RecordedReleaseIn(store, dataFolder));
+  } catch (const HistoryError& error) {
+    return {std::nullopt, error.what()};
+  }
 }
 
 }  // namespace qv

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Which prices are these: the recorded release whose files a data folder
-// holds, said in words for the places that show it (where, About, the
-// headers of the windows of prices).
+// holds, known by the content hash of those files.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,13 +15,18 @@ namespace qv {
 
 struct ReleaseInUse {
   std::optional<RecordedRelease> release;  // none: not recorded, or the history could not say
-  std::string text;                        // "release 3, data of 1 Dec 2026" or why there is none
+  std::string whyNot;                      // when none: why, in words
 };
 
-// Never throws: a history that cannot be read is said in `text`.
-ReleaseInUse FindReleaseInUse(const std::filesystem::path& historyFile, const std::filesystem::path& dataFolder);
+// The recorded release of the files `folder` holds, read and hashed here;
+// none when they cannot be read or are of no recorded release.
+std::optional<std::int64_t> RecordedReleaseIn(HistoryStore& store, const std::filesystem::path& folder);
 
-// The same from the releases listed and the one found in use among them.
+// The release in use among the releases listed and the one found in use.
 ReleaseInUse ReleaseInUseOf(const std::vector<RecordedRelease>& releases, std::optional<std::int64_t> inUse);
+
+// The same from the history file and the folder. Never throws: a history
+// that cannot be read is said in `whyNot`.
+ReleaseInUse FindReleaseInUse(const std::filesystem::path& historyFile, const std::filesystem::path& dataFolder);
 
 }  // namespace qv

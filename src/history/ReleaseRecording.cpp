@@ -6,7 +6,6 @@
 #include <system_error>
 
 #include "ContentHash.h"
-#include "ReleaseInFolder.h"
 #include "core/data/DataFiles.h"
 #include "core/os/PathText.h"
 
@@ -64,9 +63,12 @@ ReleaseFacts FactsOf(const Release& release, const fs::path& folder, const std::
           PathText(ec ? folder : absolute.lexically_normal())};
 }
 
+OlderContentHash OlderHashOf(const Release& release) {
+  return [&release] { return OlderReleaseContentHash(release.drugBytes, release.classBytes); };
+}
+
 std::vector<std::string> RecordInstalledRelease(const fs::path& historyFile, const Release& release,
-                                                const fs::path& source, const std::optional<fs::path>& before,
-                                                const fs::path& target) {
+                                                const fs::path& source, const std::optional<fs::path>& before) {
   std::vector<std::string> notes;
   try {
     if (historyFile.empty()) throw HistoryError("there is no per-user folder to keep the release history in");
@@ -75,13 +77,12 @@ std::vector<std::string> RecordInstalledRelease(const fs::path& historyFile, con
     if (before && store.Releases().empty()) {
       Release previous;
       if (!ReadRelease(*before, previous)) {
-        store.Record(previous.drugs, FactsOf(previous, *before, today));
+        store.Record(previous.drugs, FactsOf(previous, *before, today), OlderHashOf(previous));
         notes.emplace_back("The release in use before was recorded first, so that the history starts with it.");
       }
     }
     const ReleaseFacts facts = FactsOf(release, source, today);
-    const RecordOutcome outcome = store.Record(release.drugs, facts);
-    KeepReleaseInFolder(store, target, outcome.id, facts.contentHash);
+    const RecordOutcome outcome = store.Record(release.drugs, facts, OlderHashOf(release));
     notes.push_back(outcome.alreadyRecorded
                         ? "The release history had it already (release " + std::to_string(outcome.id) + ")."
                         : "Recorded as release " + std::to_string(outcome.id) + " in " + PathText(historyFile) + ".");

@@ -28,17 +28,18 @@ bool IsIsoDate(std::string_view text);
 // (UTC); none when neither can be read.
 std::optional<std::string> DataDateOf(const std::filesystem::path& folder);
 
-// What `release`, read from `folder`, is recorded with.
+// What `release`, read from `folder`, is recorded with: its content hash is
+// made here, from the bytes read.
 ReleaseFacts FactsOf(const Release& release, const std::filesystem::path& folder, const std::string& recorded);
+// The hash an earlier version recorded `release` with, for HistoryStore::Record.
+OlderContentHash OlderHashOf(const Release& release);
 
-// After a successful install of `release` from `source` into `target`:
-// records it and, when the history holds no release yet, first the release
-// that was in use before it (`before`, where that release is now); then
-// keeps that `target` holds it (KeepReleaseInFolder). Never throws: returns
+// After a successful install of `release` from `source`: records it and,
+// when the history holds no release yet, first the release that was in use
+// before it (`before`, where that release is now). Never throws: returns
 // what is worth saying, a failure among it.
 std::vector<std::string> RecordInstalledRelease(const std::filesystem::path& historyFile, const Release& release,
                                                 const std::filesystem::path& source,
-                                                const std::optional<std::filesystem::path>& before,
-                                                const std::filesystem::path& target);
+                                                const std::optional<std::filesystem::path>& before);
 
 }  // namespace qv

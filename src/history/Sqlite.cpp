@@ -4,13 +4,42 @@
 
 #include <sqlite3.h>
 
+#include <cstdio>
+#include <system_error>
+
 namespace qv {
+namespace {
+
+// file:<path, its reserved characters escaped>?immutable=1
+std::string ImmutableUri(const std::filesystem::path& file) {
+  std::error_code ec;
+  const std::filesystem::path absolute = std::filesystem::absolute(file, ec);
+  std::string uri = "file:";
+  for (const unsigned char c : PathText(ec ? file : absolute)) {
+    if (c == '%' || c == '?' || c == '#' || c < 0x20) {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+      uri += escaped;
+    } else {
+      uri += static_cast<char>(c);
+    }
+  }
+  return uri + "?immutable=1";
+}
+
+}  // namespace
 
 SqliteError SqliteError::Damaged(const std::string& message) { return SqliteError(SQLITE_CORRUPT, message); }
 
 bool SqliteError::Unreadable() const { return code_ == SQLITE_NOTADB || code_ == SQLITE_CORRUPT; }
 
 bool SqliteError::Busy() const { return code_ == SQLITE_BUSY || code_ == SQLITE_LOCKED; }
+
+bool SqliteError::NotADatabase() const { return code_ == SQLITE_NOTADB; }
+
+bool SqliteError::Corrupt() const { return code_ == SQLITE_CORRUPT; }
+
+bool SqliteError::CannotOpen() const { return code_ == SQLITE_CANTOPEN; }
 
 SqliteStatement::SqliteStatement(SqliteConnection& connection, std::string_view sql) : connection_(connection) {
   connection_.Check(
@@ -76,9 +105,11 @@ std::string_view SqliteStatement::Text(int column) const {
 }
 
 SqliteConnection::SqliteConnection(const std::filesystem::path& file, Mode mode, int busyMilliseconds) {
-  const int flags = (mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
-                    SQLITE_OPEN_NOMUTEX;
-  const int code = sqlite3_open_v2(PathText(file).c_str(), &db_, flags, nullptr);
+  const int flags =
+      (mode == Mode::ReadWriteCreate ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY) |
+      SQLITE_OPEN_NOMUTEX | (mode == Mode::Immutable ? SQLITE_OPEN_URI : 0);
+  const std::string name = mode == Mode::Immutable ? ImmutableUri(file) : PathText(file);
+  const int code = sqlite3_open_v2(name.c_str(), &db_, flags, nullptr);
   if (code != SQLITE_OK) {
     const std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
     sqlite3_close(db_);

@@ -25,6 +25,12 @@ class SqliteError : public std::runtime_error {
   bool Unreadable() const;
   // Another program holds the file.
   bool Busy() const;
+  // The file is no SQLite database at all.
+  bool NotADatabase() const;
+  // SQLite says the file is damaged (not merely no database at all).
+  bool Corrupt() const;
+  // SQLite cannot open the file (or its companions) at all.
+  bool CannotOpen() const;
 
  private:
   int code_;
@@ -64,7 +70,10 @@ class SqliteStatement {
 
 class SqliteConnection {
  public:
-  enum class Mode { ReadOnly, ReadWriteCreate };
+  // Immutable: read-only, for a file that nothing can change while it is
+  // read (in a folder that cannot be written, where SQLite cannot make the
+  // shared memory of a write-ahead log).
+  enum class Mode { ReadOnly, Immutable, ReadWriteCreate };
   // Opens the file; waits up to `busyMilliseconds` for another program's lock.
   SqliteConnection(const std::filesystem::path& file, Mode mode, int busyMilliseconds);
   ~SqliteConnection();

@@ -212,8 +212,48 @@ TEST_F(HistoryCommandsTest, ALockedHistoryLeavesTheInstallDoneAndSaysHowToRecord
   EXPECT_EQ(Lines(Cli({"where"}).out).back(), "release in use: release 2, data of 1 Nov 2026");
 }
 
+// A history of a version this program does not know (below 0, or newer) is
+// refused before anything else is done with it and left byte for byte:
+// history add and the readers exit with 2; install-db installs and says the
+// release was not recorded.
+TEST_F(HistoryCommandsTest, AHistoryOfAnUnknownVersionIsRefusedAndLeft) {
+  using namespace std::chrono;
+  const fs::path october = MonthRelease(work_ / "oct", 84.5f, 2026y / October / 1);
+  const fs::path november = MonthRelease(work_ / "nov", 94.5f, 2026y / November / 1);
+  const struct {
+    const char* version;
+    std::string refusal;
+  } cases[] = {
+      {"-1000", "history version -1000 is not one this program knows; left as it is"},
+      {"-1", "history version -1 is not one this program knows; left as it is"},
+      {"99", "was written by a newer version of Qorvanta (history version 99"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.version);
+    fs::remove_all(work_ / "xdg");
+    ASSERT_EQ(Cli({"install-db", october.string()}).exitCode, 0);
+    SqliteConnection(history_, SqliteConnection::Mode::ReadWriteCreate, 0)
+        .Execute(std::string("PRAGMA user_version = ") + c.version);
+    const std::string before = ReadBytes(history_);
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"history", "add", november.string()}, {"releases"}, {"changes"}}) {
+      const CliResult result = Cli(arguments);
+      EXPECT_EQ(result.exitCode, 2) << arguments[0];
+      EXPECT_NE(result.err.find(history_.string() + ": " + c.refusal), std::string::npos) << result.err;
+    }
+    const CliResult install = Cli({"install-db", november.string()});
+    EXPECT_EQ(install.exitCode, 0) << install.err;
+    EXPECT_NE(install.err.find(NotRecorded(history_) + c.refusal), std::string::npos) << install.err;
+    EXPECT_NE(install.err.find(RecordLater(november)), std::string::npos) << install.err;
+    EXPECT_EQ(ReadBytes(work_ / "xdg" / "qorvanta" / "Files" / "DBI" / kDrugFileName),
+              ReadBytes(november / kDrugFileName));
+    EXPECT_EQ(ReadBytes(history_), before);
+  }
+}
+
 // A history that cannot be written (the file, or the folder its journal goes
-// in): the install goes through and the history is left as it was.
+// in): the install goes through and the history is left as it was; in a
+// folder that cannot be written it is still read.
 TEST_F(HistoryCommandsTest, AReadOnlyHistoryLeavesTheInstallDoneAndTheFileAsItWas) {
   if (const std::string why = PermissionsDoNotBind(); !why.empty()) GTEST_SKIP() << why;
   using namespace std::chrono;
@@ -233,7 +273,10 @@ TEST_F(HistoryCommandsTest, AReadOnlyHistoryLeavesTheInstallDoneAndTheFileAsItWa
     const fs::path next = MonthRelease(work_ / ("next" + std::to_string(month)), 90.0f + month, 2026y / November / 1);
     fs::permissions(c.readOnly, c.perms);
     const CliResult result = Cli({"install-db", next.string()});
+    const CliResult listed = Cli({"releases"});
     fs::permissions(c.readOnly, fs::perms::owner_all);
+    EXPECT_EQ(listed.exitCode, 0) << c.name << ": " << listed.err;
+    EXPECT_EQ(Lines(listed.out).size(), 3u) << c.name << ": a title, a header and October";
     EXPECT_EQ(result.exitCode, 0) << c.name << ": " << result.err;
     EXPECT_NE(result.err.find(NotRecorded(history_)), std::string::npos) << c.name << ": " << result.err;
     EXPECT_NE(result.err.find(RecordLater(next)), std::string::npos) << c.name << ": " << result.err;

@@ -61,6 +61,12 @@ const BadFile kBadFiles[] = {
        SqliteConnection(file, SqliteConnection::Mode::ReadWriteCreate, 0).Execute("PRAGMA user_version = 99");
      },
      "newer version", "newer version", false},
+    {"of a negative version",
+     [](const fs::path& file) {
+       SqliteConnection(file, SqliteConnection::Mode::ReadWriteCreate, 0).Execute("PRAGMA user_version = -1000");
+     },
+     "history version -1000 is not one this program knows; left as it is",
+     "history version -1000 is not one this program knows; left as it is", false},
 #ifndef _WIN32
     {"a pipe", [](const fs::path& file) { ::mkfifo(file.c_str(), 0600); }, "is not a regular file",
      "is not a regular file", false},

@@ -113,7 +113,7 @@ TEST_F(HistoryStoreTest, RecordsTheSameReleaseOnce) {
 // A failure at any step leaves the history as it was, and the next recording works.
 TEST_F(HistoryStoreTest, RecordingIsAllOrNothing) {
   for (RecordStep failing : {RecordStep::Begun, RecordStep::ReleaseRow, RecordStep::FirstProduct,
-                             RecordStep::AllProducts, RecordStep::ChangesKept, RecordStep::BeforeCommit}) {
+                             RecordStep::AllProducts, RecordStep::BeforeCommit}) {
     TempDir dir;
     std::vector<std::string> notes;
     HistoryStore store = HistoryStore::OpenToRecord(dir / "history.sqlite", notes);
@@ -121,14 +121,12 @@ TEST_F(HistoryStoreTest, RecordingIsAllOrNothing) {
     const auto failAt = [failing](RecordStep step) {
       if (step == failing) throw std::runtime_error("injected");
     };
-    EXPECT_THROW(store.Record(november_, FactsFor("11"), failAt), std::runtime_error);
+    EXPECT_THROW(store.Record(november_, FactsFor("11"), {}, failAt), std::runtime_error);
     EXPECT_EQ(store.Releases().size(), 1u) << static_cast<int>(failing);
     EXPECT_TRUE(store.ProductsNamed("Eta").empty()) << static_cast<int>(failing);
-    EXPECT_FALSE(store.KeptChanges(1, 2)) << static_cast<int>(failing);
     HistoryStore reopened = HistoryStore::OpenToRead(dir / "history.sqlite");
     EXPECT_EQ(reopened.Releases().size(), 1u);
     EXPECT_EQ(store.Record(november_, FactsFor("11")).id, 2);
-    EXPECT_TRUE(store.KeptChanges(1, 2)) << static_cast<int>(failing);
   }
 }
 

@@ -1,19 +1,23 @@
 // SPDX-License-Identifier: MIT
-// What the windows ask of the history about the release in use: the prices
-// of the release before it (the comparison's column Was) and whether "What
-// changed" is due to open by itself at start.
+// Which recorded release a data folder or a window holds, known by the
+// content hash of its files: the prices of the release before it (the
+// comparison's column Was), whether "What changed" is due to open by itself,
+// and a window's one session from start to end.
 
 #include <gtest/gtest.h>
-
-#include <fstream>
 
 #include "HistoryFixtures.h"
 #include "core/data/ClassTable.h"
 #include "core/data/DataFiles.h"
+#include "core/data/DrugDatabase.h"
 #include "core/release/Release.h"
 #include "history/ChangesSeen.h"
+#include "history/ContentHash.h"
 #include "history/EarlierPrices.h"
+#include "history/HistorySession.h"
+#include "history/ReleaseInUse.h"
 #include "history/ReleaseRecording.h"
+#include "history/Sqlite.h"
 #include "support/TempDir.h"
 
 namespace qv::test {
@@ -21,11 +25,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// November is in use in `inUse_`; Record(n) records the first n of October
-// and November and gives November's content hash.
+// November is in use in `inUse_`, with a class list of two records;
+// Record(n) records the first n of October and November and gives
+// November's content hash.
 class ReleaseInUseTest : public ::testing::Test {
  protected:
-  ReleaseInUseTest() { EXPECT_FALSE(SaveDataFiles(inUse_, November(), ClassTable{})); }
+  ReleaseInUseTest() {
+    ClassTable classes(2);
+    classes.SetListText(1, 5, "Penicillins");
+    EXPECT_FALSE(SaveDataFiles(inUse_, November(), classes));
+  }
   std::string Record(int months) {
     std::vector<std::string> notes;
     HistoryStore store = HistoryStore::OpenToRecord(history_, notes);
@@ -44,39 +53,110 @@ class ReleaseInUseTest : public ::testing::Test {
   const fs::path history_ = dir_ / "history.sqlite";
 };
 
+TEST_F(ReleaseInUseTest, TheFolderIsKnownByTheHashOfItsFiles) {
+  const std::string november = Record(2);
+  EXPECT_EQ(november.rfind("xxh3-128:", 0), 0u) << november;
+  EXPECT_EQ(november.size(), 9u + 32u);
+  HistoryStore store = HistoryStore::OpenToRead(history_);
+  EXPECT_EQ(RecordedReleaseIn(store, inUse_), 2);
+  EXPECT_EQ(RecordedReleaseIn(store, dir_ / "elsewhere"), std::nullopt);
+  EXPECT_EQ(FindReleaseInUse(history_, inUse_).release->id, 2);
+  EXPECT_EQ(FindReleaseInUse(history_, inUse_).release->facts.dataDate, "2026-11-01");
+  EXPECT_EQ(FindReleaseInUse(dir_ / "none.sqlite", inUse_).whyNot, "no release is recorded yet");
+
+  // The same class list written without its blank records is the same release.
+  const fs::path classes = inUse_ / kClassFileName;
+  WriteBytes(classes, ReadBytes(classes).substr(0, kClassRecordSize));
+  EXPECT_EQ(RecordedReleaseIn(store, inUse_), 2);
+  // Any other byte is another release.
+  EXPECT_FALSE(SaveDataFiles(inUse_, December(), ClassTable(2)));
+  EXPECT_EQ(RecordedReleaseIn(store, inUse_), std::nullopt);
+  EXPECT_EQ(FindReleaseInUse(history_, inUse_).whyNot, "the release history does not hold it");
+}
+
+// The window hashes the tables it loaded: the same hash as the files.
+TEST_F(ReleaseInUseTest, TheTablesLoadedHashAsTheirFiles) {
+  Release release;
+  ASSERT_FALSE(ReadRelease(inUse_, release));
+  DrugTable drugs(0);
+  ClassTable classes;
+  ASSERT_FALSE(LoadDrugDatabase(inUse_ / kDrugFileName, drugs));
+  ASSERT_FALSE(LoadClassList(inUse_ / kClassFileName, classes));
+  EXPECT_EQ(ReleaseContentHash(drugs, classes), ReleaseContentHash(release.drugBytes, release.classBytes));
+}
+
 TEST_F(ReleaseInUseTest, EarlierPricesAreThoseOfTheReleaseBeforeWhereTheyChanged) {
-  EXPECT_TRUE(EarlierPricesOfReleaseInUse(history_, inUse_).empty()) << "no history";
   Record(2);
+  HistoryStore store = HistoryStore::OpenToRead(history_);
+  const auto releases = store.Releases();
   // Alpha moved to slot 9 and rose from 10, Beta fell from 20; the others kept their price.
   const std::unordered_map<int, double> expected = {{9, 10.0}, {2, 20.0}};
-  EXPECT_EQ(EarlierPricesOfReleaseInUse(history_, inUse_), expected);
-  EXPECT_TRUE(EarlierPricesOfReleaseInUse(history_, dir_ / "elsewhere").empty()) << "release in use not recorded";
+  EXPECT_EQ(EarlierPricesOf(store, releases, 2), expected);
+  EXPECT_TRUE(EarlierPricesOf(store, releases, 1).empty()) << "nothing before the first";
+  EXPECT_TRUE(EarlierPricesOf(store, releases, std::nullopt).empty()) << "release in use not recorded";
 }
 
 TEST_F(ReleaseInUseTest, WhatChangedOpensOnceAfterTheReleaseInUseChanged) {
-  EXPECT_FALSE(UnseenChangeAtStart(history_, inUse_, "")) << "no history";
-  Record(1);
-  EXPECT_FALSE(UnseenChangeAtStart(history_, inUse_, "")) << "one release";
-  fs::remove(history_);
-  const std::string november = Record(2);
-  EXPECT_EQ(UnseenChangeAtStart(history_, inUse_, ""), november) << "never seen";
-  EXPECT_EQ(UnseenChangeAtStart(history_, inUse_, "hash-10"), november) << "the release before seen";
-  EXPECT_FALSE(UnseenChangeAtStart(history_, inUse_, november)) << "seen already";
-  EXPECT_FALSE(UnseenChangeAtStart(history_, dir_ / "elsewhere", "")) << "the release in use not recorded";
-
-  // The first release in use: nothing before it to compare with.
   std::vector<RecordedRelease> releases(2);
   releases[0] = {1, FactsFor("10"), 5};
   releases[1] = {2, FactsFor("11"), 5};
-  EXPECT_FALSE(UnseenChangeOf(releases, 1, ""));
-  EXPECT_EQ(UnseenChangeOf(releases, 2, ""), "hash-11");
-  EXPECT_FALSE(UnseenChangeOf(releases, std::nullopt, ""));
+  EXPECT_FALSE(UnseenChangeOf(releases, 1, "")) << "the first release: nothing before it";
+  EXPECT_EQ(UnseenChangeOf(releases, 2, ""), "hash-11") << "never seen";
+  EXPECT_EQ(UnseenChangeOf(releases, 2, "hash-10"), "hash-11") << "the release before seen";
+  EXPECT_FALSE(UnseenChangeOf(releases, 2, "hash-11")) << "seen already";
+  EXPECT_FALSE(UnseenChangeOf(releases, std::nullopt, "")) << "not recorded";
+  EXPECT_FALSE(UnseenChangeOf({releases[0]}, 1, "")) << "one release";
+}
 
-  // A file that is no history: nothing opens, nothing is written.
-  fs::remove(history_);
-  std::ofstream(history_) << std::string(4096, 'x');
-  EXPECT_FALSE(UnseenChangeAtStart(history_, inUse_, ""));
-  EXPECT_EQ(fs::file_size(history_), 4096u);
+// A window's session: opened once the file is there, and the release it
+// loaded stays the release in use whatever the folder holds afterwards.
+TEST_F(ReleaseInUseTest, ASessionKeepsTheReleaseItWasOpenedWith) {
+  Release release;
+  ASSERT_FALSE(ReadRelease(inUse_, release));
+  HistorySession session(history_, ReleaseContentHash(release.drugBytes, release.classBytes), {});
+  EXPECT_THROW(session.Releases(), HistoryError) << "no history yet";
+  Record(2);
+  EXPECT_EQ(session.Releases().size(), 2u);
+  EXPECT_EQ(session.InUse(), 2);
+
+  EXPECT_FALSE(SaveDataFiles(inUse_, December(), ClassTable(2)));  // installed beside the window
+  std::vector<std::string> notes;
+  Release december;
+  ASSERT_FALSE(ReadRelease(inUse_, december));
+  HistoryStore::OpenToRecord(history_, notes).Record(december.drugs, FactsOf(december, inUse_, "2026-12-13"));
+  EXPECT_EQ(session.Releases().size(), 3u) << "what is recorded meanwhile is read";
+  EXPECT_EQ(session.InUse(), 2) << "the release loaded, not the one on disk";
+}
+
+// Rows an earlier version hashed with FNV-1a are recognised by that hash,
+// asked for only while there are such rows, and take the new hash when the
+// release is recorded again.
+TEST_F(ReleaseInUseTest, ReleasesHashedTheOlderWayAreRecognised) {
+  Release release;
+  ASSERT_FALSE(ReadRelease(inUse_, release));
+  const std::string older = OlderReleaseContentHash(release.drugBytes, release.classBytes);
+  EXPECT_EQ(older.rfind("fnv1a64:", 0), 0u);
+  std::vector<std::string> notes;
+  HistoryStore store = HistoryStore::OpenToRecord(history_, notes);
+  store.Record(release.drugs, {"2026-11-02", "2026-11-01", older, "nov"});
+  const std::string hash = ReleaseContentHash(release.drugBytes, release.classBytes);
+  int asked = 0;
+  const OlderContentHash olderHash = [&] {
+    ++asked;
+    return older;
+  };
+  EXPECT_EQ(store.ReleaseWithContent(hash), std::nullopt) << "without the older hash";
+  EXPECT_EQ(store.ReleaseWithContent(hash, olderHash), 1);
+  EXPECT_EQ(RecordedReleaseIn(store, inUse_), 1);
+
+  const RecordOutcome again = store.Record(release.drugs, FactsOf(release, inUse_, "2026-12-13"), olderHash);
+  EXPECT_TRUE(again.alreadyRecorded);
+  EXPECT_EQ(again.id, 1);
+  EXPECT_EQ(store.Releases().front().facts.contentHash, hash);
+  asked = 0;
+  EXPECT_EQ(store.ReleaseWithContent(hash, olderHash), 1);
+  EXPECT_EQ(store.ReleaseWithContent("xxh3-128:other", olderHash), std::nullopt);
+  EXPECT_EQ(asked, 0) << "no row of the older hash is left";
 }
 
 }  // namespace

@@ -4,15 +4,19 @@
 // rows, a double-click puts the exact slot on the card, and it exports what
 // it shows, as CSV and as PDF; it opens by itself once after the release in
 // use changed. "Price history": F6 shows the prices of the drug on the card.
-// Both in Arabic; the release in use in the comparison and About.
+// Both in Arabic; the release in use in the comparison and About. A window
+// keeps the release it loaded when another is installed beside it, and says
+// so in a bar.
 
 #include <QApplication>
 #include <QFile>
+#include <QFileSystemWatcher>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QProcess>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTableView>
@@ -20,11 +24,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "core/data/ClassTable.h"
+#include "core/data/DataFiles.h"
 #include "history/ReleaseRecording.h"
 #include "support/Fixture.h"
 #include "support/ui/MainWindowHarness.h"
 #include "ui/changes/WhatChangedWindow.h"
 #include "ui/compare/PriceComparisonWindow.h"
+#include "ui/main/ReleaseChangedBar.h"
 #include "ui/pricehistory/PriceChart.h"
 #include "ui/pricehistory/PriceHistoryWindow.h"
 #include "ui/widgets/CaptionButton.h"
@@ -255,7 +262,10 @@ class HistoryWindowsTest : public QObject {
     QCOMPARE(Window()->layoutDirection(), Qt::RightToLeft);
     QCOMPARE(Window()->findChild<QTabBar*>("ChangeKinds")->tabText(3), QString::fromUtf8("زيادات الأسعار"));
     QCOMPARE(Table().model()->headerData(0, Qt::Horizontal).toString(), QString::fromUtf8("الاسم التجاري"));
-    QVERIFY(Window()->findChild<QLabel*>("ChangesHeader")->text().startsWith(QString::fromUtf8("أسعار 1 Nov 2026")));
+    // The dates in Arabic: the month's Arabic name, Arabic digits.
+    const QString header = Window()->findChild<QLabel*>("ChangesHeader")->text();
+    QVERIFY2(header.startsWith(QString::fromUtf8("أسعار ١ نوفمبر ٢٠٢٦ مقارنة بـ ١ أكتوبر ٢٠٢٦")), qPrintable(header));
+    QVERIFY2(header.contains(QString::fromUtf8("الإصدار ٢، بيانات ١ نوفمبر ٢٠٢٦")), qPrintable(header));
     const qv::PrintedReport report = Window()->Report();
     QVERIFY(report.arabic);
     QCOMPARE(report.headings.first(), QString::fromUtf8("الاسم التجاري"));
@@ -310,7 +320,7 @@ class HistoryWindowsTest : public QObject {
     QTRY_VERIFY(Window() != nullptr && Window()->isVisible());
     QCOMPARE(Table().model()->rowCount(), 5);
     harness_->Restart();
-    QTest::qWait(50);
+    harness_->Window().OpenWhatChangedIfUnseen();  // the start-up's check, called at once
     QVERIFY2(Window() == nullptr, "seen already: not again");
 
     // One release only, then none: nothing to show, nothing opens.
@@ -323,7 +333,7 @@ class HistoryWindowsTest : public QObject {
     for (bool withHistory : {true, false}) {
       if (!withHistory) std::filesystem::remove(history);
       harness_->Restart();
-      QTest::qWait(50);
+      harness_->Window().OpenWhatChangedIfUnseen();
       QVERIFY2(Window() == nullptr, withHistory ? "one release" : "no history");
     }
   }
@@ -334,10 +344,78 @@ class HistoryWindowsTest : public QObject {
     QVERIFY(bad.open(QIODevice::WriteOnly));
     bad.write(QByteArray(4096, 'x'));
     bad.close();
+    harness_->Restart();  // a window reads the history it found at start
     Open();
     const QString header = Window()->findChild<QLabel*>("ChangesHeader")->text();
     QVERIFY2(header.contains(QString::fromStdString(qv::HistoryFilePath().string())), qPrintable(header));
     QCOMPARE(Table().model()->rowCount(), 0);
+  }
+
+  // December is installed beside a running window (a new folder swapped in
+  // by renames, and recorded): the card, F8 and F9 still answer from
+  // November, which the window loaded, and the bar says a restart uses the
+  // new release.
+  void AnInstallBesideTheWindowChangesNothingButTheBar() {
+    QTemporaryDir place;
+    const std::filesystem::path files = place.path().toStdString();
+    const std::filesystem::path inUse = files / "DBI";
+    std::filesystem::create_directories(inUse);
+    for (const char* name : {qv::kDrugFileName, qv::kClassFileName}) {
+      std::filesystem::copy_file(harness_->DataFolder().toStdString() + "/" + name, inUse / name);
+    }
+    const qv::MainServices services{harness_->clock,   harness_->clipboard,           harness_->opener,
+                                    harness_->dialogs, (files / "settings").string(), {}};
+    qv::MainWindow window(services);
+    QVERIFY(window.Load(inUse));
+    auto* bar = window.findChild<qv::ReleaseChangedBar*>("ReleaseChangedBar");
+    QVERIFY(bar != nullptr);
+    QVERIFY(bar->isHidden());
+    bar->Check();
+    QVERIFY2(bar->isHidden(), "the release loaded is still there");
+
+    QSignalSpy changed(window.findChild<QFileSystemWatcher*>(), &QFileSystemWatcher::directoryChanged);
+    qv::DrugTable december = qv::test::MakeTable({});
+    for (FixtureDrug drug : November()) {
+      if (drug.slot == 9) drug.price = 22;  // Alpha
+      qv::test::PutRecord(december, drug);
+    }
+    december.Restore();
+    const std::filesystem::path staged = files / "DBI.new";
+    QVERIFY(!qv::SaveDataFiles(staged, december, qv::ClassTable{}));
+    std::filesystem::rename(inUse, files / "DBI.previous");
+    std::filesystem::rename(staged, inUse);
+    qv::Release installed;
+    QVERIFY(!qv::ReadRelease(inUse, installed));
+    std::vector<std::string> notes;
+    qv::ReleaseFacts facts = qv::FactsOf(installed, inUse, "2026-12-13");
+    facts.dataDate = "2026-12-01";
+    QCOMPARE(qv::HistoryStore::OpenToRecord(qv::HistoryFilePath(), notes).Record(installed.drugs, facts).id, 3);
+    QVERIFY(changed.count() > 0 || changed.wait());
+    bar->Check();
+    QVERIFY(!bar->isHidden());
+    QCOMPARE(bar->findChild<QLabel*>("ReleaseChangedText")->text(),
+             QStringLiteral("A new release was installed: restart to use it"));
+    QVERIFY(bar->findChild<QPushButton*>("RestartButton") != nullptr);
+
+    window.OpenWhatChanged();
+    auto* changes = window.findChild<qv::WhatChangedWindow*>("WhatChanged");
+    QVERIFY(changes != nullptr);
+    QCOMPARE(changes->findChild<QLabel*>("ChangesHeader")->text(),
+             QStringLiteral("Prices of 1 Nov 2026 against 1 Oct 2026  (prices in use: release 2, data of 1 Nov 2026)"));
+    window.OpenPriceComparison();
+    auto* comparison = window.findChild<qv::PriceComparisonWindow*>("PriceComparison");
+    QVERIFY(comparison != nullptr);
+    QCOMPARE(comparison->findChild<QLabel*>("ComparisonRelease")->text(),
+             QStringLiteral("Prices in use: release 2, data of 1 Nov 2026"));
+    window.ShowDrug(9);  // Alpha: its price and the one before, as November has them
+    comparison->SetSlots({9});
+    const QAbstractItemModel* model = comparison->findChild<QTableView*>("PriceTable")->model();
+    QCOMPARE(model->rowCount(), 1);
+    QStringList cells;
+    for (int column = 0; column < model->columnCount(); ++column) cells << model->index(0, column).data().toString();
+    QVERIFY2(cells.contains(QStringLiteral("12.00")) && !cells.contains(QStringLiteral("22.00")),
+             qPrintable(cells.join('|')));
+    QCOMPARE(model->index(0, 5).data().toString(), QStringLiteral("10.00"));
   }
 
  private:

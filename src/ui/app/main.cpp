@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QPixmap>
+#include <QProcess>
 #include <QTimer>
 #include <cstdlib>
 #include <iostream>
@@ -71,6 +72,12 @@ int main(int argc, char** argv) {
 
   qv::MainWindow window(services);
   if (!window.Load(dataFolder, std::move(drugs))) return 1;
+  // Started again with the same options, on the release now in use.
+  QObject::connect(&window, &qv::MainWindow::RestartAsked, &app, [] {
+    if (QProcess::startDetached(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1))) {
+      QCoreApplication::quit();
+    }
+  });
   window.ShowCentred();
 
   if (options.screenshot) {

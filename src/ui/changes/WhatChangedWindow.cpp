@@ -16,13 +16,15 @@
 #include <algorithm>
 #include <utility>
 
+#include "ChangeFilterProxy.h"
 #include "csv/CsvFile.h"
 #include "history/ReleaseChanges.h"
-#include "history/ReleaseInFolder.h"
 #include "history/ReleaseInUse.h"
 #include "ui/widgets/Captions.h"
+#include "ui/widgets/LogCategories.h"
 #include "ui/widgets/PrintedReport.h"
 #include "ui/widgets/QtText.h"
+#include "ui/widgets/ReleaseTexts.h"
 #include "ui/widgets/SavedFile.h"
 
 namespace qv {
@@ -48,9 +50,8 @@ constexpr KindTab kTabs[] = {{"All", true, ChangeKind::Other},
 
 }  // namespace
 
-WhatChangedWindow::WhatChangedWindow(std::filesystem::path historyFile, std::filesystem::path dataFolder,
-                                     QWidget* parent)
-    : QWidget(parent, Qt::Window), historyFile_(std::move(historyFile)), dataFolder_(std::move(dataFolder)) {
+WhatChangedWindow::WhatChangedWindow(HistorySession& history, QWidget* parent)
+    : QWidget(parent, Qt::Window), history_(history) {
   setObjectName(QStringLiteral("WhatChanged"));
   header_ = new QLabel(this);
   header_->setObjectName(QStringLiteral("ChangesHeader"));
@@ -75,9 +76,11 @@ WhatChangedWindow::WhatChangedWindow(std::filesystem::path historyFile, std::fil
   toLabel_ = new QLabel(this);
 
   model_ = new ChangeTableModel(this);
+  proxy_ = new ChangeFilterProxy(this);
+  proxy_->setSourceModel(model_);
   view_ = new QTableView(this);
   view_->setObjectName(QStringLiteral("ChangesTable"));
-  view_->setModel(model_);
+  view_->setModel(proxy_);
   view_->setSelectionBehavior(QAbstractItemView::SelectRows);
   view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   view_->verticalHeader()->hide();
@@ -105,7 +108,7 @@ WhatChangedWindow::WhatChangedWindow(std::filesystem::path historyFile, std::fil
   connect(from_, &QComboBox::activated, this, &WhatChangedWindow::OnPairChosen);
   connect(to_, &QComboBox::activated, this, &WhatChangedWindow::OnPairChosen);
   connect(kinds_, &QTabBar::currentChanged, this, &WhatChangedWindow::ShowRows);
-  connect(filter_, &QLineEdit::textChanged, this, &WhatChangedWindow::ShowRows);
+  connect(filter_, &QLineEdit::textChanged, proxy_, &QSortFilterProxyModel::setFilterFixedString);
   connect(view_, &QTableView::doubleClicked, this, &WhatChangedWindow::OnRowActivated);
   connect(exportButton_, &QPushButton::clicked, this, &WhatChangedWindow::ChooseExportFile);
   connect(printButton_, &QPushButton::clicked, this, [this] { PrintReportAsked(this, Report()); });
@@ -153,8 +156,13 @@ void WhatChangedWindow::ShowHeader() {
   }
   header_->setText(
       Caption("Prices of %1 against %2")
-          .arg(FromUtf8(ShownDate(shown_->second.facts.dataDate)), FromUtf8(ShownDate(shown_->first.facts.dataDate))) +
-      QStringLiteral("  ") + Caption("(prices in use: %1)").arg(FromUtf8(inUseText_)));
+          .arg(ShownDate(shown_->second.facts.dataDate, arabic_), ShownDate(shown_->first.facts.dataDate, arabic_)) +
+      QStringLiteral("  ") + Caption("(prices in use: %1)").arg(InUseText()));
+}
+
+QString WhatChangedWindow::InUseText() const {
+  const ReleaseInUse inUse = ReleaseInUseOf(releases_, inUse_);
+  return ReleaseInUseText(inUse.release, FromUtf8(inUse.whyNot), arabic_);
 }
 
 std::optional<std::string> WhatChangedWindow::ReleaseInUseHash() const {
@@ -173,11 +181,11 @@ PrintedReport WhatChangedWindow::Report() const {
   if (!filter_->text().isEmpty()) shown += QStringLiteral(", ") + Caption("filter \"%1\"").arg(filter_->text());
   report.subject << Caption("Shown: %1").arg(shown);
   for (int column = 0; column < kColumnCount; ++column) {
-    report.headings << model_->headerData(column, Qt::Horizontal).toString();
+    report.headings << proxy_->headerData(column, Qt::Horizontal).toString();
   }
-  for (int row = 0; row < model_->rowCount(); ++row) {
+  for (int row = 0; row < proxy_->rowCount(); ++row) {
     QStringList fields;
-    for (int column = 0; column < kColumnCount; ++column) fields << model_->index(row, column).data().toString();
+    for (int column = 0; column < kColumnCount; ++column) fields << proxy_->index(row, column).data().toString();
     report.rows.push_back(fields);
   }
   return report;
@@ -200,14 +208,13 @@ void WhatChangedWindow::Reload() {
   shown_.reset();
   error_.clear();
   try {
-    HistoryStore store = HistoryStore::OpenToRead(historyFile_);
-    releases_ = store.Releases();
-    inUse_ = RecordedReleaseIn(store, releases_, dataFolder_);
-    inUseText_ = ReleaseInUseOf(releases_, inUse_).text;
+    releases_ = history_.Releases();
+    inUse_ = history_.InUse();
     FillCombos();
-    const auto [from, to] = DefaultChangePair(releases_, inUse_, historyFile_);
-    ShowPairIn(&store, from, to);
+    const auto [from, to] = DefaultChangePair(releases_, inUse_, history_.File());
+    ShowPair(from, to);
   } catch (const HistoryError& error) {
+    qCWarning(lcHistory) << error.what();
     FillCombos();
     error_ = FromUtf8(error.what());
     ShowHeader();
@@ -221,7 +228,7 @@ void WhatChangedWindow::FillCombos() {
     const QVariant chosen = combo->currentData();
     combo->clear();
     for (const auto& release : releases_) {
-      combo->addItem(Caption("%1: data of %2").arg(release.id).arg(FromUtf8(ShownDate(release.facts.dataDate))),
+      combo->addItem(Caption("%1: data of %2").arg(release.id).arg(ShownDate(release.facts.dataDate, arabic_)),
                      QVariant::fromValue(release.id));
     }
     combo->setCurrentIndex(combo->findData(chosen));
@@ -233,22 +240,19 @@ void WhatChangedWindow::OnPairChosen() {
   ShowPair(from_->currentData().toLongLong(), to_->currentData().toLongLong());
 }
 
-void WhatChangedWindow::ShowPair(std::int64_t from, std::int64_t to) { ShowPairIn(nullptr, from, to); }
-
-void WhatChangedWindow::ShowPairIn(HistoryStore* store, std::int64_t from, std::int64_t to) {
+void WhatChangedWindow::ShowPair(std::int64_t from, std::int64_t to) {
   std::vector<ChangeRow> rows;
   shown_.reset();
   error_.clear();
   try {
-    std::optional<HistoryStore> opened;
-    if (store == nullptr) store = &opened.emplace(HistoryStore::OpenToRead(historyFile_));
-    const ReleaseChanges changes = ChangesBetween(*store, from, to, OlderRecords::Withdrawn);
+    const ReleaseChanges changes = ChangesBetween(history_.Store(), from, to);
     rows = ChangeRowsOf(changes);
     shownTo_ = to;
     shown_.emplace(changes.from, changes.to);
     from_->setCurrentIndex(from_->findData(QVariant::fromValue(from)));
     to_->setCurrentIndex(to_->findData(QVariant::fromValue(to)));
   } catch (const HistoryError& error) {
+    qCWarning(lcHistory) << error.what();
     error_ = FromUtf8(error.what());
   }
   ShowHeader();
@@ -258,12 +262,12 @@ void WhatChangedWindow::ShowPairIn(HistoryStore* store, std::int64_t from, std::
 
 void WhatChangedWindow::ShowRows() {
   const KindTab& shown = kTabs[std::max(kinds_->currentIndex(), 0)];
-  model_->Show(shown.all ? std::nullopt : std::optional<ChangeKind>(shown.kind), filter_->text());
+  proxy_->SetKind(shown.all ? std::nullopt : std::optional<ChangeKind>(shown.kind));
 }
 
 void WhatChangedWindow::OnRowActivated(const QModelIndex& index) {
   if (!index.isValid()) return;
-  const int newSlot = model_->ChangeAt(index.row()).newSlot;
+  const int newSlot = model_->ChangeAt(proxy_->mapToSource(index).row()).newSlot;
   // Only the release in use has its slots on the card.
   if (inUse_ == shownTo_ && newSlot != 0) emit DrugPicked(newSlot);
 }
@@ -273,13 +277,13 @@ std::optional<QString> WhatChangedWindow::ExportCsv(const QString& path) const {
   std::vector<std::string> fields;
   fields.reserve(kColumnCount);
   for (int column = 0; column < kColumnCount; ++column) {
-    fields.push_back(model_->headerData(column, Qt::Horizontal).toString().toStdString());
+    fields.push_back(proxy_->headerData(column, Qt::Horizontal).toString().toStdString());
   }
   writer.AddRow(fields);
-  for (int row = 0; row < model_->rowCount(); ++row) {
+  for (int row = 0; row < proxy_->rowCount(); ++row) {
     fields.clear();
     for (int column = 0; column < kColumnCount; ++column) {
-      fields.push_back(model_->index(row, column).data().toString().toStdString());
+      fields.push_back(proxy_->index(row, column).data().toString().toStdString());
     }
     writer.AddRow(fields);
   }

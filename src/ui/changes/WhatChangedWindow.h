@@ -2,13 +2,13 @@
 #pragma once
 // The window "What changed": the changes between two recorded releases of
 // the release history, by default the release in use and the one before.
-// It holds no rules: the pair, the rows and their order come from the
-// history library. One window, not modal; Esc closes it.
+// It holds no rules: the pair and the rows come from the history library,
+// read through the main window's session. One window, not modal; Esc
+// closes it.
 
 #include <QString>
 #include <QWidget>
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,7 +17,7 @@
 
 #include "ChangeTableModel.h"
 #include "history/ChangeRows.h"
-#include "history/HistoryStore.h"
+#include "history/HistorySession.h"
 #include "ui/widgets/PrintedReport.h"
 
 class QComboBox;
@@ -29,6 +29,8 @@ class QTableView;
 
 namespace qv {
 
+class ChangeFilterProxy;
+
 class WhatChangedWindow : public QWidget {
   Q_OBJECT
  public:
@@ -36,7 +38,7 @@ class WhatChangedWindow : public QWidget {
   using Column = ChangeTableModel::Column;
   using enum ChangeTableModel::Column;
 
-  WhatChangedWindow(std::filesystem::path historyFile, std::filesystem::path dataFolder, QWidget* parent = nullptr);
+  WhatChangedWindow(HistorySession& history, QWidget* parent = nullptr);
 
   // Reads the history again and shows the default pair.
   void Reload();
@@ -66,19 +68,17 @@ class WhatChangedWindow : public QWidget {
   void ShowHeader();
   void FillCombos();
   void OnPairChosen();
-  // ShowPair with the history open in `store`, or opened when null.
-  void ShowPairIn(HistoryStore* store, std::int64_t from, std::int64_t to);
   void ShowRows();
+  // "release 3, data of 1 Dec 2026" in the captions' language.
+  QString InUseText() const;
   void OnRowActivated(const QModelIndex& index);
   void ChooseExportFile();
 
-  std::filesystem::path historyFile_;
-  std::filesystem::path dataFolder_;
+  HistorySession& history_;
   std::vector<RecordedRelease> releases_;
   std::optional<std::int64_t> inUse_;
   std::int64_t shownTo_ = 0;
   std::optional<std::pair<RecordedRelease, RecordedRelease>> shown_;  // the pair shown
-  std::string inUseText_;                                             // "release 3, data of 1 Dec 2026"
   QString error_;                                                     // why nothing is shown
   bool arabic_ = false;
 
@@ -93,6 +93,7 @@ class WhatChangedWindow : public QWidget {
   QPushButton* printButton_;
   QPushButton* pdfButton_;
   ChangeTableModel* model_;
+  ChangeFilterProxy* proxy_;
   QTableView* view_;
 };
 

@@ -122,6 +122,7 @@ bool MainWindow::Load(const std::filesystem::path& dataFolder, std::future<Loade
     setWindowTitle(FromUtf8(maker::kProgramName) + QStringLiteral(" \u2013 ") + FromUtf8(kSampleNotice));
   }
 
+  OpenHistory();
   menu_->ApplySavedSkin();
 
   ShowDrug(kFirstCardSlot);

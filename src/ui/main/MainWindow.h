@@ -24,7 +24,8 @@
 //   MenuPanel.cpp           skins, the language switch and the information screens
 //   PricePanel.cpp          the price range panel
 //   PriceComparison.cpp     opening the price comparison on the result list
-//   PriceHistoryWindows.cpp opening "What changed" and "Price history"
+//   PriceHistoryWindows.cpp the release history's session; opening "What changed" and "Price history"
+//   ReleaseChangedBar.cpp   the bar that says the release in use changed on disk
 //   RecentDrugs.cpp         recent and favourite drugs and their window
 //   DrugTableLoad.cpp       reading the drug database on a worker thread
 //   Dialogs.cpp             the message boxes and modal windows it opens
@@ -47,6 +48,7 @@
 #include "core/data/SettingsStore.h"
 #include "core/recent/RecentDrugs.h"
 #include "core/search/ResultList.h"
+#include "history/HistorySession.h"
 
 class QTimer;
 
@@ -59,6 +61,7 @@ class PriceComparisonWindow;
 class PriceHistoryWindow;
 class PricePanel;
 class RecentWindow;
+class ReleaseChangedBar;
 class ResultListModel;
 class SearchPanel;
 class WhatChangedWindow;
@@ -71,7 +74,8 @@ class MainWindow : public QWidget {
 
   // The start-up sequence, run once before the window is shown: the notice
   // of an old version, the three data files of `dataFolder` and the settings,
-  // the saved skin and the first drug on the card. False when the program
+  // the release history's session on the release loaded, the saved skin and
+  // the first drug on the card. False when the program
   // must end; the user has been told why. The drug database comes from
   // `drugs` when given (a load started earlier), else it is read in its turn.
   bool Load(const std::filesystem::path& dataFolder);
@@ -101,6 +105,8 @@ class MainWindow : public QWidget {
  signals:
   // ShowDrug has put `slot` on the card.
   void CardShown(int slot);
+  // The user asked to start again on the release now in use.
+  void RestartAsked();
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -126,6 +132,9 @@ class MainWindow : public QWidget {
   QString ReleaseInUseCaption() const;
   // The captions are Arabic.
   bool Arabic() const;
+  // The release history's one session, on the release just loaded, and the
+  // watch on the data folder for another release.
+  void OpenHistory();
 
   void OnListSelectionChanged();
   // F5: as a click on the information line.
@@ -161,6 +170,8 @@ class MainWindow : public QWidget {
   PriceComparisonWindow* priceComparison_ = nullptr;  // made on first use
   WhatChangedWindow* whatChanged_ = nullptr;          // made on first use
   PriceHistoryWindow* priceHistory_ = nullptr;        // made on first use
+  std::unique_ptr<HistorySession> history_;           // from Load on
+  ReleaseChangedBar* releaseBar_ = nullptr;           // from Load on
   RecentDrugs recent_;
   QString recentNote_;                    // what the window "Recent and favourites" says under its lists
   RecentWindow* recentWindow_ = nullptr;  // made on first use

@@ -13,13 +13,13 @@
 #include "core/data/DataFiles.h"
 #include "core/pricing/ComparisonExport.h"
 #include "history/EarlierPrices.h"
-#include "history/ReleaseInUse.h"
-#include "history/ReleaseRecording.h"
 #include "ui/compare/PriceComparisonWindow.h"
 #include "ui/widgets/CaptionButton.h"
 #include "ui/widgets/Captions.h"
 #include "ui/widgets/ListBox.h"
+#include "ui/widgets/LogCategories.h"
 #include "ui/widgets/QtText.h"
+#include "ui/widgets/ReleaseTexts.h"
 
 namespace qv {
 void MainWindow::ConnectPriceComparison() {
@@ -59,8 +59,18 @@ void MainWindow::OpenPriceComparison() {
     });
   }
   priceComparison_->SetDataRelease(DataReleaseText(drugs_, dataFolder_ / kDrugFileName));
-  priceComparison_->SetReleaseInUse(FindReleaseInUse(HistoryFilePath(), dataFolder_).text,
-                                    EarlierPricesOfReleaseInUse(HistoryFilePath(), dataFolder_));
+  // "Was": the release before the one loaded, whatever the folder holds now.
+  const ReleaseInUse inUse = history_ ? history_->FindInUse() : ReleaseInUse{};
+  std::unordered_map<int, double> earlier;
+  if (inUse.release) {
+    try {
+      earlier = EarlierPricesOf(history_->Store(), history_->Releases(), inUse.release->id);
+    } catch (const HistoryError& error) {
+      qCWarning(lcHistory) << error.what();  // the column stays blank
+    }
+  }
+  priceComparison_->SetReleaseInUse(ReleaseInUseText(inUse.release, FromUtf8(inUse.whyNot), Arabic()).toStdString(),
+                                    std::move(earlier));
   priceComparison_->SetArabic(Arabic());
   priceComparison_->SetCard(cardSlot_);
   priceComparison_->SetSlots(listModel_->List().Slots());

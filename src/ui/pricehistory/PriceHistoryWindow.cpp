@@ -18,7 +18,9 @@
 #include "history/ReleaseChanges.h"
 #include "ui/pricehistory/PriceChart.h"
 #include "ui/widgets/Captions.h"
+#include "ui/widgets/LogCategories.h"
 #include "ui/widgets/QtText.h"
+#include "ui/widgets/ReleaseTexts.h"
 
 namespace qv {
 namespace {
@@ -35,8 +37,8 @@ std::vector<PriceChartPoint> ChartPoints(const std::vector<PriceHistoryRow>& row
 
 }  // namespace
 
-PriceHistoryWindow::PriceHistoryWindow(std::filesystem::path historyFile, const DrugTable& table, QWidget* parent)
-    : QWidget(parent, Qt::Window), historyFile_(std::move(historyFile)), table_(table) {
+PriceHistoryWindow::PriceHistoryWindow(HistorySession& history, const DrugTable& table, QWidget* parent)
+    : QWidget(parent, Qt::Window), history_(history), table_(table) {
   setObjectName(QStringLiteral("PriceHistory"));
   header_ = new QLabel(this);
   header_->setObjectName(QStringLiteral("PriceHistoryHeader"));
@@ -120,7 +122,7 @@ void PriceHistoryWindow::SetSlot(int slot) {
   std::vector<PriceHistoryRow> rows;
   QString header;
   try {
-    HistoryStore store = HistoryStore::OpenToRead(historyFile_);
+    HistoryStore& store = history_.Store();
     const bool product = table_.HasSlot(slot) && slot >= 1 && slot < kVersionSlot;
     const auto known = product ? ProductInHistory(store, table_, slot) : std::nullopt;
     header = product ? FromCp1256(ProductLabel(table_, slot)) : Caption("No drug on the card");
@@ -130,13 +132,14 @@ void PriceHistoryWindow::SetSlot(int slot) {
       header = Caption("%1: in no recorded release").arg(header);
     }
   } catch (const HistoryError& error) {
+    qCWarning(lcHistory) << error.what();
     header = FromUtf8(error.what());
   }
   header_->setText(header);
   rows_->setRowCount(static_cast<int>(rows.size()));
   for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
     const PriceHistoryRow& row = rows[static_cast<std::size_t>(i)];
-    const QString cells[] = {QString::number(row.release), FromUtf8(ShownDate(row.dataDate)),
+    const QString cells[] = {QString::number(row.release), ShownDate(row.dataDate, arabic_),
                              FromUtf8(FormatFixed(PriceValue(row.price), kPriceDecimals)),
                              row.changePercent ? FromUtf8(PercentText(*row.changePercent) + "%") : QString()};
     for (int column = 0; column < rows_->columnCount(); ++column) {

@@ -7,10 +7,10 @@
 // open; Esc closes it.
 
 #include <QWidget>
-#include <filesystem>
 #include <string_view>
 
 #include "core/data/DrugTable.h"
+#include "history/HistorySession.h"
 #include "ui/widgets/PrintedReport.h"
 
 class QLabel;
@@ -24,7 +24,8 @@ class PriceChart;
 class PriceHistoryWindow : public QWidget {
   Q_OBJECT
  public:
-  PriceHistoryWindow(std::filesystem::path historyFile, const DrugTable& table, QWidget* parent = nullptr);
+  // `table`: the release the main window loaded, whose slots the card shows.
+  PriceHistoryWindow(HistorySession& history, const DrugTable& table, QWidget* parent = nullptr);
 
   // Shows the price history of the product in `slot` of the table.
   void SetSlot(int slot);
@@ -37,7 +38,7 @@ class PriceHistoryWindow : public QWidget {
   QString Caption(std::string_view english) const;
   void ShowCaptions();
 
-  std::filesystem::path historyFile_;
+  HistorySession& history_;
   const DrugTable& table_;
   QLabel* header_;
   PriceChart* chart_;

@@ -77,7 +77,7 @@ constexpr std::string_view ComparisonCaption(std::string_view english, bool arab
 // The captions of the windows of the release history, "What changed" and
 // "Price history", and of what they print, besides those they share with
 // the price comparison (column headers, "Export CSV…", ...).
-inline constexpr std::array<TranslatedCaption, 36> kHistoryCaptions = {{
+inline constexpr std::array<TranslatedCaption, 40> kHistoryCaptions = {{
     {"What changed", "ما الذي تغير"},
     {"Price history", "تاريخ السعر"},
     {"From", "من"},
@@ -114,6 +114,10 @@ inline constexpr std::array<TranslatedCaption, 36> kHistoryCaptions = {{
     {"Shown: %1", "المعروض: %1"},
     {"filter \"%1\"", "تصفية \"%1\""},
     {"Release in use: %1", "الإصدار المستخدم: %1"},
+    {"release %1, data of %2", "الإصدار %1، بيانات %2"},
+    {"not known: %1", "غير معروف: %1"},
+    {"A new release was installed: restart to use it", "تم تثبيت إصدار جديد: أعد التشغيل لاستخدامه"},
+    {"Restart", "إعادة التشغيل"},
 }};
 
 // The caption of the history's windows whose English text is `english`, in
