@@ -5,20 +5,18 @@
 #include <string>
 #include <system_error>
 
+#include "../os/PathText.h"
 #include "../os/UserFolders.h"
 #include "../release/ReleaseInstall.h"
 #include "ClassTable.h"
 #include "DrugDatabase.h"
 
 namespace qv {
-namespace {
 
 bool HoldsDrugFile(const std::filesystem::path& folder) {
   std::error_code error;
   return !folder.empty() && std::filesystem::exists(folder / kDrugFileName, error);
 }
-
-}  // namespace
 
 std::filesystem::path PerUserDataFolder() {
   const std::filesystem::path base = UserBaseFolder(UserFolder::Data);
@@ -36,9 +34,12 @@ DataFolderPlaces StandardDataFolderPlaces(const std::filesystem::path& programFo
 }
 
 DataFolderChoice ChooseDataFolder(const DataFolderPlaces& places, const std::optional<std::filesystem::path>& dbDir) {
-  if (dbDir) return {*dbDir, DataFolderSource::DbDirOption, {}};
+  if (dbDir) {
+    const FolderToRead inUse = ReleaseToRead(*dbDir);
+    return {inUse.folder, DataFolderSource::DbDirOption, inUse.note};
+  }
   if (!places.perUser.empty()) {
-    const FolderToRead inUse = FinishInterruptedRelease(places.perUser);
+    const FolderToRead inUse = ReleaseToRead(places.perUser);
     if (HoldsDrugFile(inUse.folder)) return {inUse.folder, DataFolderSource::PerUser, inUse.note};
   }
   if (HoldsDrugFile(places.beside)) return {places.beside, DataFolderSource::BesideProgram, {}};
@@ -65,11 +66,15 @@ std::string DataFolderOrderText() {
 std::optional<FileError> SaveDataFiles(const std::filesystem::path& folder, const DrugTable& drugs,
                                        const ClassTable& classes, FileSystem& fs,
                                        std::span<const std::filesystem::path> readFiles) {
-  const std::string drugBytes = DrugDatabaseBytes(drugs);
+  Release release;
+  release.drugBytes = DrugDatabaseBytes(drugs);
+  release.classBytes = ClassListBytes(classes);
   const std::array<FileToWrite, 2> files = {
-      {{folder / kDrugFileName, drugBytes}, {folder / kClassFileName, ClassListBytes(classes)}}};
+      {{folder / kDrugFileName, release.drugBytes}, {folder / kClassFileName, release.classBytes}}};
   if (auto error = RefuseUnfitTargets(files, readFiles)) return error;
-  return WriteFilesAtomically(files, fs);
+  const ReleaseOutcome outcome = InstallRelease(release, folder, fs, ReplacedRelease::Dropped);
+  if (outcome.error) return FileError{PathText(folder), "nothing written: " + *outcome.error};
+  return std::nullopt;
 }
 
 }  // namespace qv

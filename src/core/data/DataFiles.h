@@ -26,6 +26,9 @@ inline std::filesystem::path DataFolderUnder(const std::filesystem::path& progra
   return programFolder / "Files" / "DBI";
 }
 
+// True when `folder` holds a drug database (QVB.Dll, links followed).
+bool HoldsDrugFile(const std::filesystem::path& folder);
+
 // The per-user data folder, which a user can fill without administrator
 // rights: $XDG_DATA_HOME/qorvanta/Files/DBI, else ~/.local/share/qorvanta/Files/DBI;
 // on Windows %LOCALAPPDATA%\Qorvanta\Files\DBI. Empty when there is no home
@@ -45,14 +48,16 @@ enum class DataFolderSource { DbDirOption, PerUser, BesideProgram, Installed, No
 struct DataFolderChoice {
   std::filesystem::path folder;
   DataFolderSource source = DataFolderSource::NoneFound;
-  std::string note;  // set when the per-user folder's install or rollback did not finish (see ReleaseInstall.h)
+  std::string note;  // set when a replacement of the folder did not finish (see ReleaseInstall.h)
 };
 
 // The one rule for the data folder: --db-dir when given; else the first
 // place whose folder holds QVB.Dll; else (none does) the folder beside the
-// program, the place to name in a message. An install or rollback of the
-// per-user folder that did not finish is finished or undone first, so the
-// per-user release is never passed over for another place.
+// program, the place to name in a message. It only looks: a replacement of a
+// folder killed between its renames is read from the folder its journal says
+// holds the release in use (ReleaseToRead), so the per-user release is never
+// passed over for another place; putting it right is
+// MendInterruptedRelease's, at the start of a command or the window.
 DataFolderChoice ChooseDataFolder(const DataFolderPlaces& places,
                                   const std::optional<std::filesystem::path>& dbDir = std::nullopt);
 
@@ -61,11 +66,12 @@ DataFolderChoice ChooseDataFolder(const DataFolderPlaces& places,
 std::filesystem::path DataFolderOfProgram(const std::filesystem::path& programFolder,
                                           const std::optional<std::filesystem::path>& dbDir = std::nullopt);
 
-// Writes both data files into `folder`, creating it when missing: both are
-// replaced, or, on any failure, neither (see WriteFilesAtomically), refusing
-// a data file that is one of `readFiles` (the files they are made from). A
-// write killed between its renames is finished by the next reader of the
-// folder (FinishInterruptedWrite), so a mixed pair is never read.
+// Writes both data files as the folder `folder`: a new folder is staged
+// beside it and swapped in as a whole (InstallRelease with
+// ReplacedRelease::Dropped), so a mixed pair is never read, even after a kill.
+// An existing folder must hold nothing but the data files; a data file that
+// is one of `readFiles` (the files they are made from) is refused. On any
+// failure `folder` is as it was.
 [[nodiscard]] std::optional<FileError> SaveDataFiles(const std::filesystem::path& folder, const DrugTable& drugs,
                                                      const ClassTable& classes, FileSystem& fs = RealFileSystem(),
                                                      std::span<const std::filesystem::path> readFiles = {});
