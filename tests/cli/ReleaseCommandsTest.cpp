@@ -260,7 +260,7 @@ TEST_F(ReleaseCommandsTest, ABrokenReleaseIsRefusedAndNothingChanges) {
   for (const auto& entry : fs::directory_iterator(dbi_.parent_path()))
     names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"DBI", "DBI.lock"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"DBI"})) << "not even the lock file is left";
 }
 
 TEST_F(ReleaseCommandsTest, CommandsOnFoldersOfTheirOwnRefuseDbDir) {

@@ -62,7 +62,10 @@ struct Case {
   const char* named;  // the name a writer of the data folder refuses with; null: not in its way
 };
 
-void UserFolder(const fs::path& folder) { WriteBytes(folder / "notes.txt", "the user's own"); }
+void UserFolder(const fs::path& folder) {
+  fs::create_directories(folder);
+  WriteBytes(folder / "notes.txt", "the user's own");
+}
 
 const Case kCases[] = {
     {"a write journal naming a file outside by its absolute path",
@@ -241,9 +244,9 @@ TEST_P(HostileJournalTest, WritersRefuseOrLeaveTheUsersFilesAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HostileJournalTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) {
+                         [](const ::testing::TestParamInfo<Case>& param) {
                            std::string name;
-                           for (const char* p = info.param.what; *p; ++p) {
+                           for (const char* p = param.param.what; *p; ++p) {
                              if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
                            }
                            return name;

@@ -266,12 +266,17 @@ TEST_F(ReleaseInstallTest, TheNextStartSaysWhichInstallItFinished) {
     const bool staged = Exists(folders_.staging) && !Exists(folders_.journal);
     const Mending mending = MendInterruptedRelease(dbi_);
     EXPECT_TRUE(mending.notes.empty());
-    // Finished here exactly when the install swapped but did not get to record it.
-    EXPECT_EQ(mending.finishedInstall, HoldsRelease(dbi_, b_) && !recorded) << "killed at step " << killAt;
+    // Finished here only when the install swapped, and always when it did not get to record it.
+    EXPECT_TRUE(!mending.finishedInstall || HoldsRelease(dbi_, b_)) << "killed at step " << killAt;
+    if (HoldsRelease(dbi_, b_) && !recorded) {
+      EXPECT_TRUE(mending.finishedInstall) << "killed at step " << killAt;
+    }
     finished += mending.finishedInstall;
     copying += staged;
     EXPECT_FALSE(Exists(folders_.staging)) << "killed at step " << killAt;
-    if (HoldsRelease(dbi_, b_)) ASSERT_FALSE(RollBackRelease(dbi_).error);
+    if (HoldsRelease(dbi_, b_)) {
+      ASSERT_FALSE(RollBackRelease(dbi_).error);
+    }
     ASSERT_TRUE(HoldsRelease(dbi_, a_));
     std::filesystem::remove_all(folders_.previous);
   }

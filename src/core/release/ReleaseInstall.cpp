@@ -211,11 +211,14 @@ std::optional<SwapJournal> BelievedJournal(const ReleaseFolders& f, std::string&
 
 // What a killed operation left, put right under the lock: the journal's
 // operation finished or undone when it is believed; then a staged folder or
-// stamp of the operation that held the lock before (`lockToken`) removed.
-std::optional<std::string> PutRight(const ReleaseFolders& f, const std::string& lockToken, FileSystem& fs,
+// stamp of the operation that held the lock before (`before`) removed.
+std::optional<std::string> PutRight(const ReleaseFolders& f, const LockRecord& before, FileSystem& fs,
                                     bool& finishedInstall) {
+  const std::string& lockToken = before.token;
   std::string token = lockToken;
-  const bool provenByLock = StampIs(f.staging, lockToken) || StampIs(f.current, lockToken);
+  std::error_code ec;
+  const bool stagedBefore = before.staged && fs::symlink_status(f.staging, ec).type() == fs::file_type::directory;
+  const bool provenByLock = stagedBefore || StampIs(f.staging, lockToken) || StampIs(f.current, lockToken);
   if (SomethingAt(f.journal) && provenByLock && IsCutShortJournal(f.journal, lockToken)) {
     // Cut short while it was written, so no rename followed it.
     if (auto removed = RemoveStep(fs, f.journal)) return removed;
@@ -234,12 +237,11 @@ std::optional<std::string> PutRight(const ReleaseFolders& f, const std::string& 
     if (error) return error;
     if (auto removed = RemoveStep(fs, f.journal)) return removed;
   }
-  // Killed while copying: the staged folder holds the token the lock recorded.
-  if (StampIs(f.staging, token)) {
+  // Killed while copying: the lock says its holder made the staged folder, or its stamp holds the token.
+  if ((stagedBefore && !SomethingAt(f.journal)) || StampIs(f.staging, token)) {
     if (auto error = RemoveStep(fs, f.staging)) return error;
   }
-  // Killed between making it and writing the stamp: an empty folder holds nothing to lose.
-  std::error_code ec;
+  // An empty folder holds nothing to lose.
   if (fs::symlink_status(f.staging, ec).type() == fs::file_type::directory && fs::is_empty(f.staging, ec)) {
     fs::remove(f.staging, ec);
   }
@@ -298,11 +300,17 @@ std::optional<std::string> Prepare(const ReleaseFolders& folders, FileSystem& fs
   if (!lock) return problem;
   if (auto notFolder = FolderOrNothing(folders.current)) return notFolder;
   bool finished = false;
-  if (auto error = PutRight(folders, ReadLockRecord(lock->Recorded()).token, fs, finished)) return error;
+  if (auto error = PutRight(folders, ReadLockRecord(lock->Recorded()), fs, finished)) return error;
   for (const fs::path& path : {folders.staging, folders.dropped, folders.swapping}) {
     if (SomethingAt(path)) return LeftAlone(path, "not made by this program (no journal or lock of it speaks of it)");
   }
   return std::nullopt;
+}
+
+// An operation that stops before it made anything leaves no lock file behind,
+// unless the file still records the token of one that was killed.
+void LeaveNoLockFile(const std::unique_ptr<FileLock>& lock) {
+  if (lock && ReadLockRecord(lock->Recorded()).token.empty()) lock->Discard();
 }
 
 // Starts an operation: its token goes into the lock file before anything is made.
@@ -311,11 +319,14 @@ std::optional<std::string> RecordToken(const ReleaseFolders& folders, FileLock& 
   return std::nullopt;
 }
 
+// `made` says whether the folder was made, and so is this operation's to remove.
 std::optional<std::string> WriteStaging(const Release& release, const fs::path& staging, const std::string& token,
-                                        FileSystem& fs) {
+                                        FileSystem& fs, FileLock& lock, bool& made) {
   if (auto error = fs.MakeNewFolder(staging)) {
     return "cannot create folder " + PathText(staging) + ": " + error.message();
   }
+  made = true;
+  if (!lock.Record(LockText(token, true))) return "cannot write " + PathText(Sibling(staging, ".lock"));
   const std::string stamp = StampText("install-db", token);
   const std::pair<const char*, std::string_view> files[] = {
       {kStagingStampName, stamp}, {kDrugFileName, release.drugBytes}, {kClassFileName, release.classBytes}};
@@ -347,17 +358,17 @@ std::optional<std::string> WriteJournal(const ReleaseFolders& folders, SwapOpera
 // A step failed: undo the renames, drop what this operation made, say why.
 // When undoing fails too, everything stays as it is, journal included, for
 // the next operation to put right.
-ReleaseOutcome Failed(std::string error, Renames& renames, const ReleaseFolders& folders, const std::string& token,
-                      FileSystem& fs) {
+ReleaseOutcome Failed(std::string error, Renames& renames, const ReleaseFolders& folders, const fs::path& made,
+                      FileSystem& fs, FileLock& lock) {
   if (auto undo = renames.Undo()) {
     return {error + "; undoing the steps before it failed too: " + *undo +
                 "; the next install, rollback or start of the program puts it right",
             {}};
   }
   // What this operation made goes if it can; what stays, the next one removes.
-  if (StampIs(folders.staging, token)) (void)fs.RemoveAll(folders.staging);
-  (void)RemoveStamp(fs, folders.current, token);
-  (void)fs.RemoveAll(folders.journal);
+  const bool madeLeft = !made.empty() && SomethingAt(made) && fs.RemoveAll(made);
+  const bool journalLeft = SomethingAt(folders.journal) && fs.RemoveAll(folders.journal);
+  if (!madeLeft && !journalLeft) lock.Discard();
   return {std::move(error), {}};
 }
 
@@ -377,7 +388,9 @@ void Finish(const ReleaseFolders& folders, std::vector<fs::path> dropped, const 
   }
   for (const fs::path& folder : {folders.current, folders.previous}) {
     if (auto error = RemoveStamp(fs, folder, token)) {
-      outcome.notes.push_back(*error + "; the next install, rollback or start of the program tries again");
+      outcome.notes.push_back(*error +
+                              "; the next install, rollback or start of the program tries again (if it keeps "
+                              "failing, remove it yourself)");
       return;
     }
   }
@@ -401,22 +414,30 @@ ReleaseOutcome InstallRelease(const Release& release, const fs::path& dataFolder
                               ReplacedRelease replaced, const std::function<void()>& swapped) {
   const ReleaseFolders folders(dataFolder);
   std::unique_ptr<FileLock> lock;
-  if (auto error = Prepare(folders, fs, lock)) return {error, {}};
+  if (auto error = Prepare(folders, fs, lock)) {
+    LeaveNoLockFile(lock);
+    return {error, {}};
+  }
   const bool replacing = SomethingAt(folders.current);
   if (replacing && HoldsSameRelease(folders.current, release)) {
+    LeaveNoLockFile(lock);
     ReleaseOutcome unchanged;
     unchanged.unchanged = true;
     return unchanged;
   }
   const bool keep = replaced == ReplacedRelease::KeptAsPrevious;
   if (replacing) {
-    if (auto problem = Droppable(keep ? folders.previous : folders.current)) return {problem, {}};
+    if (auto problem = Droppable(keep ? folders.previous : folders.current)) {
+      LeaveNoLockFile(lock);
+      return {problem, {}};
+    }
   }
   const std::string token = NewSwapToken();
   if (auto error = RecordToken(folders, *lock, token)) return {error, {}};
   Renames renames(fs);
-  if (auto error = WriteStaging(release, folders.staging, token, fs)) {
-    return Failed(*error, renames, folders, token, fs);
+  bool madeStaging = false;
+  if (auto error = WriteStaging(release, folders.staging, token, fs, *lock, madeStaging)) {
+    return Failed(*error, renames, folders, madeStaging ? folders.staging : fs::path(), fs, *lock);
   }
   std::optional<std::string> error =
       WriteJournal(folders, keep ? SwapOperation::Install : SwapOperation::Replace, token, fs);
@@ -431,7 +452,7 @@ ReleaseOutcome InstallRelease(const Release& release, const fs::path& dataFolder
   if (!error && replacing && unsupported) error = renames.Rename(folders.current, aside);
   if (!error && unsupported) error = renames.Rename(folders.staging, folders.current);
   if (!error) error = SyncParent(folders, fs);
-  if (error) return Failed(*error, renames, folders, token, fs);
+  if (error) return Failed(*error, renames, folders, folders.staging, fs, *lock);
   if (swapped) swapped();
   ReleaseOutcome outcome;
   std::vector<fs::path> dropped{folders.dropped};
@@ -447,12 +468,19 @@ ReleaseOutcome RollBackRelease(const fs::path& dataFolder, FileSystem& fs) {
   };
   if (!SomethingAt(folders.current.parent_path())) return nothing();  // never installed: create nothing
   std::unique_ptr<FileLock> lock;
-  if (auto error = Prepare(folders, fs, lock)) return {error, {}};
+  if (auto error = Prepare(folders, fs, lock)) {
+    LeaveNoLockFile(lock);
+    return {error, {}};
+  }
   const bool current = SomethingAt(folders.current);
   const bool previous = HasPreviousRelease(folders.current);
-  if (!previous && (!current || SomethingAt(folders.previous))) return nothing();
+  if (!previous && (!current || SomethingAt(folders.previous))) {
+    LeaveNoLockFile(lock);
+    return nothing();
+  }
   Renames renames(fs);
   std::string token;
+  fs::path madeStamp;  // the stamp written into the release parked, which goes on a failure
   std::optional<std::string> error;
   if (current && previous) {
     bool unsupported = false;
@@ -463,9 +491,9 @@ ReleaseOutcome RollBackRelease(const fs::path& dataFolder, FileSystem& fs) {
       error = RecordToken(folders, *lock, token);
       const fs::path stamp = folders.current / kStagingStampName;
       if (!error) {
-        if (auto failure = fs.WriteNewFile(stamp, StampText("rollback-db", token))) {
-          error = "cannot write " + PathText(stamp) + ": " + failure.message();
-        }
+        const std::error_code failure = fs.WriteNewFile(stamp, StampText("rollback-db", token));
+        if (failure != std::errc::file_exists) madeStamp = stamp;
+        if (failure) error = "cannot write " + PathText(stamp) + ": " + failure.message();
       }
       if (!error) error = WriteJournal(folders, SwapOperation::Rollback, token, fs);
       if (!error) error = renames.Rename(folders.current, folders.swapping);
@@ -478,7 +506,7 @@ ReleaseOutcome RollBackRelease(const fs::path& dataFolder, FileSystem& fs) {
     error = renames.Rename(folders.current, folders.previous);  // set aside: the release read before comes back
   }
   if (!error) error = SyncParent(folders, fs);
-  if (error) return Failed(*error, renames, folders, token, fs);
+  if (error) return Failed(*error, renames, folders, madeStamp, fs, *lock);
   ReleaseOutcome outcome;
   Finish(folders, {}, token, fs, *lock, outcome);
   return outcome;
@@ -499,7 +527,7 @@ Mending MendInterruptedRelease(const fs::path& dataFolder, FileSystem& fs) {
     if (!held) mending.notes.push_back(problem);
     return mending;
   }
-  if (auto error = PutRight(folders, ReadLockRecord(lock->Recorded()).token, fs, mending.finishedInstall)) {
+  if (auto error = PutRight(folders, ReadLockRecord(lock->Recorded()), fs, mending.finishedInstall)) {
     mending.notes.push_back(*error);
     return mending;
   }

@@ -158,8 +158,9 @@ bool IsCutShortJournal(const fs::path& path, const std::string& token) {
   return false;
 }
 
-std::string LockText(const std::string& token) {
-  return std::string(kLockHeader) + "process " + std::to_string(CurrentProcessId()) + "\ntoken " + token + "\n";
+std::string LockText(const std::string& token, bool staged) {
+  return std::string(kLockHeader) + "process " + std::to_string(CurrentProcessId()) + "\ntoken " + token + "\n" +
+         (staged ? "staged\n" : "");
 }
 
 LockRecord ReadLockRecord(std::string_view text) {
@@ -170,16 +171,17 @@ LockRecord ReadLockRecord(std::string_view text) {
   }
   std::string_view header, process, token;
   if (!text.starts_with(kLockHeader) || !NextLine(text, header) || !NextLine(text, process) ||
-      !NextLine(text, token) || !text.empty()) {
+      !NextLine(text, token) || (!text.empty() && text != "staged\n")) {
     return record;
   }
+  const bool staged = !text.empty();
   const auto pid = Value(process, "process ");
   const auto value = Value(token, "token ");
   if (!pid || !value || pid->empty() || pid->size() > 10 || !IsToken(*value)) return record;
   for (const char c : *pid) {
     if (c < '0' || c > '9') return record;
   }
-  record = {true, std::string(*pid), std::string(*value)};
+  record = {true, std::string(*pid), std::string(*value), staged};
   return record;
 }
 

@@ -43,12 +43,15 @@ std::optional<SwapJournal> ReadSwapJournal(const std::filesystem::path& path, st
 // is the start of that operation's journal, never the whole of it.
 bool IsCutShortJournal(const std::filesystem::path& path, const std::string& token);
 
-// The lock file's text, naming the process that holds it and its token.
-std::string LockText(const std::string& token);
+// The lock file's text, naming the process that holds it and its token, and
+// whether it has made <F>.new (so that a kill while it copies leaves a
+// folder provably its own, whatever state its stamp is in).
+std::string LockText(const std::string& token, bool staged = false);
 struct LockRecord {
   bool ours = false;    // empty, or in this program's form
   std::string process;  // empty: not said
   std::string token;    // empty: none
+  bool staged = false;
 };
 LockRecord ReadLockRecord(std::string_view text);
 
