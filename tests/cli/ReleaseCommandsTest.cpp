@@ -147,8 +147,9 @@ TEST_F(ReleaseCommandsTest, AKilledInstallIsFinishedAndRecordedByTheNextCommand)
   fs::copy(SampleDataFolder(), bundled);
   const fs::path second = SecondRelease(work_ / "second");
   // Its data date, which the release is recorded with.
-  const auto june = std::chrono::file_clock::from_sys(std::chrono::sys_days{std::chrono::year{2020} / 6 / 1} +
-                                                       std::chrono::hours(12));
+  const std::chrono::sys_seconds noon =
+      std::chrono::sys_seconds{std::chrono::sys_days{std::chrono::year{2020} / 6 / 1}} + std::chrono::hours(12);
+  const auto june = std::chrono::file_clock::from_sys(noon);
   for (const char* name : {kDrugFileName, kClassFileName}) fs::last_write_time(second / name, june);
   Release sample, release;
   ASSERT_FALSE(ReadRelease(SampleDataFolder(), sample));
