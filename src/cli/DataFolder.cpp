@@ -102,8 +102,8 @@ void MendPerUserDataFolder() {
   // The install was killed before it could record what it installed.
   Release release;
   if (auto error = ReadRelease(folder, release)) {
-    WriteError("An interrupted install into " + FromPath(folder) + " was finished, but it cannot be recorded: " +
-               error->Message());
+    WriteError("An interrupted install into " + FromPath(folder) +
+               " was finished, but it cannot be recorded: " + error->Message());
     return;
   }
   WriteError("An interrupted install into " + FromPath(folder) + " was finished.");

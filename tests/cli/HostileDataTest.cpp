@@ -202,8 +202,8 @@ TEST(HostileCliData, AnImportKilledAtAnyStepIsNeverReadMixed) {
   const DrugTable newDrugs = MakeTable({{.slot = 1, .trade = "New", .price = 10}});
   for (const bool canExchange : {true, false}) {
     for (int killAt = 1;; ++killAt) {
-      const std::string what = (canExchange ? "exchange, killed at step " : "renames, killed at step ") +
-                               std::to_string(killAt);
+      const std::string what =
+          (canExchange ? "exchange, killed at step " : "renames, killed at step ") + std::to_string(killAt);
       TempDir work;
       const std::filesystem::path db = work / "db";
       SaveDataFolder(db, oldDrugs, oldClasses);

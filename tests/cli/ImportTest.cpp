@@ -280,8 +280,9 @@ TEST_F(ImportTest, AFolderHoldingOtherFilesIsRefusedAndLeftAsItIs) {
   const auto before = TreeOf(dir_.Path());
   const CliResult result = Import("TradeName\r\nNew\r\n");
   EXPECT_EQ(result.exitCode, 2);
-  EXPECT_NE(result.err.find((Out() / "notes.txt").filename().string() + ", which is not a data file; move it away first"),
-            std::string::npos)
+  EXPECT_NE(
+      result.err.find((Out() / "notes.txt").filename().string() + ", which is not a data file; move it away first"),
+      std::string::npos)
       << result.err;
   auto after = TreeOf(dir_.Path());
   after.erase((dir_ / "drugs.csv").string());  // the input each import writes

@@ -11,8 +11,8 @@
 #include "core/data/DataFiles.h"
 #include "core/data/DrugDatabase.h"
 #include "core/data/SampleData.h"
-#include "core/release/Release.h"
 #include "core/os/OperationStamp.h"
+#include "core/release/Release.h"
 #include "core/release/ReleaseInstall.h"
 #include "support/Fixture.h"
 #include "support/ReleaseFixtures.h"
@@ -157,8 +157,8 @@ TEST_F(ReleaseCommandsTest, AKilledInstallIsFinishedAndRecordedByTheNextCommand)
   int finished = 0;
   for (const bool canExchange : {true, false}) {
     for (int killAt = 1;; ++killAt) {
-      const std::string what = (canExchange ? "exchange, killed at step " : "renames, killed at step ") +
-                               std::to_string(killAt);
+      const std::string what =
+          (canExchange ? "exchange, killed at step " : "renames, killed at step ") + std::to_string(killAt);
       fs::remove_all(work_ / "xdg");
       ASSERT_FALSE(InstallRelease(sample, dbi_).error);
       FailingFileSystem fs;

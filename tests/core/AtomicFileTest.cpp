@@ -211,7 +211,8 @@ TEST(WriteFilesAtomically, AKillAtAnyStepLeavesEachFileWholeAndReadingChangesNot
       for (const char* name : {"a", "b"}) {
         const auto old = start.files.find(name);
         const auto now = after.find(name);
-        const bool asBefore = old == start.files.end() ? now == after.end() : now != after.end() && now->second == old->second;
+        const bool asBefore =
+            old == start.files.end() ? now == after.end() : now != after.end() && now->second == old->second;
         EXPECT_TRUE(asBefore || (now != after.end() && now->second == written.at(name))) << name;
         if (now == after.end()) continue;
         std::string bytes(64, '\0');

@@ -156,8 +156,8 @@ const Case kCases[] = {
      "DBI.journal"},
     {"a journal that is a link to a user's file",
      [](const Scene& s) { fs::create_symlink(s.outside / "notes.txt", s.folders.journal); }, "DBI.journal"},
-    {"a file of the user's named like the lock",
-     [](const Scene& s) { WriteBytes(s.folders.lock, "my lock notes"); }, "DBI.lock"},
+    {"a file of the user's named like the lock", [](const Scene& s) { WriteBytes(s.folders.lock, "my lock notes"); },
+     "DBI.lock"},
 };
 
 std::vector<std::string> Refusals(const ReleaseOutcome& outcome) {

@@ -172,8 +172,7 @@ TEST(HostileSettings, ALinkIsFollowedOnlyToAFileOfThisProgram) {
       const auto error = kind.save(link);
       ASSERT_TRUE(error);
       EXPECT_EQ(error->path, link.string());
-      EXPECT_NE(error->reason.find("is a link to " + (dir / "notes.txt").string()), std::string::npos)
-          << error->reason;
+      EXPECT_NE(error->reason.find("is a link to " + (dir / "notes.txt").string()), std::string::npos) << error->reason;
       EXPECT_EQ(ReadBytes(dir / "notes.txt"), notes);
     }
     std::filesystem::remove(link);

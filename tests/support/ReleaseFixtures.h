@@ -51,8 +51,8 @@ inline bool Exists(const std::filesystem::path& path) {
 // them was made, removed, renamed or written.
 inline std::map<std::string, std::string> TreeOf(const std::filesystem::path& root) {
   std::map<std::string, std::string> tree;
-  for (auto it = std::filesystem::recursive_directory_iterator(root); it != std::filesystem::recursive_directory_iterator();
-       ++it) {
+  for (auto it = std::filesystem::recursive_directory_iterator(root);
+       it != std::filesystem::recursive_directory_iterator(); ++it) {
     const auto& path = it->path();
     if (it->is_symlink()) {
       tree[path.string()] = "-> " + std::filesystem::read_symlink(path).string();

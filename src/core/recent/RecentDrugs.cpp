@@ -173,8 +173,7 @@ RecentLoad OpenRecentDrugs(const std::filesystem::path& path) {
   }
   std::filesystem::path aside;
   const std::error_code failed = SetAside(path, aside);
-  *loaded.problem +=
-      failed ? "; it could not be set aside: " + failed.message() : "; set aside as " + PathText(aside);
+  *loaded.problem += failed ? "; it could not be set aside: " + failed.message() : "; set aside as " + PathText(aside);
   return loaded;
 }
 

@@ -280,8 +280,8 @@ std::unique_ptr<FileLock> TakeLock(const ReleaseFolders& f, FileSystem& fs, std:
   if (const auto record = ReadLockRecord(text.substr(0, 4096)); !record.process.empty()) {
     holder = "process " + record.process;
   }
-  problem = PathText(f.lock) + ": another install, rollback or import of " + PathText(f.current) +
-            " is running (" + holder + " holds this lock)";
+  problem = PathText(f.lock) + ": another install, rollback or import of " + PathText(f.current) + " is running (" +
+            holder + " holds this lock)";
   if (wait.count() > 0) {
     problem += "; waited " + std::to_string(std::chrono::duration_cast<std::chrono::seconds>(wait).count()) +
                " s, nothing changed: try again when it has finished";
@@ -335,7 +335,8 @@ std::optional<std::string> WriteStaging(const Release& release, const fs::path& 
     if (auto error = fs.WriteNewFile(path, bytes)) return "cannot write " + PathText(path) + ": " + error.message();
     // The data files keep the release's date; failing that they are only newer.
     std::error_code ignored;
-    if (release.dataTime && std::string_view(name) != kStagingStampName) fs::last_write_time(path, *release.dataTime, ignored);
+    if (release.dataTime && std::string_view(name) != kStagingStampName)
+      fs::last_write_time(path, *release.dataTime, ignored);
   }
   if (auto error = fs.SyncFolder(staging)) return "cannot flush " + PathText(staging) + ": " + error.message();
   return std::nullopt;

@@ -103,8 +103,8 @@ std::optional<std::string> StampToken(const fs::path& folder) {
 }
 
 std::string JournalText(SwapOperation operation, const std::string& token) {
-  return std::string(kJournalHeader) + OperationStamp(NameOf(operation)) + "operation: " +
-         std::string(NameOf(operation)) + "\ntoken: " + token + "\nend\n";
+  return std::string(kJournalHeader) + OperationStamp(NameOf(operation)) +
+         "operation: " + std::string(NameOf(operation)) + "\ntoken: " + token + "\nend\n";
 }
 
 std::optional<SwapJournal> ReadSwapJournal(const fs::path& path, std::string& why) {
@@ -170,8 +170,8 @@ LockRecord ReadLockRecord(std::string_view text) {
     return record;
   }
   std::string_view header, process, token;
-  if (!text.starts_with(kLockHeader) || !NextLine(text, header) || !NextLine(text, process) ||
-      !NextLine(text, token) || (!text.empty() && text != "staged\n")) {
+  if (!text.starts_with(kLockHeader) || !NextLine(text, header) || !NextLine(text, process) || !NextLine(text, token) ||
+      (!text.empty() && text != "staged\n")) {
     return record;
   }
   const bool staged = !text.empty();
