@@ -8,11 +8,13 @@
 #include "CliError.h"
 #include "CommonOptions.h"
 #include "Console.h"
+#include "HistoryAccess.h"
 #include "ProgramFolder.h"
 #include "core/data/DataFiles.h"
 #include "core/data/SampleData.h"
 #include "core/os/NativeFile.h"
 #include "core/os/PathText.h"
+#include "core/release/ReleaseInstall.h"
 #include "core/text/Text.h"
 
 namespace qv::cli {
@@ -67,6 +69,7 @@ struct RunMemory {
   LoadedFile<DrugTable> drugs;
   LoadedFile<ClassTable> classes;
   bool toldSample = false;
+  bool mended = false;  // the per-user folder was put right in this run
 };
 
 RunMemory& Memory() {
@@ -84,7 +87,28 @@ std::optional<std::filesystem::path> GivenDbDir(const Invocation& call) {
 
 }  // namespace
 
-void StartRun() { Memory().toldSample = false; }
+void StartRun() {
+  Memory().toldSample = false;
+  Memory().mended = false;
+}
+
+void MendPerUserDataFolder() {
+  if (std::exchange(Memory().mended, true)) return;
+  const std::filesystem::path folder = PerUserDataFolder();
+  if (folder.empty()) return;
+  const Mending mending = MendInterruptedRelease(folder);
+  for (const auto& note : mending.notes) WriteError(note);
+  if (!mending.finishedInstall) return;
+  // The install was killed before it could record what it installed.
+  Release release;
+  if (auto error = ReadRelease(folder, release)) {
+    WriteError("An interrupted install into " + FromPath(folder) +
+               " was finished, but it cannot be recorded: " + error->Message());
+    return;
+  }
+  WriteError("An interrupted install into " + FromPath(folder) + " was finished.");
+  RecordInstall(release, folder, {folder, DataFolderSource::PerUser, {}}, folder);
+}
 
 std::filesystem::path ToPath(const std::string& utf8) {
   return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
@@ -102,8 +126,10 @@ std::filesystem::path DataFolder(const Invocation& call) {
 
 DataFolderChoice ChosenDataFolder(const Invocation& call, DataFolderPlaces& places) {
   places = StandardDataFolderPlaces(ProgramFolder());
-  if (const auto given = GivenDbDir(call)) return ChooseDataFolder(places, given);
-  DataFolderChoice choice = ChooseDataFolder(places);
+  const auto given = GivenDbDir(call);
+  // Only the per-user folder is ever put right, never a folder given.
+  if (!given) MendPerUserDataFolder();
+  DataFolderChoice choice = ChooseDataFolder(places, given);
   if (!choice.note.empty()) WriteError(choice.note);
   return choice;
 }

@@ -23,6 +23,11 @@ std::string FromPath(const std::filesystem::path& path);
 std::filesystem::path DataFolder(const Invocation& call);
 // The data folder and why it was chosen, with the places looked in.
 DataFolderChoice ChosenDataFolder(const Invocation& call, DataFolderPlaces& places);
+// At the start of a command for the per-user data folder (once a run): what a
+// killed install, rollback or import left there is put right
+// (MendInterruptedRelease), and an install finished so is recorded in the
+// release history as install-db records it. Never for a folder given.
+void MendPerUserDataFolder();
 // For commands that work on folders of their own: throws CliError when --db-dir is given.
 void RefuseDbDir(const Invocation& call, const std::string& why);
 

@@ -15,6 +15,7 @@
 #include "DrugCsv.h"
 #include "core/data/DataFiles.h"
 #include "core/data/SampleData.h"
+#include "core/release/SaveDataFiles.h"
 #include "core/text/Text.h"
 
 namespace qv::cli {

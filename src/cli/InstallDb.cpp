@@ -21,6 +21,7 @@ namespace {
 
 std::filesystem::path PerUserFolder(const Invocation& call, const std::string& command) {
   RefuseDbDir(call, command + " always works on the per-user data folder");
+  MendPerUserDataFolder();
   std::filesystem::path folder = PerUserDataFolder();
 #ifdef _WIN32
   if (folder.empty()) throw CliError{"there is no per-user data folder: LOCALAPPDATA is not set"};
@@ -53,8 +54,10 @@ class InstallDbCommand : public Command {
                     "there before is kept as DBI.previous, which 'qorvanta-cli rollback-db' puts back. One\n"
                     "install or rollback runs at a time (DBI.lock). Prints what was installed and how it\n"
                     "differs from the release in use before. The release in use already is not installed\n"
-                    "again (exit 0). A refused or failed install exits with 2 and changes nothing; what a\n"
-                    "killed install left is finished or undone by the next command that reads the folder.\n"
+                    "again (exit 0). A refused or failed install exits with 2 and changes nothing. Another\n"
+                    "install, rollback or import holding the lock is waited for a few seconds, then named\n"
+                    "(exit 2). What a killed install left is finished or undone, and a finished install\n"
+                    "recorded, at the start of the next command or window that uses the per-user folder.\n"
                     "Administrator rights are not needed; the program reads the per-user data folder first.\n"
                     "--db-dir does not apply.") {}
 
@@ -77,14 +80,17 @@ class InstallDbCommand : public Command {
     std::error_code ec;
     const bool replacing = std::filesystem::symlink_status(target, ec).type() != std::filesystem::file_type::not_found;
 
-    const ReleaseOutcome outcome = InstallRelease(release, target);
+    // Recorded before the install's journal goes: a kill while recording
+    // leaves it for the next start to finish and record.
+    const ReleaseOutcome outcome =
+        InstallRelease(release, target, RealFileSystem(), ReplacedRelease::KeptAsPrevious,
+                       [&] { RecordInstall(release, ToPath(call.Arguments().at(0)), before, target); });
     if (outcome.error) throw CliError{"nothing installed: " + *outcome.error};
     PrintNotes(outcome);
     if (outcome.unchanged) {
       WriteOut(FromPath(target) + " holds this release already: nothing changed.\n");
       return kExitOk;
     }
-    RecordInstall(release, ToPath(call.Arguments().at(0)), before, target);
     std::string text = "Installed into " + FromPath(target) + ": " + Contents(release.drugs) + ".\n" + change + "\n";
     if (replacing) {
       text += "The release it replaced is kept as " + FromPath(ReleaseFolders(target).previous) +

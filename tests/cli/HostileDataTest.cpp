@@ -23,7 +23,9 @@
 #include "core/data/DataFiles.h"
 #include "core/data/DrugDatabase.h"
 #include "core/os/AtomicFile.h"
+#include "core/release/SaveDataFiles.h"
 #include "support/Fixture.h"
+#include "support/ReleaseFixtures.h"
 #include "support/TempDir.h"
 #include "support/cli/CliRunner.h"
 
@@ -189,38 +191,53 @@ TEST(HostileCliData, ExportRefusesTargetsThatAreNotItsToReplace) {
 }
 #endif
 
-// An import killed between its two renames leaves the new QVB.Dll beside
-// the old class list; the next command that reads the folder finishes it
-// first, so the mixed pair is never read and no temporary file is left.
-TEST(HostileCliData, AnImportKilledBetweenItsRenamesIsFinishedByTheNextReader) {
-  struct Killed {};
-  struct KillAtSecondRename : FileSystem {
-    int renames = 0;
-    std::error_code Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
-      if (++renames == 2) throw Killed{};
-      return FileSystem::Rename(from, to);
-    }
-  };
-  TempDir work;
-  const std::filesystem::path db = work / "db";
+// An import killed at any step, with and without a system that exchanges
+// two names in one step: a command reading the folder with --db-dir reads
+// the old pair or the new one, never a mix, and changes nothing; the next
+// import into it finishes or undoes the killed one and leaves nothing beside.
+TEST(HostileCliData, AnImportKilledAtAnyStepIsNeverReadMixed) {
   ClassTable oldClasses, newClasses;
   oldClasses.SetListText(1, kClassListText, "Old class");
   newClasses.SetListText(1, kClassListText, "New class");
-  SaveDataFolder(db, MakeTable({{.slot = 1, .trade = "Old", .price = 10}}), oldClasses);
+  const DrugTable oldDrugs = MakeTable({{.slot = 1, .trade = "Old", .price = 10}});
   const DrugTable newDrugs = MakeTable({{.slot = 1, .trade = "New", .price = 10}});
-  KillAtSecondRename killing;
-  try {
-    (void)SaveDataFiles(db, newDrugs, newClasses, killing);
-  } catch (const Killed&) {
+  for (const bool canExchange : {true, false}) {
+    for (int killAt = 1;; ++killAt) {
+      const std::string what =
+          (canExchange ? "exchange, killed at step " : "renames, killed at step ") + std::to_string(killAt);
+      TempDir work;
+      const std::filesystem::path db = work / "db";
+      SaveDataFolder(db, oldDrugs, oldClasses);
+      FailingFileSystem killing;
+      killing.failAt = killAt;
+      killing.killInstead = true;
+      killing.canExchange = canExchange;
+      try {
+        (void)SaveDataFiles(db, newDrugs, newClasses, killing);
+      } catch (const Killed&) {
+      }
+      if (!killing.failed) break;
+      const auto killed = TreeOf(work.Path());
+      const CliResult result = RunCliInProcess({"classes", "--db-dir", db.string()});
+      EXPECT_EQ(result.exitCode, 0) << what << ": " << result.err;
+      const bool oldRead = result.out.find("Old class") != std::string::npos;
+      const bool newRead = result.out.find("New class") != std::string::npos;
+      EXPECT_TRUE(oldRead != newRead) << what << ": " << result.out;
+      const CliResult card = RunCliInProcess({"card", "1", "--db-dir", db.string()});
+      EXPECT_NE(card.out.find(oldRead ? "Old" : "New"), std::string::npos) << what << ": " << card.out;
+      EXPECT_EQ(TreeOf(work.Path()), killed) << what << ": reading changed something";
+
+      ASSERT_FALSE(SaveDataFiles(db, newDrugs, oldClasses)) << what;
+      EXPECT_EQ(ReadBytes(db / kDrugFileName), DrugDatabaseBytes(newDrugs)) << what;
+      std::vector<std::string> names;
+      for (const auto& entry : std::filesystem::directory_iterator(work.Path()))
+        names.push_back(entry.path().filename().string());
+      EXPECT_EQ(names, std::vector<std::string>{"db"}) << what;
+      std::size_t files = 0;
+      for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(db)) ++files;
+      EXPECT_EQ(files, 2u) << what;
+    }
   }
-  ASSERT_EQ(killing.renames, 2);
-  const CliResult result = RunCliInProcess({"classes", "--db-dir", db.string()});
-  EXPECT_EQ(result.exitCode, 0) << result.err;
-  EXPECT_NE(result.out.find("New class"), std::string::npos) << result.out;
-  EXPECT_EQ(ReadBytes(db / kDrugFileName), DrugDatabaseBytes(newDrugs));
-  std::size_t files = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(db)) ++files;
-  EXPECT_EQ(files, 2u) << "temporary files left";
 }
 
 // Where a folder is wanted and a file given, or the folder holds no

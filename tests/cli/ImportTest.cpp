@@ -8,6 +8,7 @@
 
 #include "core/data/DataFiles.h"
 #include "core/data/DrugRecord.h"
+#include "support/ReleaseFixtures.h"
 #include "support/TempDir.h"
 #include "support/cli/CliRunner.h"
 
@@ -269,6 +270,25 @@ TEST_F(ImportTest, FailedSecondFileLeavesTheFirstAsItWas) {
   for (const auto& entry : std::filesystem::directory_iterator(Out())) left.push_back(entry.path().filename().string());
   std::sort(left.begin(), left.end());
   EXPECT_EQ(left, (std::vector<std::string>{kDrugFileName, kClassFileName})) << "nothing of ours left behind";
+}
+
+// The folder is replaced as a whole, so a folder holding anything but the
+// two data files is refused, named, and left exactly as it is.
+TEST_F(ImportTest, AFolderHoldingOtherFilesIsRefusedAndLeftAsItIs) {
+  ASSERT_EQ(Import("TradeName\r\nOld\r\n").exitCode, 0);
+  WriteBytes(Out() / "notes.txt", "mine");
+  const auto before = TreeOf(dir_.Path());
+  const CliResult result = Import("TradeName\r\nNew\r\n");
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_NE(
+      result.err.find((Out() / "notes.txt").filename().string() + ", which is not a data file; move it away first"),
+      std::string::npos)
+      << result.err;
+  auto after = TreeOf(dir_.Path());
+  after.erase((dir_ / "drugs.csv").string());  // the input each import writes
+  auto expected = before;
+  expected.erase((dir_ / "drugs.csv").string());
+  EXPECT_EQ(after, expected);
 }
 
 TEST_F(ImportTest, WritesTheVersionGiven) {

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "core/data/DataFiles.h"
 #include "core/data/DrugDatabase.h"
 #include "core/data/SampleData.h"
+#include "core/os/OperationStamp.h"
 #include "core/release/Release.h"
 #include "core/release/ReleaseInstall.h"
 #include "support/Fixture.h"
@@ -134,42 +136,84 @@ TEST_F(ReleaseCommandsTest, ReleasesAreNeverLost) {
   EXPECT_EQ(ReadBytes(dbi_ / kDrugFileName), ReadBytes(second / kDrugFileName));
 }
 
-// An install killed between its renames where names cannot be exchanged in
-// one step (the window "strace -e inject=rename:signal=KILL:when=3" showed):
-// the next command finishes it and reads the new release, never the bundled one.
-TEST_F(ReleaseCommandsTest, AKilledInstallIsFinishedByTheNextCommand) {
+// An install killed at every step after its swap, with and without a system
+// that exchanges two names in one step (the window "strace -e
+// inject=rename:signal=KILL:when=3" showed): the next command finishes it,
+// reads the new release, never the bundled one, and records the release in
+// the history as install-db would have.
+TEST_F(ReleaseCommandsTest, AKilledInstallIsFinishedAndRecordedByTheNextCommand) {
   const fs::path bundled = work_ / "bin" / "Files" / "DBI";
   fs::create_directories(bundled);
   fs::copy(SampleDataFolder(), bundled);
   const fs::path second = SecondRelease(work_ / "second");
+  // Its data date, which the release is recorded with.
+  const std::chrono::sys_seconds noon =
+      std::chrono::sys_seconds{std::chrono::sys_days{std::chrono::year{2020} / 6 / 1}} + std::chrono::hours(12);
+  const auto june = std::chrono::file_clock::from_sys(noon);
+  for (const char* name : {kDrugFileName, kClassFileName}) fs::last_write_time(second / name, june);
   Release sample, release;
   ASSERT_FALSE(ReadRelease(SampleDataFolder(), sample));
   ASSERT_FALSE(ReadRelease(second, release));
-  for (int killAt = 1;; ++killAt) {  // the step that leaves no DBI
-    fs::remove_all(dbi_.parent_path());
-    ASSERT_FALSE(InstallRelease(sample, dbi_).error);
-    FailingFileSystem fs;
-    fs.failAt = killAt;
-    fs.killInstead = true;
-    fs.canExchange = false;
-    try {
-      InstallRelease(release, dbi_, fs);
-    } catch (const Killed&) {
+  int finished = 0;
+  for (const bool canExchange : {true, false}) {
+    for (int killAt = 1;; ++killAt) {
+      const std::string what =
+          (canExchange ? "exchange, killed at step " : "renames, killed at step ") + std::to_string(killAt);
+      fs::remove_all(work_ / "xdg");
+      ASSERT_FALSE(InstallRelease(sample, dbi_).error);
+      FailingFileSystem fs;
+      fs.failAt = killAt;
+      fs.killInstead = true;
+      fs.canExchange = canExchange;
+      try {
+        InstallRelease(release, dbi_, fs);
+      } catch (const Killed&) {
+      }
+      if (!fs.failed) break;
+      // Swapped, and the journal still there: the install did not get to record it.
+      const bool swapped =
+          fs::exists(ReleaseFolders(dbi_).journal) && (fs::exists(dbi_ / kStagingStampName) || !fs::exists(dbi_));
+      const CliResult where = Cli({"where"});
+      EXPECT_EQ(where.exitCode, 0) << what << ": " << where.err;
+      EXPECT_EQ(Lines(where.out).at(0), dbi_.string()) << what;
+      std::vector<std::string> names;
+      for (const auto& entry : fs::directory_iterator(dbi_.parent_path()))
+        names.push_back(entry.path().filename().string());
+      std::sort(names.begin(), names.end());
+      if (!swapped) continue;
+      ++finished;
+      EXPECT_EQ(ReadBytes(dbi_ / kDrugFileName), ReadBytes(second / kDrugFileName)) << what;
+      EXPECT_EQ(ReadBytes(previous_ / kDrugFileName), ReadBytes(SampleDataFolder() / kDrugFileName)) << what;
+      EXPECT_EQ(names, (std::vector<std::string>{"DBI", "DBI.previous"})) << what;
+      EXPECT_NE(where.err.find("An interrupted install into " + dbi_.string() + " was finished."), std::string::npos)
+          << what << ": " << where.err;
+#ifdef QORVANTA_WITH_HISTORY
+      EXPECT_NE(where.out.find("release in use: release "), std::string::npos) << what << ": " << where.out;
+      EXPECT_NE(Cli({"releases", "--csv"}).out.find("2020-06-01"), std::string::npos) << what;
+#endif
     }
-    ASSERT_TRUE(fs.failed);
-    if (!fs::exists(dbi_)) break;
   }
-  const CliResult where = Cli({"where"});
+  EXPECT_GT(finished, 2);
+}
+
+// Another install holding the lock (an install stopped with Ctrl+Z): the
+// next one waits a few seconds, never for ever, then names the process and
+// changes nothing.
+TEST_F(ReleaseCommandsTest, AHeldLockIsWaitedForBrieflyAndNamed) {
+  ASSERT_EQ(Cli({"install-db", SampleDataFolder().string()}).exitCode, 0);
+  const fs::path second = SecondRelease(work_ / "second");
+  std::error_code reason;
+  auto held = RealFileSystem().Lock(ReleaseFolders(dbi_).lock, reason);
+  ASSERT_TRUE(held) << reason.message();
+  ASSERT_TRUE(held->Record(LockText(NewSwapToken())));
+  const CliResult result = Cli({"install-db", second.string()});
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_NE(result.err.find("(process " + std::to_string(CurrentProcessId()) + " holds this lock); waited 3 s"),
+            std::string::npos)
+      << result.err;
+  EXPECT_EQ(ReadBytes(dbi_ / kDrugFileName), ReadBytes(SampleDataFolder() / kDrugFileName));
+  const CliResult where = Cli({"where"});  // a reader never waits
   EXPECT_EQ(where.exitCode, 0) << where.err;
-  EXPECT_EQ(Lines(where.out).at(0), dbi_.string());
-  EXPECT_EQ(where.err, "");
-  EXPECT_EQ(ReadBytes(dbi_ / kDrugFileName), ReadBytes(second / kDrugFileName));
-  EXPECT_EQ(ReadBytes(previous_ / kDrugFileName), ReadBytes(SampleDataFolder() / kDrugFileName));
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(dbi_.parent_path()))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"DBI", "DBI.lock", "DBI.previous"}));
 }
 
 // Export writes the version record too, so importing what it wrote gives
@@ -217,7 +261,7 @@ TEST_F(ReleaseCommandsTest, ABrokenReleaseIsRefusedAndNothingChanges) {
   for (const auto& entry : fs::directory_iterator(dbi_.parent_path()))
     names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"DBI", "DBI.lock"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"DBI"})) << "not even the lock file is left";
 }
 
 TEST_F(ReleaseCommandsTest, CommandsOnFoldersOfTheirOwnRefuseDbDir) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Writing several files as one: a failure at any step of the commit leaves
 // every old file whole (or absent, when there was none) and nothing of ours
-// beside them.
+// beside them; a link is replaced only when it leads to a file of ours.
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 #endif
 
 #include "core/os/AtomicFile.h"
-#include "core/os/WriteJournal.h"
+#include "core/os/ReadFilePrefix.h"
 #include "support/TempDir.h"
 
 using namespace qv;
@@ -190,10 +190,11 @@ class KillingStep : public FileSystem {
 
 }  // namespace
 
-// Killed between any two steps: the next reader of the folder finds the old
-// files or the new ones, never a mix, and nothing of ours beside them; the
-// next write works.
-TEST(WriteFilesAtomically, AKillAtAnyStepIsFinishedOrUndoneByTheNextReader) {
+// Killed between any two steps: there is no journal, so each file is left
+// whole, old or new (a pair may be mixed: a data folder, whose pair must
+// match, is replaced as a whole folder instead); reading the folder changes
+// nothing in it; the next write works.
+TEST(WriteFilesAtomically, AKillAtAnyStepLeavesEachFileWholeAndReadingChangesNothing) {
   const Folder written{{"a", "new a, longer than before"}, {"b", "new b"}};
   for (const auto& start : kStarts) {
     for (int step = 0;; ++step) {
@@ -206,12 +207,24 @@ TEST(WriteFilesAtomically, AKillAtAnyStepIsFinishedOrUndoneByTheNextReader) {
       } catch (const Killed&) {
       }
       if (!fs.killed) break;
-      ASSERT_FALSE(FinishInterruptedWrite(dir.Path()));
       const Folder after = Contents(dir.Path());
-      EXPECT_TRUE(after == start.files || after == written);
+      for (const char* name : {"a", "b"}) {
+        const auto old = start.files.find(name);
+        const auto now = after.find(name);
+        const bool asBefore =
+            old == start.files.end() ? now == after.end() : now != after.end() && now->second == old->second;
+        EXPECT_TRUE(asBefore || (now != after.end() && now->second == written.at(name))) << name;
+        if (now == after.end()) continue;
+        std::string bytes(64, '\0');
+        std::size_t read = 0;
+        EXPECT_FALSE(ReadFilePrefix(dir / name, bytes.data(), bytes.size(), read));
+      }
+      EXPECT_EQ(Contents(dir.Path()), after) << "reading changed the folder";
       FileSystem real;
       ASSERT_FALSE(WriteBoth(dir.Path(), real));
-      EXPECT_EQ(Contents(dir.Path()), written);
+      const Folder next = Contents(dir.Path());
+      EXPECT_EQ(next.at("a"), written.at("a"));
+      EXPECT_EQ(next.at("b"), written.at("b"));
     }
   }
 }

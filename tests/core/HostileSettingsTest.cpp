@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
-// The settings file when it cannot be read or written, and saves that stop
-// at any step: the program carries on, and the file on disk is always either
-// the whole previous one or the whole new one.
+// The settings file when it cannot be read or written, or is a link, and
+// saves that stop at any step: the program carries on, and the file on disk
+// is always either the whole previous one or the whole new one.
 
 #include <gtest/gtest.h>
 
 #include "core/data/SettingsStore.h"
+#include "core/recent/RecentDrugs.h"
 #include "support/HostileFiles.h"
 #include "support/TempDir.h"
 
@@ -133,4 +134,50 @@ TEST(HostileSettings, ReadOnlyFolderKeepsThePreviousFile) {
   EXPECT_EQ(error->Message(), path.string() + ": cannot be written: Permission denied");
   EXPECT_EQ(ReadBytes(path), before);
   EXPECT_EQ(LoadSettings(path).Get(kSkinSlot), "Black");
+}
+
+// The settings file or the recent list as a link: the file behind it is
+// replaced only when it is one of this program's; a link to any other file
+// of the user's is refused, named, and that file left byte for byte.
+TEST(HostileSettings, ALinkIsFollowedOnlyToAFileOfThisProgram) {
+#ifdef _WIN32
+  GTEST_SKIP() << "making a symbolic link needs a privilege on Windows";
+#endif
+  struct Kind {
+    const char* what;
+    std::optional<FileError> (*save)(const std::filesystem::path&);
+  };
+  const Kind kinds[] = {
+      {"settings",
+       [](const std::filesystem::path& path) {
+         SettingsStore store;
+         store.Set(kSkinSlot, "Green");
+         return SaveSettings(path, store);
+       }},
+      {"recent drugs", [](const std::filesystem::path& path) { return SaveRecentDrugs(path, RecentDrugs()); }},
+  };
+  for (const Kind& kind : kinds) {
+    SCOPED_TRACE(kind.what);
+    TempDir dir;
+    const auto link = dir / "file";
+    // A file of this program's behind the link: replaced through it.
+    ASSERT_FALSE(kind.save(dir / "ours"));
+    std::filesystem::create_symlink(dir / "ours", link);
+    ASSERT_FALSE(kind.save(link));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    for (const std::string& notes : {std::string("my notes\n"), std::string()}) {
+      WriteBytes(dir / "notes.txt", notes);
+      std::filesystem::remove(link);
+      std::filesystem::create_symlink(dir / "notes.txt", link);
+      const auto error = kind.save(link);
+      ASSERT_TRUE(error);
+      EXPECT_EQ(error->path, link.string());
+      EXPECT_NE(error->reason.find("is a link to " + (dir / "notes.txt").string()), std::string::npos) << error->reason;
+      EXPECT_EQ(ReadBytes(dir / "notes.txt"), notes);
+    }
+    std::filesystem::remove(link);
+    std::filesystem::create_symlink(dir / "missing", link);
+    EXPECT_TRUE(kind.save(link));
+    EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
+  }
 }

@@ -54,10 +54,12 @@ TEST(RecentDrugsTest, FileKeepsBothListsAndAwkwardTexts) {
   EXPECT_NE(ReadBytes(path).find("بنادول"), std::string::npos);  // UTF-8 on disk
 }
 
-TEST(RecentDrugsTest, MissingFileStartsEmptyBrokenFileIsSetAside) {
+// Loading only reads; the window's start sets a broken file aside, never
+// over one set aside before, and names the file that is wrong.
+TEST(RecentDrugsTest, MissingFileStartsEmptyBrokenFileIsSetAsideAtTheStart) {
   TempDir dir;
   const auto path = dir / "recent-drugs.txt";
-  const RecentLoad missing = LoadRecentDrugs(path);
+  const RecentLoad missing = OpenRecentDrugs(path);
   EXPECT_FALSE(missing.problem);
   EXPECT_TRUE(missing.drugs.Recent().empty());
 
@@ -70,16 +72,45 @@ TEST(RecentDrugsTest, MissingFileStartsEmptyBrokenFileIsSetAside) {
       "Qorvanta recent drugs 1\nR\ta\\q\tb\tc\td\te\tf\tg\n",
       "Qorvanta recent drugs 1\nR\t\xff\tb\tc\td\te\tf\tg\n",
   };
-  for (const std::string_view bytes : broken) {
+  for (std::size_t i = 0; i < std::size(broken); ++i) {
+    const std::string_view bytes = broken[i];
     WriteBytes(path, bytes);
-    const RecentLoad loaded = LoadRecentDrugs(path);
-    EXPECT_TRUE(loaded.problem) << bytes;
-    EXPECT_TRUE(loaded.drugs.Recent().empty());
+    const RecentLoad read = LoadRecentDrugs(path);
+    ASSERT_TRUE(read.problem) << bytes;
+    EXPECT_EQ(read.problem->find(path.string() + ": "), 0u) << *read.problem;
+    EXPECT_EQ(ReadBytes(path), bytes) << "loading changed nothing";
+
+    const RecentLoad opened = OpenRecentDrugs(path);
+    EXPECT_TRUE(opened.drugs.Recent().empty());
     EXPECT_FALSE(std::filesystem::exists(path));
-    EXPECT_EQ(ReadBytes(dir / "recent-drugs.txt.broken"), bytes);
+    auto aside = dir / "recent-drugs.txt.broken";
+    if (i > 0) aside += "." + std::to_string(i);
+    EXPECT_EQ(ReadBytes(aside), bytes) << "every earlier one kept";
+    EXPECT_NE(opened.problem->find("set aside as " + aside.string()), std::string::npos) << *opened.problem;
+  }
+  for (std::size_t i = 0; i < std::size(broken); ++i) {
+    auto aside = dir / "recent-drugs.txt.broken";
+    if (i > 0) aside += "." + std::to_string(i);
+    EXPECT_EQ(ReadBytes(aside), broken[i]);
   }
   std::filesystem::create_directory(path);
   EXPECT_TRUE(LoadRecentDrugs(path).problem);
+}
+
+// A stray journal or temporary file beside a good list is nobody's business:
+// the list is read, and nothing is set aside.
+TEST(RecentDrugsTest, StrayFilesBesideAGoodListChangeNothing) {
+  TempDir dir;
+  const auto path = dir / "recent-drugs.txt";
+  RecentDrugs drugs;
+  drugs.ToggleFavourite(Product("Kept"));
+  ASSERT_FALSE(SaveRecentDrugs(path, drugs));
+  WriteBytes(dir / "qorvanta-write.journal", "qorvanta write journal\nnot whole");
+  WriteBytes(dir / "recent-drugs.txt.new-1-0", "half");
+  const RecentLoad opened = OpenRecentDrugs(path);
+  EXPECT_FALSE(opened.problem) << *opened.problem;
+  EXPECT_EQ(opened.drugs.Favourites(), drugs.Favourites());
+  EXPECT_FALSE(std::filesystem::exists(dir / "recent-drugs.txt.broken"));
 }
 
 TEST(RecentDrugsTest, ProductFoundByIdentityInAnotherRelease) {

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
+#include "core/os/OperationStamp.h"
 #include "core/release/DataFolderChoice.h"
 #include "core/release/ReleaseInstall.h"
 #include "support/HostileFiles.h"
@@ -98,10 +101,11 @@ TEST_F(ReleaseInstallTest, AFailureAtAnyStepOfAnInstallChangesNothing) {
         EXPECT_NE(outcome.error->find("No space left on device"), std::string::npos) << *outcome.error;
         EXPECT_TRUE(HoldsRelease(dbi, a_)) << step;
         EXPECT_TRUE(HoldsRelease(folders.previous, c_)) << step;
-      } else {  // only tidying up, after the swap, may fail; the next reader finishes it
+      } else {  // only tidying up, after the swap, may fail; the next start finishes it
         ASSERT_EQ(outcome.notes.size(), 1u) << step;
         EXPECT_NE(outcome.notes[0].find("tries again (if it keeps failing, remove it yourself)"), std::string::npos);
-        EXPECT_EQ(FinishInterruptedRelease(dbi).folder, dbi) << step;
+        EXPECT_TRUE(MendInterruptedRelease(dbi).notes.empty()) << step;
+        EXPECT_EQ(ReleaseToRead(dbi).folder, dbi) << step;
         EXPECT_TRUE(HoldsRelease(dbi, b_)) << step;
         EXPECT_TRUE(HoldsRelease(folders.previous, a_)) << step;
       }
@@ -128,7 +132,7 @@ TEST_F(ReleaseInstallTest, AFailureAtAnyStepOfARollbackChangesNothing) {
       }
       if (!outcome.error) {  // only removing the journal, after the swap, may fail
         ASSERT_EQ(outcome.notes.size(), 1u) << "step " << failAt;
-        FinishInterruptedRelease(dbi);
+        EXPECT_TRUE(MendInterruptedRelease(dbi).notes.empty()) << "step " << failAt;
         EXPECT_TRUE(HoldsRelease(dbi, a_)) << "step " << failAt;
         EXPECT_TRUE(HoldsRelease(folders.previous, b_)) << "step " << failAt;
       } else {
@@ -141,7 +145,7 @@ TEST_F(ReleaseInstallTest, AFailureAtAnyStepOfARollbackChangesNothing) {
 }
 
 // A disk that fails for good: even the undoing fails. The release in use
-// before stays whole somewhere; the next reader puts it right, and the next
+// before stays whole somewhere; the next start puts it right, and the next
 // install with a working disk succeeds.
 TEST_F(ReleaseInstallTest, WhenUndoingFailsTooTheNextInstallRecovers) {
   for (const bool canExchange : {true, false}) {
@@ -154,7 +158,7 @@ TEST_F(ReleaseInstallTest, WhenUndoingFailsTooTheNextInstallRecovers) {
       fs.canExchange = canExchange;
       InstallRelease(b_, dbi, fs);
       if (!fs.failed) break;
-      EXPECT_EQ(FinishInterruptedRelease(dbi).note, "") << "step " << failAt;
+      EXPECT_TRUE(MendInterruptedRelease(dbi).notes.empty()) << "step " << failAt;
       EXPECT_TRUE(HoldsRelease(dbi, a_) || HoldsRelease(dbi, b_)) << "step " << failAt;
       EXPECT_TRUE(HoldsRelease(dbi, a_) || HoldsRelease(folders.previous, a_)) << "step " << failAt;
 
@@ -168,11 +172,12 @@ TEST_F(ReleaseInstallTest, WhenUndoingFailsTooTheNextInstallRecovers) {
 }
 
 // The process killed at every step of an install or a rollback, with and
-// without a system that exchanges two names in one step: the next reader
-// (the data folder rule every command and the window use) finds the old or
-// the new release whole in DBI, never another folder, and the next
-// operation leaves nothing behind.
-TEST_F(ReleaseInstallTest, AKillAtAnyStepIsPutRightByTheNextReader) {
+// without a system that exchanges two names in one step: a reader (the data
+// folder rule every command and the window use) reads the old or the new
+// release whole, never another folder, and changes nothing; the next start
+// (MendInterruptedRelease) finishes or undoes it, leaving no staged folder
+// even after a kill while copying; and the next operation works.
+TEST_F(ReleaseInstallTest, AKillAtAnyStepIsPutRightByTheNextStart) {
   struct Case {
     const char* what;
     const char *current, *previous;  // before; null: nothing there
@@ -188,6 +193,9 @@ TEST_F(ReleaseInstallTest, AKillAtAnyStepIsPutRightByTheNextReader) {
   };
   const auto holds = [](const std::filesystem::path& folder, const char* name) {
     return name ? HoldsRelease(folder, SmallRelease(name)) : !Exists(folder);
+  };
+  const auto reads = [](const std::filesystem::path& folder, const char* name) {
+    return ReadBytes(folder / kDrugFileName) == SmallRelease(name ? name : "bundled").drugBytes;
   };
   for (const Case& c : cases) {
     for (const bool canExchange : {true, false}) {
@@ -211,28 +219,75 @@ TEST_F(ReleaseInstallTest, AKillAtAnyStepIsPutRightByTheNextReader) {
         const std::string what = std::string(c.what) + (canExchange ? ", exchange" : ", renames") +
                                  ", killed at step " + std::to_string(killAt);
 
+        const auto killed = TreeOf(fresh.Path());
+        const DataFolderChoice read = ChooseDataFolder({dbi, fresh / "bundled", {}});
+        EXPECT_TRUE(reads(read.folder, c.current) || reads(read.folder, c.afterCurrent)) << what;
+        EXPECT_EQ(TreeOf(fresh.Path()), killed) << what << ": reading changed something";
+
+        const Mending mending = MendInterruptedRelease(dbi);
+        EXPECT_TRUE(mending.notes.empty()) << what << ": " << mending.notes.at(0);
         const DataFolderChoice choice = ChooseDataFolder({dbi, fresh / "bundled", {}});
         EXPECT_EQ(choice.note, "") << what;
         const bool before = holds(dbi, c.current) && holds(folders.previous, c.previous);
         const bool after = holds(dbi, c.afterCurrent) && holds(folders.previous, c.afterPrevious);
         EXPECT_TRUE(before || after) << what;
+        EXPECT_TRUE(!mending.finishedInstall || (after && !c.rollBack)) << what;
         EXPECT_EQ(choice.folder, Exists(dbi) ? dbi : fresh / "bundled") << what;
-        EXPECT_FALSE(Exists(folders.dropped) || Exists(folders.swapping) || Exists(folders.journal)) << what;
+        EXPECT_FALSE(Exists(folders.staging) || Exists(folders.dropped) || Exists(folders.swapping) ||
+                     Exists(folders.journal))
+            << what;
 
         const ReleaseOutcome next = InstallRelease(c_, dbi);
         EXPECT_FALSE(next.error) << what << ": " << next.error.value_or("");
         EXPECT_TRUE(HoldsRelease(dbi, c_)) << what;
         EXPECT_FALSE(Exists(folders.staging) || Exists(folders.dropped) || Exists(folders.swapping) ||
-                     Exists(folders.journal))
+                     Exists(folders.journal) || Exists(folders.lock))
             << what;
       }
     }
   }
 }
 
+// Killed after the swap and before the journal went: the next start says the
+// install was finished, so that it can be recorded; killed while copying,
+// the staged folder goes at the next start.
+TEST_F(ReleaseInstallTest, TheNextStartSaysWhichInstallItFinished) {
+  PlaceRelease(dbi_, a_);
+  int finished = 0, copying = 0;
+  for (int killAt = 1;; ++killAt) {
+    FailingFileSystem fs;
+    fs.failAt = killAt;
+    fs.killInstead = true;
+    bool recorded = false;
+    try {
+      InstallRelease(b_, dbi_, fs, ReplacedRelease::KeptAsPrevious, [&] { recorded = true; });
+    } catch (const Killed&) {
+    }
+    if (!fs.failed) break;
+    const bool staged = Exists(folders_.staging) && !Exists(folders_.journal);
+    const Mending mending = MendInterruptedRelease(dbi_);
+    EXPECT_TRUE(mending.notes.empty());
+    // Finished here only when the install swapped, and always when it did not get to record it.
+    EXPECT_TRUE(!mending.finishedInstall || HoldsRelease(dbi_, b_)) << "killed at step " << killAt;
+    if (HoldsRelease(dbi_, b_) && !recorded) {
+      EXPECT_TRUE(mending.finishedInstall) << "killed at step " << killAt;
+    }
+    finished += mending.finishedInstall;
+    copying += staged;
+    EXPECT_FALSE(Exists(folders_.staging)) << "killed at step " << killAt;
+    if (HoldsRelease(dbi_, b_)) {
+      ASSERT_FALSE(RollBackRelease(dbi_).error);
+    }
+    ASSERT_TRUE(HoldsRelease(dbi_, a_));
+    std::filesystem::remove_all(folders_.previous);
+  }
+  EXPECT_GT(finished, 0);
+  EXPECT_GT(copying, 0);
+}
+
 // Killed between the renames where names cannot be exchanged, while another
-// process holds the lock (or the folder cannot be written): a reader reads
-// the release the journal names as in use and says so, never another place.
+// process holds the lock: the start does not wait, and a reader reads the
+// release the journal names as in use and says so, never another place.
 TEST_F(ReleaseInstallTest, AReaderThatCannotPutItRightReadsTheReleaseTheJournalNames) {
   PlaceRelease(dbi_, a_);
   PlaceRelease(root_ / "bundled", SmallRelease("bundled"));
@@ -249,7 +304,7 @@ TEST_F(ReleaseInstallTest, AReaderThatCannotPutItRightReadsTheReleaseTheJournalN
     }
     ASSERT_TRUE(fs.failed);
     if (!Exists(dbi_)) break;
-    FinishInterruptedRelease(dbi_);
+    ASSERT_TRUE(MendInterruptedRelease(dbi_).notes.empty());
     ASSERT_TRUE(HoldsRelease(dbi_, c_) || HoldsRelease(dbi_, b_));
     if (HoldsRelease(dbi_, b_)) {
       ASSERT_FALSE(RollBackRelease(dbi_).error);
@@ -258,25 +313,36 @@ TEST_F(ReleaseInstallTest, AReaderThatCannotPutItRightReadsTheReleaseTheJournalN
   std::error_code reason;
   auto held = RealFileSystem().Lock(folders_.lock, reason);
   ASSERT_TRUE(held) << reason.message();
+  EXPECT_TRUE(MendInterruptedRelease(dbi_).notes.empty());  // never waits: another process puts it right
   const DataFolderChoice choice = ChooseDataFolder({dbi_, root_ / "bundled", {}});
   EXPECT_EQ(choice.folder, folders_.previous);
   EXPECT_EQ(choice.source, DataFolderSource::PerUser);
   EXPECT_NE(choice.note.find("did not finish"), std::string::npos) << choice.note;
   EXPECT_TRUE(HoldsRelease(folders_.previous, c_));
   held.reset();
+  EXPECT_TRUE(MendInterruptedRelease(dbi_).notes.empty());
   EXPECT_EQ(ChooseDataFolder({dbi_, root_ / "bundled", {}}).folder, dbi_);
   EXPECT_TRUE(HoldsRelease(dbi_, b_));
   EXPECT_TRUE(HoldsRelease(folders_.previous, c_));
 }
 
+// A held lock is waited for a few seconds, never for ever; then the process
+// that holds it, as its lock file records, is named.
 TEST_F(ReleaseInstallTest, TwoInstallsAtOnceDoNotMix) {
   PlaceRelease(dbi_, a_);
   std::error_code reason;
   auto held = RealFileSystem().Lock(folders_.lock, reason);
   ASSERT_TRUE(held) << reason.message();
+  ASSERT_TRUE(held->Record(LockText(NewSwapToken())));
+  const auto start = std::chrono::steady_clock::now();
   const ReleaseOutcome second = InstallRelease(b_, dbi_);
+  const auto waited = std::chrono::steady_clock::now() - start;
+  EXPECT_GE(waited, kLockWait);
+  EXPECT_LT(waited, kLockWait + std::chrono::seconds(5));
   ASSERT_TRUE(second.error);
-  EXPECT_EQ(*second.error, folders_.lock.string() + ": another install or rollback is running");
+  EXPECT_EQ(*second.error, folders_.lock.string() + ": another install, rollback or import of " + dbi_.string() +
+                               " is running (process " + std::to_string(CurrentProcessId()) +
+                               " holds this lock); waited 3 s, nothing changed: try again when it has finished");
   EXPECT_TRUE(RollBackRelease(dbi_).error);
   EXPECT_TRUE(HoldsRelease(dbi_, a_));
   EXPECT_TRUE(NoTemporaryFolder());
@@ -321,7 +387,8 @@ TEST_F(ReleaseInstallTest, HostileFoldersAreRefusedAndLeftAlone) {
          std::filesystem::create_directories(f.staging);
          WriteBytes(f.staging / "notes.txt", "mine");
        },
-       "DBI.new: not made by this program (no stamp or journal of it); it is left as it is: move it away first"},
+       "DBI.new: not made by this program (no journal or lock of it speaks of it); it is left as it is: move it away "
+       "first"},
       {"a folder of the user's named like the dropped generation",
        [](const ReleaseFolders& f, const std::filesystem::path&) {
          PlaceRelease(f.current, SmallRelease("A"));
@@ -342,7 +409,8 @@ TEST_F(ReleaseInstallTest, HostileFoldersAreRefusedAndLeftAlone) {
          PlaceRelease(f.current, SmallRelease("A"));
          WriteBytes(f.journal, "my journal");
        },
-       "DBI.journal: is not a journal of this program; move it away first"},
+       "DBI.journal: is not in the form of this program's journal, so not a journal of this program; it is left as "
+       "it is: move it away first"},
       {"a link in the lock file's place",
        [](const ReleaseFolders& f, const std::filesystem::path& outside) {
          PlaceRelease(f.current, SmallRelease("A"));
@@ -414,7 +482,7 @@ TEST_F(ReleaseInstallTest, AReadOnlyReleaseIsDroppedWhenItsTurnComes) {
   EXPECT_TRUE(HoldsRelease(dbi_, c_));
   EXPECT_TRUE(HoldsRelease(folders_.previous, b_));
   EXPECT_TRUE(NoTemporaryFolder());
-  EXPECT_FALSE(Exists(folders_.journal));
+  EXPECT_FALSE(Exists(folders_.journal) || Exists(folders_.lock));
 }
 
 TEST_F(ReleaseInstallTest, ReadOnlyParentFolderIsRefusedWithItsReason) {

@@ -11,6 +11,7 @@
 #include "core/data/DataFiles.h"
 #include "core/data/DrugDatabase.h"
 #include "core/release/Release.h"
+#include "core/release/SaveDataFiles.h"
 #include "history/ChangesSeen.h"
 #include "history/ContentHash.h"
 #include "history/EarlierPrices.h"

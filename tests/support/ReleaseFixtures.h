@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 
@@ -43,6 +44,27 @@ inline void PlaceRelease(const std::filesystem::path& folder, const Release& rel
 inline bool Exists(const std::filesystem::path& path) {
   std::error_code ec;
   return std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found;
+}
+
+// Everything under `root`, by path: a file's bytes, "<folder>", or "-> " and
+// where a link leads; so that two trees compare equal only when nothing in
+// them was made, removed, renamed or written.
+inline std::map<std::string, std::string> TreeOf(const std::filesystem::path& root) {
+  std::map<std::string, std::string> tree;
+  for (auto it = std::filesystem::recursive_directory_iterator(root);
+       it != std::filesystem::recursive_directory_iterator(); ++it) {
+    const auto& path = it->path();
+    if (it->is_symlink()) {
+      tree[path.string()] = "-> " + std::filesystem::read_symlink(path).string();
+    } else if (it->is_directory()) {
+      tree[path.string()] = "<folder>";
+    } else if (it->is_regular_file()) {
+      tree[path.string()] = ReadBytes(path);
+    } else {
+      tree[path.string()] = "<other>";
+    }
+  }
+  return tree;
 }
 
 // Thrown by a FailingFileSystem told to kill: stands for the process killed at that step.

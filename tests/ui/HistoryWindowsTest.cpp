@@ -26,6 +26,7 @@
 
 #include "core/data/ClassTable.h"
 #include "core/data/DataFiles.h"
+#include "core/release/SaveDataFiles.h"
 #include "history/ReleaseRecording.h"
 #include "support/Fixture.h"
 #include "support/ui/MainWindowHarness.h"

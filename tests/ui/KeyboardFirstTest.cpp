@@ -184,6 +184,16 @@ class KeyboardFirstTest : public QObject {
     auto* window = harness_->Window().findChild<QWidget*>("FFFRecent");
     QCOMPARE(window->findChild<QListWidget*>("ListRecent")->count(), 0);
     QVERIFY(window->findChild<QLabel*>("LLLRecentNote")->text().contains("not a list of recent drugs"));
+
+    // Broken again: set aside beside the first, which is kept.
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("second");
+    file.close();
+    QVERIFY(harness_->Restart());
+    QFile first(harness_->RecentPath() + ".broken");
+    QVERIFY(first.open(QIODevice::ReadOnly));
+    QCOMPARE(first.readAll(), QByteArray("Qorvanta recent drugs 1\nR\tcut short"));
+    QVERIFY(QFile::exists(harness_->RecentPath() + ".broken.1"));
   }
 
  private:

@@ -1,12 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "DataFiles.h"
 
-#include <array>
 #include <string>
 
 #include "../os/UserFolders.h"
-#include "ClassTable.h"
-#include "DrugDatabase.h"
 
 namespace qv {
 
@@ -34,16 +31,6 @@ std::string DataFolderOrderText() {
          " of $XDG_DATA_HOME/qorvanta/Files/DBI (else ~/.local/share/qorvanta/Files/DBI), Files/DBI beside the "
          "program, ../share/qorvanta/Files/DBI";
 #endif
-}
-
-std::optional<FileError> SaveDataFiles(const std::filesystem::path& folder, const DrugTable& drugs,
-                                       const ClassTable& classes, FileSystem& fs,
-                                       std::span<const std::filesystem::path> readFiles) {
-  const std::string drugBytes = DrugDatabaseBytes(drugs);
-  const std::array<FileToWrite, 2> files = {
-      {{folder / kDrugFileName, drugBytes}, {folder / kClassFileName, ClassListBytes(classes)}}};
-  if (auto error = RefuseUnfitTargets(files, readFiles)) return error;
-  return WriteFilesAtomically(files, fs);
 }
 
 }  // namespace qv

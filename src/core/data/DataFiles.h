@@ -26,6 +26,9 @@ inline std::filesystem::path DataFolderUnder(const std::filesystem::path& progra
   return programFolder / "Files" / "DBI";
 }
 
+// True when `folder` holds a drug database (QVB.Dll, links followed).
+bool HoldsDrugFile(const std::filesystem::path& folder);
+
 // The per-user data folder, which a user can fill without administrator
 // rights: $XDG_DATA_HOME/qorvanta/Files/DBI, else ~/.local/share/qorvanta/Files/DBI;
 // on Windows %LOCALAPPDATA%\Qorvanta\Files\DBI. Empty when there is no home
@@ -39,15 +42,6 @@ struct DataFolderPlaces {
   std::filesystem::path installed;  // ../share/qorvanta/Files/DBI from the program
 };
 DataFolderPlaces StandardDataFolderPlaces(const std::filesystem::path& programFolder);
-
-// Writes both data files into `folder`, creating it when missing: both are
-// replaced, or, on any failure, neither (see WriteFilesAtomically), refusing
-// a data file that is one of `readFiles` (the files they are made from). A
-// write killed between its renames is finished by the next reader of the
-// folder (FinishInterruptedWrite), so a mixed pair is never read.
-[[nodiscard]] std::optional<FileError> SaveDataFiles(const std::filesystem::path& folder, const DrugTable& drugs,
-                                                     const ClassTable& classes, FileSystem& fs = RealFileSystem(),
-                                                     std::span<const std::filesystem::path> readFiles = {});
 
 // The order of the places in words, for the programs' help.
 std::string DataFolderOrderText();

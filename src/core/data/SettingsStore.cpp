@@ -21,6 +21,17 @@ void SettingsStore::Set(int slot, std::string text) {
 namespace {
 constexpr std::size_t kFileSize = static_cast<std::size_t>(kSettingsSlots) * kSettingsRecordSize;
 
+// The program's own settings file: every record's length word fits the record.
+bool IsSettingsFile(std::string_view bytes) {
+  if (bytes.size() != kFileSize) return false;
+  for (std::size_t start = 0; start < bytes.size(); start += kSettingsRecordSize) {
+    const auto length = static_cast<std::size_t>(static_cast<unsigned char>(bytes[start]) |
+                                                 (static_cast<unsigned char>(bytes[start + 1]) << 8));
+    if (length > kSettingsTextMax) return false;
+  }
+  return true;
+}
+
 std::vector<char> ReadSettingsBytes(const std::filesystem::path& path, std::size_t& size) {
   std::vector<char> bytes(kFileSize, '\0');
   size = 0;
@@ -46,6 +57,7 @@ SettingsStore LoadSettings(const std::filesystem::path& path) {
 
 std::optional<FileError> SaveSettings(const std::filesystem::path& path, const SettingsStore& store, FileSystem& fs) {
   if (path.empty()) return FileError{"", "no place for the settings file"};
+  if (auto error = RefuseLinkToOtherFile(path, IsSettingsFile, "a settings file", kFileSize)) return error;
   std::size_t oldSize = 0;
   const auto old = ReadSettingsBytes(path, oldSize);
   std::string out(kFileSize, '\0');

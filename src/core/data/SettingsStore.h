@@ -8,7 +8,8 @@
 // at most 126 bytes. Slot 20 holds the name of the current skin, slot 21 the
 // content hash of the release in use when "What changed" was last shown.
 //
-// Loading and saving never stop the program and report nothing to the user.
+// Loading and saving never stop the program and report nothing to the user;
+// loading reads, and changes nothing on disk.
 // A length word over 126 reads as an empty slot (we never read past the
 // record). Saving writes a new file beside the old one and renames it over
 // it, so a crash or a full disk never leaves a half-written settings file; a
@@ -46,7 +47,9 @@ class SettingsStore {
 [[nodiscard]] SettingsStore LoadSettings(const std::filesystem::path& path);
 
 // Writes slots 1..100 atomically. Returns the reason when nothing could be
-// written (the caller carries on either way; the old file stays whole).
+// written (the caller carries on either way; the old file stays whole). A
+// link is followed only to a settings file of this program: a link to any
+// other file is refused and that file left as it is.
 [[nodiscard]] std::optional<FileError> SaveSettings(const std::filesystem::path& path, const SettingsStore& store,
                                                     FileSystem& fs = RealFileSystem());
 

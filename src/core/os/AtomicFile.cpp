@@ -2,13 +2,13 @@
 #include "AtomicFile.h"
 
 #include <atomic>
-#include <cerrno>
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "NativeFile.h"
 #include "OperationStamp.h"
 #include "PathText.h"
-#include "WriteJournal.h"
 
 namespace qv {
 namespace {
@@ -94,7 +94,8 @@ std::error_code CreateBeside(const std::filesystem::path& target, std::string_vi
 }
 
 // One commit of several files: what has been made so far, so that a failure
-// can put everything back.
+// can put everything back. No journal: a kill between two renames leaves the
+// first file new and the others old, and the temporary files beside them.
 class Commit {
  public:
   Commit(std::span<const FileToWrite> files, FileSystem& fs)
@@ -107,19 +108,8 @@ class Commit {
       if (!folder.empty()) std::filesystem::create_directories(folder, error);
       if (error) return FileErrorOf(PathText(folder), "cannot be created", error);
     }
-    // One file is replaced by one rename; several need a journal.
-    if (files_.size() > 1) {
-      FileError error;
-      const auto folder = files_[0].target.parent_path();
-      journal_ = WriteJournal::Start(folder.empty() ? std::filesystem::path(".") : folder, error);
-      if (!journal_) return error;
-    }
     for (std::size_t i = 0; i < files_.size(); ++i) {
-      if (!Journal([&](WriteJournal& j) { return j.Target(files_[i].target); })) return Undo(JournalError());
-      const auto write = [&](const std::filesystem::path& temp) {
-        if (!Journal([&](WriteJournal& j) { return j.Temporary(temp); })) return JournalCode();
-        return Listed(temp, fs_.WriteNewFile(temp, files_[i].bytes));
-      };
+      const auto write = [&](const std::filesystem::path& temp) { return fs_.WriteNewFile(temp, files_[i].bytes); };
       if (auto error = CreateBeside(files_[i].target, ".new-", fs_, temps_[i], write)) {
         return Undo(FileErrorOf(PathText(files_[i].target), "cannot be written", error));
       }
@@ -131,16 +121,11 @@ class Commit {
       std::error_code error;
       const auto status = std::filesystem::symlink_status(target, error);
       if (!std::filesystem::exists(status) || std::filesystem::is_directory(status)) continue;
-      const auto keep = [&](const std::filesystem::path& copy) {
-        if (!Journal([&](WriteJournal& j) { return j.Kept(copy); })) return JournalCode();
-        return Listed(copy, fs_.KeepCopy(target, copy));
-      };
+      const auto keep = [&](const std::filesystem::path& copy) { return fs_.KeepCopy(target, copy); };
       if (auto failure = CreateBeside(target, ".old-", fs_, kept_[i], keep)) {
         return Undo(FileErrorOf(PathText(target), "cannot be replaced", failure));
       }
     }
-    if (!Journal([](WriteJournal& j) { return j.Renaming(); })) return Undo(JournalError());
-    renaming_ = true;
     for (; renamed_ < files_.size(); ++renamed_) {
       if (auto error = fs_.Rename(temps_[renamed_], files_[renamed_].target)) {
         return Undo(FileErrorOf(PathText(files_[renamed_].target), "cannot be replaced", error));
@@ -149,29 +134,12 @@ class Commit {
     for (const auto& kept : kept_) {
       if (!kept.empty()) fs_.Remove(kept);
     }
-    if (journal_) journal_->Close();
     return std::nullopt;
   }
 
  private:
-  // Runs one journal step when there is a journal; false when it failed.
-  template <typename Step>
-  bool Journal(Step step) {
-    return !journal_ || step(*journal_);
-  }
-  static std::error_code JournalCode() { return {errno ? errno : EIO, std::generic_category()}; }
-  FileError JournalError() const { return FileErrorOf(PathText(journal_->Path()), "cannot be written", JournalCode()); }
-  // A name found taken is someone else's: the journal says so, so that it is never removed.
-  std::error_code Listed(const std::filesystem::path& path, std::error_code made) {
-    if (made == std::errc::file_exists && !Journal([&](WriteJournal& j) { return j.NotOurs(path); }))
-      return JournalCode();
-    return made;
-  }
-
   // Puts back every target already renamed and removes what we made.
   FileError Undo(FileError error) {
-    // From here a reader finishing a killed write puts the old files back.
-    if (renaming_) (void)Journal([](WriteJournal& j) { return j.Undoing(); });
     for (std::size_t i = renamed_; i-- > 0;) {
       if (kept_[i].empty()) {
         fs_.Remove(files_[i].target);  // there was no file before
@@ -190,7 +158,6 @@ class Commit {
     for (const auto& kept : kept_) {
       if (!kept.empty()) fs_.Remove(kept);
     }
-    if (journal_) journal_->Close();
     return error;
   }
 
@@ -199,8 +166,6 @@ class Commit {
   std::vector<std::filesystem::path> temps_;  // empty: not made
   std::vector<std::filesystem::path> kept_;   // empty: none kept
   std::size_t renamed_ = 0;
-  bool renaming_ = false;
-  std::optional<WriteJournal> journal_;
 };
 
 }  // namespace
@@ -214,6 +179,24 @@ std::optional<FileError> WriteFilesAtomically(std::span<const FileToWrite> files
     if (std::filesystem::is_symlink(file.target, ec)) file.target = Resolved(file.target);
   }
   return Commit(resolved, fs).Run();
+}
+
+std::optional<FileError> RefuseLinkToOtherFile(const std::filesystem::path& target,
+                                               const std::function<bool(std::string_view)>& isOurs,
+                                               std::string_view what, std::size_t limit) {
+  std::error_code ec;
+  if (!std::filesystem::is_symlink(target, ec)) return std::nullopt;
+  const fs::path behind = Resolved(target);
+  std::string bytes(limit + 1, '\0');
+  std::size_t size = 0;
+  std::string notRegular;
+  const FileHandle file = OpenRegularFileForReading(behind, notRegular);
+  if (file) size = std::fread(bytes.data(), 1, bytes.size(), file.get());
+  if (file && !std::ferror(file.get()) && size <= limit && isOurs(std::string_view(bytes.data(), size))) {
+    return std::nullopt;
+  }
+  return FileError{PathText(target), "is a link to " + PathText(behind) + ", which is not " + std::string(what) +
+                                         " of this program; it is left as it is, and nothing was saved"};
 }
 
 std::optional<FileError> WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,

@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <string>
+#include <utility>
 
 #include "NativeFile.h"
 
@@ -11,6 +12,7 @@
 #else
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 #endif
@@ -30,6 +32,8 @@ class FileRefusalCategory : public std::error_category {
   }
 };
 
+constexpr std::size_t kLockRecordLimit = 4096;
+
 std::error_code LastError(int fallback) { return {errno ? errno : fallback, std::generic_category()}; }
 
 #ifdef _WIN32
@@ -39,18 +43,57 @@ class WindowsLock : public FileLock {
  public:
   explicit WindowsLock(HANDLE handle) : handle_(handle) {}
   ~WindowsLock() override { CloseHandle(handle_); }
+  std::string Recorded() const override {
+    std::string text(kLockRecordLimit, '\0');
+    DWORD read = 0;
+    if (SetFilePointer(handle_, 0, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER ||
+        !ReadFile(handle_, text.data(), static_cast<DWORD>(text.size()), &read, nullptr)) {
+      return {};
+    }
+    text.resize(read);
+    return text;
+  }
+  bool Record(std::string_view text) override {
+    DWORD written = 0;
+    return SetFilePointer(handle_, 0, nullptr, FILE_BEGIN) != INVALID_SET_FILE_POINTER &&
+           WriteFile(handle_, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) &&
+           written == text.size() && SetEndOfFile(handle_) && FlushFileBuffers(handle_);
+  }
+  void Discard() override {}  // an open file cannot be removed here
 
  private:
   HANDLE handle_;
 };
 #else
+// True when the open file `fd` is still the file `path` names.
+bool StillNamed(int fd, const std::filesystem::path& path) {
+  struct stat open {};
+  struct stat named {};
+  return ::fstat(fd, &open) == 0 && ::lstat(path.c_str(), &named) == 0 && open.st_ino == named.st_ino &&
+         open.st_dev == named.st_dev;
+}
+
 class PosixLock : public FileLock {
  public:
-  explicit PosixLock(int fd) : fd_(fd) {}
+  PosixLock(int fd, std::filesystem::path path) : fd_(fd), path_(std::move(path)) {}
   ~PosixLock() override { ::close(fd_); }  // closing releases the lock
+  std::string Recorded() const override {
+    std::string text(kLockRecordLimit, '\0');
+    const ssize_t read = ::pread(fd_, text.data(), text.size(), 0);
+    text.resize(read > 0 ? static_cast<std::size_t>(read) : 0);
+    return text;
+  }
+  bool Record(std::string_view text) override {
+    return ::ftruncate(fd_, 0) == 0 &&
+           ::pwrite(fd_, text.data(), text.size(), 0) == static_cast<ssize_t>(text.size()) && ::fsync(fd_) == 0;
+  }
+  void Discard() override {
+    if (StillNamed(fd_, path_)) ::unlink(path_.c_str());
+  }
 
  private:
   int fd_;
+  std::filesystem::path path_;
 };
 #endif
 
@@ -174,20 +217,25 @@ std::unique_ptr<FileLock> FileSystem::Lock(const std::filesystem::path& path, st
   }
   return std::make_unique<WindowsLock>(handle);
 #else
-  // O_NOFOLLOW: a link in the lock's place is refused, not followed to a file elsewhere.
-  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    error = LastError(EIO);
-    return nullptr;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    // O_NOFOLLOW: a link in the lock's place is refused, not followed to a file elsewhere.
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+      error = LastError(EIO);
+      return nullptr;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      const int code = errno;
+      ::close(fd);
+      error = code == EWOULDBLOCK ? std::error_code(FileRefusal::HeldByAnother)
+                                  : std::error_code(code, std::generic_category());
+      return nullptr;
+    }
+    if (StillNamed(fd, path)) return std::make_unique<PosixLock>(fd, path);
+    ::close(fd);  // its holder removed it meanwhile: the next one is the lock
   }
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    const int code = errno;
-    ::close(fd);
-    error = code == EWOULDBLOCK ? std::error_code(FileRefusal::HeldByAnother)
-                                : std::error_code(code, std::generic_category());
-    return nullptr;
-  }
-  return std::make_unique<PosixLock>(fd);
+  error = FileRefusal::HeldByAnother;
+  return nullptr;
 #endif
 }
 

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -21,9 +22,20 @@ std::error_code make_error_code(FileRefusal refusal);
 
 // Held for as long as the object lives; released when it is destroyed, and by
 // the system when the process ends, so a killed process leaves no stale lock.
+// The lock file records who holds it (Record), which the next holder reads
+// (Recorded) and a process kept waiting names.
 class FileLock {
  public:
   virtual ~FileLock() = default;
+  // What the lock file holds (at most 4096 bytes): what its holder before wrote.
+  [[nodiscard]] virtual std::string Recorded() const = 0;
+  // Replaces what the lock file holds, flushed to disk; false when that failed.
+  virtual bool Record(std::string_view text) = 0;
+  // Removes the lock file while it is still held, so that nothing is left
+  // behind; a process that took the removed file takes the next one
+  // (FileSystem::Lock). Where an open file cannot be removed (Windows) the
+  // file stays.
+  virtual void Discard() = 0;
 };
 
 class FileSystem {
@@ -59,7 +71,8 @@ class FileSystem {
   [[nodiscard]] virtual std::error_code RemoveAll(const std::filesystem::path& path);
   // Takes the lock file `path`, creating it when missing (a link in its
   // place is refused), without waiting: null, with `error` set, when it
-  // cannot; HeldByAnother when another process holds it.
+  // cannot; HeldByAnother when another process holds it. A lock file removed
+  // by its holder meanwhile is never the one taken.
   [[nodiscard]] virtual std::unique_ptr<FileLock> Lock(const std::filesystem::path& path, std::error_code& error);
 };
 

@@ -9,7 +9,6 @@
 
 #include "NativeFile.h"
 #include "PathText.h"
-#include "WriteJournal.h"
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <fcntl.h>
@@ -20,10 +19,6 @@ std::optional<FileError> ReadFilePrefix(const std::filesystem::path& path, char*
                                         std::size_t& bytesRead, const std::function<void(std::size_t)>& onPart,
                                         std::size_t partSize) {
   bytesRead = 0;
-  // A write of both data files killed half-way is finished first: a mixed pair is never read.
-  if (auto interrupted = FinishInterruptedWrite(path.parent_path().empty() ? "." : path.parent_path())) {
-    return interrupted;
-  }
   errno = 0;
   std::string notRegular;
   const FileHandle file = OpenRegularFileForReading(path, notRegular);

@@ -15,8 +15,8 @@ namespace qv {
 // Reads at most `limit` bytes of a file; used by the loaders of
 // the data files and the settings.
 // Only a regular file is opened (a pipe, a device or a folder is refused
-// before anything waits on it), and a write of several files into its folder
-// that was interrupted is finished first (FinishInterruptedWrite).
+// before anything waits on it). Reading changes nothing on disk: nothing
+// beside the file is looked at, renamed or removed.
 // The file is read in parts of `partSize` bytes; `onPart`, when given, is
 // called with the count read so far after each part.
 [[nodiscard]] std::optional<FileError> ReadFilePrefix(const std::filesystem::path& path, char* into, std::size_t limit,

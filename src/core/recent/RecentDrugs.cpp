@@ -75,6 +75,19 @@ std::optional<ProductIdentity> ParseProduct(std::string_view fields) {
   return product;
 }
 
+// Renames `path` to the first free name of "<name>.broken", "<name>.broken.1", …,
+// so that a file set aside earlier is never replaced.
+std::error_code SetAside(const std::filesystem::path& path, std::filesystem::path& aside) {
+  std::error_code failed;
+  for (int n = 0; n < 1000; ++n) {
+    aside = path;
+    aside += ".broken" + (n == 0 ? std::string() : "." + std::to_string(n));
+    failed = RealFileSystem().RenameNoReplace(path, aside);
+    if (failed != FileRefusal::AlreadyExists) return failed;
+  }
+  return failed;
+}
+
 }  // namespace
 
 void RecentDrugs::Shown(const ProductIdentity& product) {
@@ -147,16 +160,27 @@ RecentLoad LoadRecentDrugs(const std::filesystem::path& path) {
   } else {
     problem = "not a list of recent drugs";
   }
-  std::filesystem::path aside = path;
-  aside += ".broken";
-  const std::error_code renamed = RenameOver(path, aside);
-  return {{},
-          PathText(path) + ": " + problem +
-              (renamed ? "; it could not be set aside: " + renamed.message() : "; set aside as " + PathText(aside))};
+  return {{}, PathText(path) + ": " + problem};
+}
+
+RecentLoad OpenRecentDrugs(const std::filesystem::path& path) {
+  RecentLoad loaded = LoadRecentDrugs(path);
+  if (!loaded.problem) return loaded;
+  std::error_code code;
+  if (std::filesystem::is_symlink(path, code)) {
+    *loaded.problem += "; it is a link, left as it is, and the lists are not saved over it";
+    return loaded;
+  }
+  std::filesystem::path aside;
+  const std::error_code failed = SetAside(path, aside);
+  *loaded.problem += failed ? "; it could not be set aside: " + failed.message() : "; set aside as " + PathText(aside);
+  return loaded;
 }
 
 std::optional<FileError> SaveRecentDrugs(const std::filesystem::path& path, const RecentDrugs& drugs, FileSystem& fs) {
   if (path.empty()) return FileError{"", "no place for the list of recent drugs"};
+  const auto isList = [](std::string_view text) { return RecentDrugs::FromFileText(text).has_value(); };
+  if (auto error = RefuseLinkToOtherFile(path, isList, "a list of recent drugs", kLargestFile)) return error;
   return WriteFileAtomically(path, drugs.FileText(), fs);
 }
 

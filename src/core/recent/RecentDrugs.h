@@ -6,8 +6,8 @@
 // The file (UTF-8 text): the line "Qorvanta recent drugs 1", then one line a
 // product, "R" (recent) or "F" (favourite) and the seven parts of its
 // identity, separated by tabs; a tab, line feed or backslash inside a part is
-// written \t, \n or \\. Any other content makes the file broken: it is set
-// aside and the lists start empty, which never stops the program.
+// written \t, \n or \\. Any other content makes the file broken: the lists
+// start empty, which never stops the program, and the window sets it aside.
 
 #include <filesystem>
 #include <optional>
@@ -54,8 +54,15 @@ struct RecentLoad {
 };
 
 // A missing file gives empty lists; a broken, unreadable or oversized one
-// empty lists too, the file renamed to "<name>.broken" beside it.
+// empty lists too, and `problem` names it and says why. Reads only.
 RecentLoad LoadRecentDrugs(const std::filesystem::path& path);
+// At the window's start: LoadRecentDrugs, and a broken file set aside beside
+// it as "<name>.broken" (".broken.1", ".broken.2", … when that is taken, so
+// that an earlier one is never replaced), so that saving the lists loses
+// nothing. A link is left as it is.
+RecentLoad OpenRecentDrugs(const std::filesystem::path& path);
+// A link is followed only to a list of recent drugs: a link to any other file
+// is refused and that file left as it is.
 [[nodiscard]] std::optional<FileError> SaveRecentDrugs(const std::filesystem::path& path, const RecentDrugs& drugs,
                                                        FileSystem& fs = RealFileSystem());
 

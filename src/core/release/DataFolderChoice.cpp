@@ -16,9 +16,12 @@ bool HoldsDrugFile(const std::filesystem::path& folder) {
 }  // namespace
 
 DataFolderChoice ChooseDataFolder(const DataFolderPlaces& places, const std::optional<std::filesystem::path>& dbDir) {
-  if (dbDir) return {*dbDir, DataFolderSource::DbDirOption, {}};
+  if (dbDir) {
+    const FolderToRead inUse = ReleaseToRead(*dbDir);
+    return {inUse.folder, DataFolderSource::DbDirOption, inUse.note};
+  }
   if (!places.perUser.empty()) {
-    const FolderToRead inUse = FinishInterruptedRelease(places.perUser);
+    const FolderToRead inUse = ReleaseToRead(places.perUser);
     if (HoldsDrugFile(inUse.folder)) return {inUse.folder, DataFolderSource::PerUser, inUse.note};
   }
   if (HoldsDrugFile(places.beside)) return {places.beside, DataFolderSource::BesideProgram, {}};

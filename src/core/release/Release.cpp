@@ -73,6 +73,11 @@ std::optional<FileError> ReadRelease(const std::filesystem::path& folder, Releas
     return FileError{PathText(classPath), "is longer than the " + std::to_string(kClassFileSize) + " bytes of " +
                                               std::to_string(kClassSlots) + " records"};
   }
+  release.dataTime.reset();
+  for (const auto& path : {drugPath, classPath}) {
+    const auto time = std::filesystem::last_write_time(path, ec);
+    if (!ec && (!release.dataTime || time > *release.dataTime)) release.dataTime = time;
+  }
   return std::nullopt;
 }
 

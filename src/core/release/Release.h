@@ -16,6 +16,9 @@ struct Release {
   std::string drugBytes;   // QVB.Dll
   std::string classBytes;  // QorLists.5F100
   DrugTable drugs;         // drugBytes loaded
+  // When its files were last changed (the newer of the two), which an
+  // install gives the files it writes, so that the release keeps its data date.
+  std::optional<std::filesystem::file_time_type> dataTime;
 };
 
 // True when the record in `slot` is the empty record (blank texts, zero numbers, as stored).

@@ -4,10 +4,10 @@
 #include <fstream>
 #include <iterator>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "../data/DataFiles.h"
-#include "../os/OperationStamp.h"
 #include "../os/PathText.h"
 
 namespace qv {
@@ -15,69 +15,27 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kJournalHeader = "qorvanta release journal\n";
-constexpr std::string_view kJournalEnd = "end\n";
-
 fs::path Sibling(const fs::path& folder, const char* suffix) {
   fs::path path = folder;
   path += suffix;
   return path;
 }
 
+// Absolute, so that its siblings and its parent folder always have a name ("." too).
 fs::path WithoutTrailingSeparator(const fs::path& folder) {
-  const fs::path normal = folder.lexically_normal();
+  std::error_code ec;
+  const fs::path absolute = fs::absolute(folder, ec);
+  const fs::path normal = (ec ? folder : absolute).lexically_normal();
   return normal.has_filename() ? normal : normal.parent_path();
 }
 
-// The start of a small regular file (never a link, a pipe or a device).
-std::optional<std::string> SmallFileText(const fs::path& path) {
-  std::error_code ec;
-  if (fs::symlink_status(path, ec).type() != fs::file_type::regular) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  std::string text(4096, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<std::size_t>(in.gcount()));
-  return text;
+bool StampIs(const fs::path& folder, const std::string& token) {
+  const auto stamp = StampToken(folder);
+  return !token.empty() && stamp && *stamp == token;
 }
 
-// A folder (not a link) holding this program's stamp; a stamp cut short by a
-// kill while it was written still counts.
-bool HasStamp(const fs::path& folder) {
-  std::error_code ec;
-  if (fs::symlink_status(folder, ec).type() != fs::file_type::directory) return false;
-  const auto text = SmallFileText(folder / kStagingStampName);
-  return text && std::string_view("qorvanta ").starts_with(text->substr(0, 9));
-}
-
-// The journal of an install or rollback: the operation, the release in use
-// while it runs, and the end line, written before any rename.
-struct Journal {
-  std::string operation;  // "install" or "rollback"; empty: cut short before it was whole
-  std::string inUse;      // the sibling's suffix (".previous", ".swap")
-};
-
-std::string JournalText(const char* operation, const char* inUse) {
-  return std::string(kJournalHeader) + OperationStamp(operation) + "operation: " + operation + "\nin use: " + inUse +
-         "\n" + std::string(kJournalEnd);
-}
-
-// Nothing: the file is not a journal of this program.
-std::optional<Journal> ReadJournal(const fs::path& path) {
-  const auto text = SmallFileText(path);
-  if (!text) return std::nullopt;
-  const std::string_view view(*text);
-  if (!kJournalHeader.starts_with(view.substr(0, kJournalHeader.size()))) return std::nullopt;
-  Journal journal;
-  if (!view.ends_with(kJournalEnd)) return journal;  // cut short: no rename was made after it
-  const auto value = [&](std::string_view key) {
-    const auto at = view.find(key);
-    if (at == std::string_view::npos) return std::string();
-    const auto start = at + key.size();
-    return std::string(view.substr(start, view.find('\n', start) - start));
-  };
-  journal.operation = value("\noperation: ");
-  journal.inUse = value("\nin use: ");
-  return journal;
+std::string LeftAlone(const fs::path& path, const std::string& why) {
+  return PathText(path) + ": " + why + "; it is left as it is: move it away first";
 }
 
 // The data folder may be a folder, a link to one, or not there yet; a file in its place is not ours to move.
@@ -87,8 +45,8 @@ std::optional<std::string> FolderOrNothing(const fs::path& path) {
   return PathText(path) + ": is not a folder; move it away first";
 }
 
-// What installing drops (the generation before <F>.previous) must be ours: a
-// link (only the link goes), or a folder holding data files and nothing else.
+// A folder an install drops must be ours: a link (only the link goes), or a
+// folder holding data files and nothing else.
 std::optional<std::string> Droppable(const fs::path& path) {
   std::error_code ec;
   const auto type = fs::symlink_status(path, ec).type();
@@ -117,13 +75,6 @@ bool HoldsSameRelease(const fs::path& folder, const Release& release) {
   return same(folder / kDrugFileName, release.drugBytes) && same(folder / kClassFileName, release.classBytes);
 }
 
-// Why the lock file could not be taken: another install or rollback holds it, or the system's words.
-std::string LockProblem(const fs::path& lock, std::error_code error) {
-  return PathText(lock) + ": " +
-         (error == FileRefusal::HeldByAnother ? std::string("another install or rollback is running")
-                                              : error.message());
-}
-
 // Why renaming to `to` failed: the name it found taken, or the system's words.
 std::string RenameReason(std::error_code error, const fs::path& to) {
   return error == FileRefusal::AlreadyExists ? PathText(to) + " already exists" : error.message();
@@ -140,6 +91,12 @@ std::optional<std::string> RemoveStep(FileSystem& fs, const fs::path& path) {
   if (!SomethingAt(path)) return std::nullopt;
   if (auto error = fs.RemoveAll(path)) return "cannot remove " + PathText(path) + ": " + error.message();
   return std::nullopt;
+}
+
+// The stamp in `folder` goes when it holds `token`.
+std::optional<std::string> RemoveStamp(FileSystem& fs, const fs::path& folder, const std::string& token) {
+  if (!StampIs(folder, token)) return std::nullopt;
+  return RemoveStep(fs, folder / kStagingStampName);
 }
 
 // Renames and exchanges done so far, so that a failure can undo them, last first.
@@ -188,48 +145,46 @@ class Renames {
   std::vector<Step> done_;
 };
 
-// A step failed: undo the renames, drop what this operation made, say why.
-// When undoing fails too, everything stays as it is, journal included, for
-// the next reader or operation to put right.
-ReleaseOutcome Failed(std::string error, Renames& renames, const ReleaseFolders& folders, FileSystem& fs) {
-  if (auto undo = renames.Undo()) {
-    return {error + "; undoing the steps before it failed too: " + *undo +
-                "; the next install, rollback or reader of the folder finishes or undoes it",
-            {}};
-  }
-  // What this operation made goes if it can; what stays, the next one removes.
-  if (HasStamp(folders.staging)) (void)fs.RemoveAll(folders.staging);
-  (void)fs.RemoveAll(folders.journal);
-  return {std::move(error), {}};
-}
-
-// An install the journal names: where the stamp is says how far it came.
-std::optional<std::string> PutRightInstall(const ReleaseFolders& f, FileSystem& fs) {
-  if (HasStamp(f.staging)) {
+// An install the journal names: where its stamp is says how far it came.
+std::optional<std::string> PutRightInstall(const ReleaseFolders& f, const std::string& token, FileSystem& fs,
+                                           bool& finished) {
+  if (StampIs(f.staging, token)) {
     if (!SomethingAt(f.current)) {
       // Between the renames: the new release, whole and flushed, moves in.
       if (auto error = RenameStep(fs, f.staging, f.current)) return error;
     } else {
       // Not swapped yet: undone.
       if (auto error = RemoveStep(fs, f.staging)) return error;
-      if (SomethingAt(f.dropped) && !SomethingAt(f.previous)) {
-        if (auto error = RenameStep(fs, f.dropped, f.previous)) return error;
-      }
+      if (SomethingAt(f.dropped) && !SomethingAt(f.previous)) return RenameStep(fs, f.dropped, f.previous);
+      return std::nullopt;
     }
   }
-  if (HasStamp(f.current)) {
-    // Swapped: an exchange left the replaced release as <F>.new.
-    if (SomethingAt(f.staging)) {
-      if (SomethingAt(f.previous))
-        return PathText(f.previous) + ": in the way of the release an install replaced; move it away first";
-      if (auto error = RenameStep(fs, f.staging, f.previous)) return error;
-    }
-    if (auto error = RemoveStep(fs, f.current / kStagingStampName)) return error;
+  if (!StampIs(f.current, token)) return std::nullopt;
+  // Swapped: an exchange left the replaced release as <F>.new.
+  if (SomethingAt(f.staging)) {
+    if (SomethingAt(f.previous))
+      return PathText(f.previous) + ": in the way of the release an install replaced; move it away first";
+    if (auto error = RenameStep(fs, f.staging, f.previous)) return error;
+  }
+  finished = true;
+  if (auto error = RemoveStep(fs, f.dropped)) {
+    return *error + " (the release an install dropped); remove it yourself if this keeps failing";
   }
   return std::nullopt;
 }
 
-// A rollback by renames (where names cannot be exchanged): <F> was parked as <F>.swap.
+// An import's replacement of a whole folder: the replaced one goes.
+std::optional<std::string> PutRightReplace(const ReleaseFolders& f, const std::string& token, FileSystem& fs) {
+  if (StampIs(f.staging, token)) {
+    if (SomethingAt(f.current)) return RemoveStep(fs, f.staging);  // not swapped yet: undone
+    if (auto error = RenameStep(fs, f.staging, f.current)) return error;
+  }
+  if (!StampIs(f.current, token)) return std::nullopt;
+  if (auto error = RemoveStep(fs, f.staging)) return error;  // what an exchange left there
+  return RemoveStep(fs, f.dropped);
+}
+
+// A rollback by renames: <F> was parked as <F>.swap.
 std::optional<std::string> PutRightRollback(const ReleaseFolders& f, FileSystem& fs) {
   if (!SomethingAt(f.swapping)) return std::nullopt;
   if (!SomethingAt(f.current)) return RenameStep(fs, f.swapping, f.current);    // undone
@@ -238,30 +193,100 @@ std::optional<std::string> PutRightRollback(const ReleaseFolders& f, FileSystem&
          PathText(f.previous) + " exist; move one of the three away first";
 }
 
-// What a killed install or rollback left, put right under the lock: the
-// journal's operation finished or undone, the generation it dropped removed,
-// a stamped staging folder of a killed copy removed.
-std::optional<std::string> PutRight(const ReleaseFolders& f, FileSystem& fs) {
-  if (SomethingAt(f.journal)) {
-    const auto journal = ReadJournal(f.journal);
-    if (!journal) return PathText(f.journal) + ": is not a journal of this program; move it away first";
-    if (journal->operation == "install") {
-      if (auto error = PutRightInstall(f, fs)) return error;
-      if (auto error = RemoveStep(fs, f.dropped)) {
-        return *error + " (the release an install dropped); remove it yourself if this keeps failing";
-      }
-    } else if (journal->operation == "rollback") {
-      if (auto error = PutRightRollback(f, fs)) return error;
-    }
-    if (auto error = RemoveStep(fs, f.journal)) return error;
+// The journal at <F>.journal when it is provably this program's: in its form,
+// and its token in the stamp of a folder it speaks of. Else `refusal` says why.
+std::optional<SwapJournal> BelievedJournal(const ReleaseFolders& f, std::string& refusal) {
+  std::string why;
+  auto journal = ReadSwapJournal(f.journal, why);
+  if (!journal) {
+    refusal = LeftAlone(f.journal, why + ", so not a journal of this program");
+    return std::nullopt;
   }
-  if (HasStamp(f.staging)) return RemoveStep(fs, f.staging);
-  // Killed between making it and writing the stamp: an empty folder holds nothing to lose.
+  for (const fs::path& folder : {f.staging, f.current, f.swapping, f.previous}) {
+    if (StampIs(folder, journal->token)) return journal;
+  }
+  refusal = LeftAlone(f.journal, "its token is in no folder this program staged, so it is not this program's");
+  return std::nullopt;
+}
+
+// What a killed operation left, put right under the lock: the journal's
+// operation finished or undone when it is believed; then a staged folder or
+// stamp of the operation that held the lock before (`before`) removed.
+std::optional<std::string> PutRight(const ReleaseFolders& f, const LockRecord& before, FileSystem& fs,
+                                    bool& finishedInstall) {
+  const std::string& lockToken = before.token;
+  std::string token = lockToken;
   std::error_code ec;
-  if (fs::is_directory(f.staging, ec) && !fs::is_symlink(f.staging, ec) && fs::is_empty(f.staging, ec)) {
-    return RemoveStep(fs, f.staging);
+  const bool stagedBefore = before.staged && fs::symlink_status(f.staging, ec).type() == fs::file_type::directory;
+  const bool provenByLock = stagedBefore || StampIs(f.staging, lockToken) || StampIs(f.current, lockToken);
+  if (SomethingAt(f.journal) && provenByLock && IsCutShortJournal(f.journal, lockToken)) {
+    // Cut short while it was written, so no rename followed it.
+    if (auto removed = RemoveStep(fs, f.journal)) return removed;
+  }
+  if (SomethingAt(f.journal)) {
+    std::string refusal;
+    const auto journal = BelievedJournal(f, refusal);
+    if (!journal) return refusal;
+    token = journal->token;
+    std::optional<std::string> error;
+    switch (journal->operation) {
+      case SwapOperation::Install: error = PutRightInstall(f, token, fs, finishedInstall); break;
+      case SwapOperation::Replace: error = PutRightReplace(f, token, fs); break;
+      case SwapOperation::Rollback: error = PutRightRollback(f, fs); break;
+    }
+    if (error) return error;
+    if (auto removed = RemoveStep(fs, f.journal)) return removed;
+  }
+  // Killed while copying: the lock says its holder made the staged folder, or its stamp holds the token.
+  if ((stagedBefore && !SomethingAt(f.journal)) || StampIs(f.staging, token)) {
+    if (auto error = RemoveStep(fs, f.staging)) return error;
+  }
+  // An empty folder holds nothing to lose.
+  if (fs::symlink_status(f.staging, ec).type() == fs::file_type::directory && fs::is_empty(f.staging, ec)) {
+    fs::remove(f.staging, ec);
+  }
+  for (const fs::path& folder : {f.current, f.previous}) {
+    if (auto error = RemoveStamp(fs, folder, token)) return error;
   }
   return std::nullopt;
+}
+
+// Takes the lock of `f`, waiting at most `wait` for another operation: null,
+// with `problem`, when it cannot, naming the process the lock file records.
+std::unique_ptr<FileLock> TakeLock(const ReleaseFolders& f, FileSystem& fs, std::chrono::milliseconds wait,
+                                   std::string& problem, bool& held) {
+  held = false;
+  const auto deadline = std::chrono::steady_clock::now() + wait;
+  std::error_code error;
+  for (;;) {
+    if (auto lock = fs.Lock(f.lock, error)) {
+      if (!ReadLockRecord(lock->Recorded()).ours) {
+        problem = LeftAlone(f.lock, "is not a lock file of this program");
+        return nullptr;
+      }
+      return lock;
+    }
+    if (error != FileRefusal::HeldByAnother || std::chrono::steady_clock::now() >= deadline) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  if (error != FileRefusal::HeldByAnother) {
+    problem = PathText(f.lock) + ": " + error.message();
+    return nullptr;
+  }
+  held = true;
+  std::string holder = "another process";
+  std::ifstream in(f.lock, std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (const auto record = ReadLockRecord(text.substr(0, 4096)); !record.process.empty()) {
+    holder = "process " + record.process;
+  }
+  problem = PathText(f.lock) + ": another install, rollback or import of " + PathText(f.current) + " is running (" +
+            holder + " holds this lock)";
+  if (wait.count() > 0) {
+    problem += "; waited " + std::to_string(std::chrono::duration_cast<std::chrono::seconds>(wait).count()) +
+               " s, nothing changed: try again when it has finished";
+  }
+  return nullptr;
 }
 
 // Takes the lock, puts right what a killed operation left, and refuses
@@ -269,30 +294,49 @@ std::optional<std::string> PutRight(const ReleaseFolders& f, FileSystem& fs) {
 std::optional<std::string> Prepare(const ReleaseFolders& folders, FileSystem& fs, std::unique_ptr<FileLock>& lock) {
   const fs::path parent = folders.current.parent_path();
   if (auto error = fs.MakeFolders(parent)) return "cannot create folder " + PathText(parent) + ": " + error.message();
-  std::error_code lockError;
-  lock = fs.Lock(folders.lock, lockError);
-  if (!lock) return LockProblem(folders.lock, lockError);
-  if (auto problem = FolderOrNothing(folders.current)) return problem;
-  if (auto error = PutRight(folders, fs)) return error;
+  std::string problem;
+  bool held = false;
+  lock = TakeLock(folders, fs, kLockWait, problem, held);
+  if (!lock) return problem;
+  if (auto notFolder = FolderOrNothing(folders.current)) return notFolder;
+  bool finished = false;
+  if (auto error = PutRight(folders, ReadLockRecord(lock->Recorded()), fs, finished)) return error;
   for (const fs::path& path : {folders.staging, folders.dropped, folders.swapping}) {
-    if (SomethingAt(path)) {
-      return PathText(path) +
-             ": not made by this program (no stamp or journal of it); it is left as it is: move it away first";
-    }
+    if (SomethingAt(path)) return LeftAlone(path, "not made by this program (no journal or lock of it speaks of it)");
   }
   return std::nullopt;
 }
 
-std::optional<std::string> WriteStaging(const Release& release, const fs::path& staging, FileSystem& fs) {
+// An operation that stops before it made anything leaves no lock file behind,
+// unless the file still records the token of one that was killed.
+void LeaveNoLockFile(const std::unique_ptr<FileLock>& lock) {
+  if (lock && ReadLockRecord(lock->Recorded()).token.empty()) lock->Discard();
+}
+
+// Starts an operation: its token goes into the lock file before anything is made.
+std::optional<std::string> RecordToken(const ReleaseFolders& folders, FileLock& lock, const std::string& token) {
+  if (!lock.Record(LockText(token))) return "cannot write " + PathText(folders.lock);
+  return std::nullopt;
+}
+
+// `made` says whether the folder was made, and so is this operation's to remove.
+std::optional<std::string> WriteStaging(const Release& release, const fs::path& staging, const std::string& token,
+                                        FileSystem& fs, FileLock& lock, bool& made) {
   if (auto error = fs.MakeNewFolder(staging)) {
     return "cannot create folder " + PathText(staging) + ": " + error.message();
   }
-  const std::string stamp = OperationStamp("install-db");
+  made = true;
+  if (!lock.Record(LockText(token, true))) return "cannot write " + PathText(Sibling(staging, ".lock"));
+  const std::string stamp = StampText("install-db", token);
   const std::pair<const char*, std::string_view> files[] = {
       {kStagingStampName, stamp}, {kDrugFileName, release.drugBytes}, {kClassFileName, release.classBytes}};
   for (const auto& [name, bytes] : files) {
     const fs::path path = staging / name;
     if (auto error = fs.WriteNewFile(path, bytes)) return "cannot write " + PathText(path) + ": " + error.message();
+    // The data files keep the release's date; failing that they are only newer.
+    std::error_code ignored;
+    if (release.dataTime && std::string_view(name) != kStagingStampName)
+      fs::last_write_time(path, *release.dataTime, ignored);
   }
   if (auto error = fs.SyncFolder(staging)) return "cannot flush " + PathText(staging) + ": " + error.message();
   return std::nullopt;
@@ -304,25 +348,54 @@ std::optional<std::string> SyncParent(const ReleaseFolders& folders, FileSystem&
   return std::nullopt;
 }
 
-std::optional<std::string> WriteOperationJournal(const ReleaseFolders& folders, const char* operation,
-                                                 const char* inUse, FileSystem& fs) {
-  if (auto error = fs.WriteNewFile(folders.journal, JournalText(operation, inUse))) {
+std::optional<std::string> WriteJournal(const ReleaseFolders& folders, SwapOperation operation,
+                                        const std::string& token, FileSystem& fs) {
+  if (auto error = fs.WriteNewFile(folders.journal, JournalText(operation, token))) {
     return "cannot write " + PathText(folders.journal) + ": " + error.message();
   }
   return SyncParent(folders, fs);
 }
 
-// After the swap: the stamp, the dropped generation and the journal go. A
-// failure leaves the journal, so the next install, rollback or reader retries.
-void Finish(const ReleaseFolders& folders, FileSystem& fs, ReleaseOutcome& outcome) {
-  for (const fs::path& path : {folders.current / kStagingStampName, folders.dropped, folders.journal}) {
+// A step failed: undo the renames, drop what this operation made, say why.
+// When undoing fails too, everything stays as it is, journal included, for
+// the next operation to put right.
+ReleaseOutcome Failed(std::string error, Renames& renames, const ReleaseFolders& folders, const fs::path& made,
+                      FileSystem& fs, FileLock& lock) {
+  if (auto undo = renames.Undo()) {
+    return {error + "; undoing the steps before it failed too: " + *undo +
+                "; the next install, rollback or start of the program puts it right",
+            {}};
+  }
+  // What this operation made goes if it can; what stays, the next one removes.
+  const bool madeLeft = !made.empty() && SomethingAt(made) && fs.RemoveAll(made);
+  const bool journalLeft = SomethingAt(folders.journal) && fs.RemoveAll(folders.journal);
+  if (!madeLeft && !journalLeft) lock.Discard();
+  return {std::move(error), {}};
+}
+
+// After the swap: what was dropped, the journal, then the stamps go (the
+// journal before the stamp that proves it). A failure leaves the rest for the
+// next operation, which tries again.
+void Finish(const ReleaseFolders& folders, std::vector<fs::path> dropped, const std::string& token, FileSystem& fs,
+            FileLock& lock, ReleaseOutcome& outcome) {
+  dropped.push_back(folders.journal);
+  for (const fs::path& path : dropped) {
     if (auto error = RemoveStep(fs, path)) {
       outcome.notes.push_back(*error +
-                              "; the next install, rollback or reader of the folder tries again (if it "
-                              "keeps failing, remove it yourself)");
+                              "; the next install, rollback or start of the program tries again (if it keeps "
+                              "failing, remove it yourself)");
       return;
     }
   }
+  for (const fs::path& folder : {folders.current, folders.previous}) {
+    if (auto error = RemoveStamp(fs, folder, token)) {
+      outcome.notes.push_back(*error +
+                              "; the next install, rollback or start of the program tries again (if it keeps "
+                              "failing, remove it yourself)");
+      return;
+    }
+  }
+  lock.Discard();
 }
 
 }  // namespace
@@ -336,37 +409,56 @@ ReleaseFolders::ReleaseFolders(const fs::path& dataFolder)
       swapping(Sibling(current, ".swap")),
       journal(Sibling(current, ".journal")) {}
 
-bool HasPreviousRelease(const fs::path& dataFolder) {
-  std::error_code ec;
-  return fs::exists(ReleaseFolders(dataFolder).previous / kDrugFileName, ec);
-}
+bool HasPreviousRelease(const fs::path& dataFolder) { return HoldsDrugFile(ReleaseFolders(dataFolder).previous); }
 
-ReleaseOutcome InstallRelease(const Release& release, const fs::path& dataFolder, FileSystem& fs) {
+ReleaseOutcome InstallRelease(const Release& release, const fs::path& dataFolder, FileSystem& fs,
+                              ReplacedRelease replaced, const std::function<void()>& swapped) {
   const ReleaseFolders folders(dataFolder);
   std::unique_ptr<FileLock> lock;
-  if (auto error = Prepare(folders, fs, lock)) return {error, {}};
+  if (auto error = Prepare(folders, fs, lock)) {
+    LeaveNoLockFile(lock);
+    return {error, {}};
+  }
   const bool replacing = SomethingAt(folders.current);
   if (replacing && HoldsSameRelease(folders.current, release)) {
+    LeaveNoLockFile(lock);
     ReleaseOutcome unchanged;
     unchanged.unchanged = true;
     return unchanged;
   }
+  const bool keep = replaced == ReplacedRelease::KeptAsPrevious;
   if (replacing) {
-    if (auto problem = Droppable(folders.previous)) return {problem, {}};
+    if (auto problem = Droppable(keep ? folders.previous : folders.current)) {
+      LeaveNoLockFile(lock);
+      return {problem, {}};
+    }
   }
+  const std::string token = NewSwapToken();
+  if (auto error = RecordToken(folders, *lock, token)) return {error, {}};
   Renames renames(fs);
-  if (auto error = WriteStaging(release, folders.staging, fs)) return Failed(*error, renames, folders, fs);
-  std::optional<std::string> error = WriteOperationJournal(folders, "install", ".previous", fs);
-  if (!error && replacing && SomethingAt(folders.previous)) error = renames.Rename(folders.previous, folders.dropped);
+  bool madeStaging = false;
+  if (auto error = WriteStaging(release, folders.staging, token, fs, *lock, madeStaging)) {
+    return Failed(*error, renames, folders, madeStaging ? folders.staging : fs::path(), fs, *lock);
+  }
+  std::optional<std::string> error =
+      WriteJournal(folders, keep ? SwapOperation::Install : SwapOperation::Replace, token, fs);
+  // Where a replaced folder ends up, to keep (<F>.previous) or to drop.
+  const fs::path& aside = keep ? folders.previous : folders.dropped;
+  if (!error && keep && replacing && SomethingAt(folders.previous)) {
+    error = renames.Rename(folders.previous, folders.dropped);
+  }
   bool unsupported = !replacing;
   if (!error && replacing) error = renames.Exchange(folders.staging, folders.current, unsupported);
-  if (!error && replacing && !unsupported) error = renames.Rename(folders.staging, folders.previous);
-  if (!error && replacing && unsupported) error = renames.Rename(folders.current, folders.previous);
+  if (!error && replacing && !unsupported && keep) error = renames.Rename(folders.staging, folders.previous);
+  if (!error && replacing && unsupported) error = renames.Rename(folders.current, aside);
   if (!error && unsupported) error = renames.Rename(folders.staging, folders.current);
   if (!error) error = SyncParent(folders, fs);
-  if (error) return Failed(*error, renames, folders, fs);
+  if (error) return Failed(*error, renames, folders, folders.staging, fs, *lock);
+  if (swapped) swapped();
   ReleaseOutcome outcome;
-  Finish(folders, fs, outcome);
+  std::vector<fs::path> dropped{folders.dropped};
+  if (!keep) dropped.push_back(folders.staging);  // the replaced folder, where an exchange left it
+  Finish(folders, std::move(dropped), token, fs, *lock, outcome);
   return outcome;
 }
 
@@ -377,18 +469,34 @@ ReleaseOutcome RollBackRelease(const fs::path& dataFolder, FileSystem& fs) {
   };
   if (!SomethingAt(folders.current.parent_path())) return nothing();  // never installed: create nothing
   std::unique_ptr<FileLock> lock;
-  if (auto error = Prepare(folders, fs, lock)) return {error, {}};
+  if (auto error = Prepare(folders, fs, lock)) {
+    LeaveNoLockFile(lock);
+    return {error, {}};
+  }
   const bool current = SomethingAt(folders.current);
   const bool previous = HasPreviousRelease(folders.current);
-  if (!previous && (!current || SomethingAt(folders.previous))) return nothing();
+  if (!previous && (!current || SomethingAt(folders.previous))) {
+    LeaveNoLockFile(lock);
+    return nothing();
+  }
   Renames renames(fs);
+  std::string token;
+  fs::path madeStamp;  // the stamp written into the release parked, which goes on a failure
   std::optional<std::string> error;
   if (current && previous) {
     bool unsupported = false;
     error = renames.Exchange(folders.current, folders.previous, unsupported);
     if (!error && unsupported) {
-      // The release in use waits as <F>.swap while the previous one moves in.
-      error = WriteOperationJournal(folders, "rollback", ".swap", fs);
+      // The release in use, stamped, waits as <F>.swap while the previous one moves in.
+      token = NewSwapToken();
+      error = RecordToken(folders, *lock, token);
+      const fs::path stamp = folders.current / kStagingStampName;
+      if (!error) {
+        const std::error_code failure = fs.WriteNewFile(stamp, StampText("rollback-db", token));
+        if (failure != std::errc::file_exists) madeStamp = stamp;
+        if (failure) error = "cannot write " + PathText(stamp) + ": " + failure.message();
+      }
+      if (!error) error = WriteJournal(folders, SwapOperation::Rollback, token, fs);
       if (!error) error = renames.Rename(folders.current, folders.swapping);
       if (!error) error = renames.Rename(folders.previous, folders.current);
       if (!error) error = renames.Rename(folders.swapping, folders.previous);
@@ -399,30 +507,52 @@ ReleaseOutcome RollBackRelease(const fs::path& dataFolder, FileSystem& fs) {
     error = renames.Rename(folders.current, folders.previous);  // set aside: the release read before comes back
   }
   if (!error) error = SyncParent(folders, fs);
-  if (error) return Failed(*error, renames, folders, fs);
+  if (error) return Failed(*error, renames, folders, madeStamp, fs, *lock);
   ReleaseOutcome outcome;
-  Finish(folders, fs, outcome);
+  Finish(folders, {}, token, fs, *lock, outcome);
   return outcome;
 }
 
-FolderToRead FinishInterruptedRelease(const fs::path& dataFolder, FileSystem& fs) {
+Mending MendInterruptedRelease(const fs::path& dataFolder, FileSystem& fs) {
   const ReleaseFolders folders(dataFolder);
-  if (!SomethingAt(folders.journal)) return {dataFolder, {}};
-  std::error_code lockError;
-  std::optional<std::string> problem;
-  if (auto lock = fs.Lock(folders.lock, lockError)) {
-    problem = PutRight(folders, fs);
-  } else {
-    problem = LockProblem(folders.lock, lockError);
+  Mending mending;
+  const bool anything = SomethingAt(folders.lock) || SomethingAt(folders.journal) || SomethingAt(folders.staging) ||
+                        SomethingAt(folders.current / kStagingStampName) ||
+                        SomethingAt(folders.previous / kStagingStampName);
+  if (!anything) return mending;
+  std::string problem;
+  bool held = false;
+  const auto lock = TakeLock(folders, fs, std::chrono::milliseconds(0), problem, held);
+  if (!lock) {
+    // Another operation is running and puts it right itself; anything else is said.
+    if (!held) mending.notes.push_back(problem);
+    return mending;
   }
-  std::error_code ec;
-  if (!problem || fs::exists(folders.current / kDrugFileName, ec)) return {dataFolder, {}};
-  const auto journal = ReadJournal(folders.journal);
-  const fs::path inUse =
-      Sibling(folders.current, journal && !journal->inUse.empty() ? journal->inUse.c_str() : ".previous");
-  return {inUse, "an install or rollback of " + PathText(folders.current) +
-                     " did not finish and cannot be put right now (" + *problem + "); reading " + PathText(inUse) +
-                     ", the release its journal names as in use"};
+  if (auto error = PutRight(folders, ReadLockRecord(lock->Recorded()), fs, mending.finishedInstall)) {
+    mending.notes.push_back(*error);
+    return mending;
+  }
+  for (const fs::path& path : {folders.staging, folders.dropped, folders.swapping}) {
+    if (SomethingAt(path)) {
+      mending.notes.push_back(LeftAlone(path, "not made by this program (no journal or lock of it speaks of it)"));
+    }
+  }
+  if (mending.notes.empty()) lock->Discard();
+  return mending;
+}
+
+FolderToRead ReleaseToRead(const fs::path& dataFolder) {
+  const ReleaseFolders folders(dataFolder);
+  if (HoldsDrugFile(dataFolder) || !SomethingAt(folders.journal)) return {dataFolder, {}};
+  std::string refusal;
+  const auto journal = BelievedJournal(folders, refusal);
+  if (!journal) return {dataFolder, {}};
+  const fs::path& inUse = journal->operation == SwapOperation::Install   ? folders.previous
+                          : journal->operation == SwapOperation::Replace ? folders.dropped
+                                                                         : folders.swapping;
+  if (!HoldsDrugFile(inUse)) return {dataFolder, {}};
+  return {inUse, "a replacement of " + PathText(folders.current) + " did not finish; reading " + PathText(inUse) +
+                     ", the release in use until the next install, rollback or start of the program puts it right"};
 }
 
 }  // namespace qv

@@ -16,6 +16,8 @@
 #include "core/Version.h"
 #include "core/data/DataFiles.h"
 #include "core/release/DataFolderChoice.h"
+#include "core/release/ReleaseInstall.h"
+#include "history/ReleaseRecording.h"
 #include "ui/main/MainWindow.h"
 #include "ui/widgets/Pictures.h"
 #include "ui/widgets/QtPath.h"
@@ -28,6 +30,21 @@ bool Set(const char* variable) {
 }
 
 bool HasDisplay() { return Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("QT_QPA_PLATFORM"); }
+
+// At the start, and only for the per-user folder: what a killed install left
+// there is put right, and an install finished so is recorded.
+void MendPerUserDataFolder() {
+  const std::filesystem::path folder = qv::PerUserDataFolder();
+  if (folder.empty()) return;
+  const qv::Mending mending = qv::MendInterruptedRelease(folder);
+  for (const auto& note : mending.notes) std::cerr << "qorvanta: " << note << '\n';
+  qv::Release release;
+  if (!mending.finishedInstall || qv::ReadRelease(folder, release)) return;
+  const std::filesystem::path previous = qv::ReleaseFolders(folder).previous;
+  for (const auto& note : qv::RecordInstalledRelease(qv::HistoryFilePath(), release, folder, previous, folder)) {
+    std::cerr << "qorvanta: " << note << '\n';
+  }
+}
 
 }  // namespace
 
@@ -56,6 +73,7 @@ int main(int argc, char** argv) {
   qv::EndPlatformStart();
   std::optional<std::filesystem::path> dbDir;
   if (options.dbDir) dbDir = *options.dbDir;
+  if (!dbDir) MendPerUserDataFolder();
   const std::filesystem::path dataFolder =
       qv::DataFolderOfProgram(qv::ToFilePath(QCoreApplication::applicationDirPath()), dbDir);
   // The drug database is read on a worker thread while the window is built;

@@ -27,7 +27,7 @@ std::vector<RecentRow> RowsOf(const DrugTable& drugs, const std::vector<ProductI
 }  // namespace
 
 void MainWindow::LoadRecentDrugs() {
-  RecentLoad loaded = qv::LoadRecentDrugs(services_.recentPath);
+  RecentLoad loaded = qv::OpenRecentDrugs(services_.recentPath);
   recent_ = std::move(loaded.drugs);
   if (loaded.problem) recentNote_ = FromUtf8(*loaded.problem);
   if (recentSave_ == nullptr) {

@@ -15,6 +15,7 @@
 #include "cli/Run.h"
 #include "core/data/DataFiles.h"
 #include "core/data/DrugDatabase.h"
+#include "core/release/SaveDataFiles.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TempDir.h"
 #include "support/cli/ChildProcess.h"
