@@ -2,10 +2,16 @@
 #include "DataFiles.h"
 
 #include <string>
+#include <system_error>
 
 #include "../os/UserFolders.h"
 
 namespace qv {
+
+bool HoldsDrugFile(const std::filesystem::path& folder) {
+  std::error_code error;
+  return !folder.empty() && std::filesystem::exists(folder / kDrugFileName, error);
+}
 
 std::filesystem::path PerUserDataFolder() {
   const std::filesystem::path base = UserBaseFolder(UserFolder::Data);

@@ -1,20 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "DataFolderChoice.h"
 
-#include <system_error>
-
 #include "ReleaseInstall.h"
 
 namespace qv {
-namespace {
-
-bool HoldsDrugFile(const std::filesystem::path& folder) {
-  std::error_code error;
-  return !folder.empty() && std::filesystem::exists(folder / kDrugFileName, error);
-}
-
-}  // namespace
-
 DataFolderChoice ChooseDataFolder(const DataFolderPlaces& places, const std::optional<std::filesystem::path>& dbDir) {
   if (dbDir) {
     const FolderToRead inUse = ReleaseToRead(*dbDir);
