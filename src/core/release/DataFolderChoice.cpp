@@ -4,6 +4,7 @@
 #include "ReleaseInstall.h"
 
 namespace qv {
+
 DataFolderChoice ChooseDataFolder(const DataFolderPlaces& places, const std::optional<std::filesystem::path>& dbDir) {
   if (dbDir) {
     const FolderToRead inUse = ReleaseToRead(*dbDir);

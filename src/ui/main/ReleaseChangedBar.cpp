@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "ui/widgets/Captions.h"
 #include "core/release/Release.h"
 #include "history/ContentHash.h"
+#include "ui/widgets/Captions.h"
 #include "ui/widgets/LogCategories.h"
 #include "ui/widgets/QtText.h"
 
