@@ -15,6 +15,7 @@
 #include "core/data/SettingsStore.h"
 #include "core/os/ReadFilePrefix.h"
 #include "core/recent/RecentDrugs.h"
+#include "core/release/DataFolderChoice.h"
 #include "core/release/ReleaseInstall.h"
 #include "support/ReleaseFixtures.h"
 
