@@ -41,7 +41,7 @@ void MendPerUserDataFolder() {
   qv::Release release;
   if (!mending.finishedInstall || qv::ReadRelease(folder, release)) return;
   const std::filesystem::path previous = qv::ReleaseFolders(folder).previous;
-  for (const auto& note : qv::RecordInstalledRelease(qv::HistoryFilePath(), release, folder, previous, folder)) {
+  for (const auto& note : qv::RecordInstalledRelease(qv::HistoryFilePath(), release, folder, previous)) {
     std::cerr << "qorvanta: " << note << '\n';
   }
 }
