@@ -79,7 +79,7 @@ class MainWindowAppTest : public QObject {
   void unknownOptionIsRefused() {
     const Outcome outcome = Run({"--colour"}, OffscreenEnvironment(home_.path()));
     QCOMPARE(outcome.exitCode, 2);
-    QVERIFY(outcome.err.contains("--colour"));
+    QVERIFY2(outcome.err.contains("Unknown option 'colour'."), qPrintable(outcome.err));
   }
 
   void withoutDisplayItSaysSo() {

@@ -43,6 +43,9 @@ void MainWindow::OpenHistory() {
   };
   history_ = std::make_unique<HistorySession>(HistoryFilePath(), ReleaseContentHash(drugs_, classes_), older);
   releaseBar_ = new ReleaseChangedBar(dataFolder_, history_->ContentHash(), this);
+  // The floating panels stay above everything, the bar included.
+  if (auto* ads = findChild<QWidget*>(QStringLiteral("PPPAds"), Qt::FindDirectChildrenOnly))
+    releaseBar_->stackUnder(ads);
   connect(releaseBar_, &ReleaseChangedBar::RestartAsked, this, &MainWindow::RestartAsked);
   connect(controls_.arabic, &CaptionButton::clicked, releaseBar_, [this] { releaseBar_->SetArabic(Arabic()); });
 }

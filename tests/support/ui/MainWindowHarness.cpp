@@ -59,7 +59,10 @@ CaptionButton& MainWindowHarness::Button(const QString& name) const { return Fin
 
 QList<QWidget*> MainWindowHarness::Captions() const {
   QList<QWidget*> captions;
-  for (QLabel* label : window_->findChildren<QLabel*>()) captions.append(label);
+  for (QLabel* label : window_->findChildren<QLabel*>()) {
+    // The bar that says another release was installed is not one of the design's captions.
+    if (label->parentWidget()->objectName() != QStringLiteral("ReleaseChangedBar")) captions.append(label);
+  }
   for (CaptionButton* button : window_->findChildren<CaptionButton*>()) captions.append(button);
   return captions;
 }
