@@ -230,8 +230,13 @@ TEST(HostileCliData, AnImportKilledAtAnyStepIsNeverReadMixed) {
       ASSERT_FALSE(SaveDataFiles(db, newDrugs, oldClasses)) << what;
       EXPECT_EQ(ReadBytes(db / kDrugFileName), DrugDatabaseBytes(newDrugs)) << what;
       std::vector<std::string> names;
-      for (const auto& entry : std::filesystem::directory_iterator(work.Path()))
+      for (const auto& entry : std::filesystem::directory_iterator(work.Path())) {
+#ifdef _WIN32
+        // An open file cannot be removed on Windows: the lock file stays, empty.
+        if (entry.path().filename() == "db.lock" && ReadBytes(entry.path()).empty()) continue;
+#endif
         names.push_back(entry.path().filename().string());
+      }
       EXPECT_EQ(names, std::vector<std::string>{"db"}) << what;
       std::size_t files = 0;
       for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(db)) ++files;

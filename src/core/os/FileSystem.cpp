@@ -59,7 +59,11 @@ class WindowsLock : public FileLock {
            WriteFile(handle_, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) &&
            written == text.size() && SetEndOfFile(handle_) && FlushFileBuffers(handle_);
   }
-  void Discard() override {}  // an open file cannot be removed here
+  // An open file cannot be removed here: it is left empty, a lock file that
+  // records no operation, which the next one takes as it is.
+  void Discard() override {
+    if (SetFilePointer(handle_, 0, nullptr, FILE_BEGIN) != INVALID_SET_FILE_POINTER) SetEndOfFile(handle_);
+  }
 
  private:
   HANDLE handle_;
@@ -151,9 +155,12 @@ std::error_code FileSystem::Rename(const std::filesystem::path& from, const std:
 
 std::error_code FileSystem::RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
 #ifdef _WIN32
-  // Without MOVEFILE_REPLACE_EXISTING an existing `to` is refused by the system itself.
-  if (!MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH)) return SystemError(GetLastError());
-  return {};
+  // Without MOVEFILE_REPLACE_EXISTING an existing `to` is refused by the system itself,
+  // with either of two codes; both are the refusal the header promises.
+  if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH)) return {};
+  const DWORD error = GetLastError();
+  if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS) return FileRefusal::AlreadyExists;
+  return SystemError(error);
 #else
   // rename() would silently replace an empty folder or a file at `to`.
   if (SomethingAt(to)) return FileRefusal::AlreadyExists;

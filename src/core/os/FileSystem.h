@@ -34,7 +34,7 @@ class FileLock {
   // Removes the lock file while it is still held, so that nothing is left
   // behind; a process that took the removed file takes the next one
   // (FileSystem::Lock). Where an open file cannot be removed (Windows) the
-  // file stays.
+  // file stays, emptied.
   virtual void Discard() = 0;
 };
 
