@@ -26,6 +26,8 @@
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/ReleaseTexts.h"
 #include "ui/widgets/SavedFile.h"
+#include "ui/widgets/TabOrder.h"
+#include "ui/widgets/TableTabKeys.h"
 
 namespace qv {
 namespace {
@@ -104,6 +106,9 @@ WhatChangedWindow::WhatChangedWindow(HistorySession& history, QWidget* parent)
   layout->addWidget(kinds_);
   layout->addWidget(view_);
   resize(1100, 560);
+  // Reading order: the pair, the filter and the buttons, the tabs, the table.
+  SetTabOrder({from_, to_, filter_, exportButton_, printButton_, pdfButton_, kinds_, view_});
+  LetTabLeaveTables(*this);
 
   connect(from_, &QComboBox::activated, this, &WhatChangedWindow::OnPairChosen);
   connect(to_, &QComboBox::activated, this, &WhatChangedWindow::OnPairChosen);

@@ -20,6 +20,8 @@
 #include "csv/CsvFile.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/SavedFile.h"
+#include "ui/widgets/TabOrder.h"
+#include "ui/widgets/TableTabKeys.h"
 #include "util/Clipboard.h"
 
 namespace qv {
@@ -83,8 +85,8 @@ PriceComparisonWindow::PriceComparisonWindow(const DrugTable& table, Clipboard& 
   layout->addWidget(view_);
   resize(1100, 520);
   // The table first, then the check box and the button.
-  setTabOrder(view_, onlyEquivalents_);
-  setTabOrder(onlyEquivalents_, exportButton_);
+  SetTabOrder({view_, onlyEquivalents_, exportButton_});
+  LetTabLeaveTables(*this);
   view_->setFocus();
 
   for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {

@@ -15,6 +15,7 @@
 #include "history/EarlierPrices.h"
 #include "ui/compare/PriceComparisonWindow.h"
 #include "ui/widgets/CaptionButton.h"
+#include "ui/widgets/FocusReturn.h"
 #include "ui/widgets/Captions.h"
 #include "ui/widgets/ListBox.h"
 #include "ui/widgets/LogCategories.h"
@@ -74,9 +75,7 @@ void MainWindow::OpenPriceComparison() {
   priceComparison_->SetArabic(Arabic());
   priceComparison_->SetCard(cardSlot_);
   priceComparison_->SetSlots(listModel_->List().Slots());
-  priceComparison_->show();
-  priceComparison_->raise();
-  priceComparison_->activateWindow();
+  FocusReturn::BringUp(*priceComparison_);
 }
 
 }  // namespace qv

@@ -20,6 +20,7 @@
 #include "ui/changes/WhatChangedWindow.h"
 #include "ui/pricehistory/PriceHistoryWindow.h"
 #include "ui/widgets/CaptionButton.h"
+#include "ui/widgets/FocusReturn.h"
 #include "ui/widgets/Captions.h"
 #include "ui/widgets/LogCategories.h"
 #include "ui/widgets/QtText.h"
@@ -62,9 +63,7 @@ void MainWindow::OpenWhatChanged() {
     whatChanged_->Reload();
   }
   whatChanged_->SetArabic(Arabic());
-  whatChanged_->show();
-  whatChanged_->raise();
-  whatChanged_->activateWindow();
+  FocusReturn::BringUp(*whatChanged_);
   // Seen: it does not open by itself again until the release in use changes.
   const auto seen = whatChanged_->ReleaseInUseHash();
   if (seen && *seen != settings_.Get(kChangesSeenSlot)) {
@@ -95,9 +94,7 @@ void MainWindow::OpenPriceHistory() {
   }
   priceHistory_->SetArabic(Arabic());
   priceHistory_->SetSlot(cardSlot_);
-  priceHistory_->show();
-  priceHistory_->raise();
-  priceHistory_->activateWindow();
+  FocusReturn::BringUp(*priceHistory_);
 }
 
 QString MainWindow::ReleaseInUseCaption() const {

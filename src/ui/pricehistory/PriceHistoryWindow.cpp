@@ -21,6 +21,8 @@
 #include "ui/widgets/LogCategories.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/ReleaseTexts.h"
+#include "ui/widgets/TabOrder.h"
+#include "ui/widgets/TableTabKeys.h"
 
 namespace qv {
 namespace {
@@ -63,6 +65,9 @@ PriceHistoryWindow::PriceHistoryWindow(HistorySession& history, const DrugTable&
   layout->addWidget(chart_, 3);
   layout->addWidget(rows_, 2);
   resize(720, 560);
+  // Reading order: the buttons beside the header, the chart, the table.
+  SetTabOrder({printButton_, pdfButton_, chart_, rows_});
+  LetTabLeaveTables(*this);
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, &QWidget::close);
   connect(chart_, &PriceChart::CurrentPointChanged, rows_, [this](int point) {

@@ -9,7 +9,10 @@
 #include <QPushButton>
 
 #include "ui/widgets/Captions.h"
+#include "ui/widgets/FocusReturn.h"
 #include "ui/widgets/QtText.h"
+#include "ui/widgets/TabOrder.h"
+#include "ui/widgets/TableTabKeys.h"
 
 namespace qv {
 namespace {
@@ -60,10 +63,8 @@ RecentWindow::RecentWindow(bool arabic, QWidget* parent) : QDialog(parent), arab
   layout->addWidget(note_);
   layout->addLayout(buttons);
 
-  setTabOrder(recent_, favourites_);
-  setTabOrder(favourites_, show_);
-  setTabOrder(show_, delete_);
-  setTabOrder(delete_, close_);
+  SetTabOrder({recent_, favourites_, show_, delete_, close_});
+  LetTabLeaveTables(*this);
 
   connect(show_, &QPushButton::clicked, this, [this] { ShowCurrent(*lastList_); });
   connect(delete_, &QPushButton::clicked, this, [this] { RemoveCurrent(*lastList_); });
@@ -102,9 +103,7 @@ void RecentWindow::SetNote(const QString& note) { note_->setText(note); }
 
 void RecentWindow::BringUp() {
   QListWidget* list = recent_->count() > 0 || favourites_->count() == 0 ? recent_ : favourites_;
-  show();
-  raise();
-  activateWindow();
+  FocusReturn::BringUp(*this);
   list->setFocus(Qt::OtherFocusReason);
   if (list->count() > 0 && list->currentRow() < 0) list->setCurrentRow(0);
 }
