@@ -56,7 +56,7 @@ void MainWindow::OpenWhatChanged() {
   if (whatChanged_ == nullptr) {
     whatChanged_ = new WhatChangedWindow(*history_, this);
     // The exact slot becomes the current drug, as picking it in List1 makes it.
-    connect(whatChanged_, &WhatChangedWindow::DrugPicked, this, &MainWindow::ShowDrug);
+    connect(whatChanged_, &WhatChangedWindow::DrugPicked, this, &MainWindow::ShowPickedDrug);
     // Connected after the label's own switch, so Arabic() has changed.
     connect(controls_.arabic, &CaptionButton::clicked, whatChanged_, [this] { whatChanged_->SetArabic(Arabic()); });
   } else {

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "ui/widgets/Captions.h"
 #include "ui/widgets/FocusReturn.h"
@@ -69,6 +70,7 @@ RecentWindow::RecentWindow(bool arabic, QWidget* parent) : QDialog(parent), arab
   connect(show_, &QPushButton::clicked, this, [this] { ShowCurrent(*lastList_); });
   connect(delete_, &QPushButton::clicked, this, [this] { RemoveCurrent(*lastList_); });
   connect(close_, &QPushButton::clicked, this, &QDialog::close);
+  connect(new QShortcut(QKeySequence::Undo, this), &QShortcut::activated, this, &RecentWindow::UndoRequested);
   resize(720, 380);
 }
 
@@ -106,6 +108,13 @@ void RecentWindow::BringUp() {
   FocusReturn::BringUp(*this);
   list->setFocus(Qt::OtherFocusReason);
   if (list->count() > 0 && list->currentRow() < 0) list->setCurrentRow(0);
+}
+
+void RecentWindow::Select(bool favourite, int index) {
+  QListWidget* list = favourite ? favourites_ : recent_;
+  if (index >= list->count()) index = list->count() - 1;
+  list->setFocus(Qt::OtherFocusReason);
+  list->setCurrentRow(index);
 }
 
 void RecentWindow::ShowCurrent(QListWidget& list) {

@@ -1,0 +1,175 @@
+// SPDX-License-Identifier: MIT
+// The windows beside the main one by keys alone: "What changed" (F9), "Price
+// history" (F6), the price comparison (F8) and "Recent and favourites" (F2).
+// Tab and Shift+Tab visit every control in reading order and leave the
+// tables, Ctrl+Tab too; Esc in an open drop-down closes only the drop-down;
+// a window closed gives the keyboard back to the control of the main window
+// that had it.
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <filesystem>
+
+#include "history/ReleaseRecording.h"
+#include "support/ui/MainWindowHarness.h"
+#include "support/ui/TwoReleases.h"
+
+using qv::test::MainWindowHarness;
+
+namespace {
+
+// The key as the user presses it, to whatever has the keyboard.
+void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  if (!QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; })) QFAIL("nothing has the keyboard");
+  QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
+}
+
+QString Focused() {
+  const QWidget* focused = QApplication::focusWidget();
+  return focused != nullptr ? focused->objectName() : QStringLiteral("(none)");
+}
+
+// The windows, the key of the main window that opens each, and its controls
+// in reading order from the one Tab reaches after the table.
+struct WindowCase {
+  Qt::Key opens;
+  const char* window;
+  const char* table;
+  QStringList cycle;  // from the table round to it again
+};
+
+const WindowCase kWindows[] = {
+    {Qt::Key_F9, "WhatChanged", "ChangesTable",
+     {"ChangesTable", "FromRelease", "ToRelease", "ChangesFilter", "ExportChangesCsv", "PrintChanges",
+      "ExportChangesPdf", "ChangeKinds"}},
+    {Qt::Key_F6, "PriceHistory", "PriceHistoryTable",
+     {"PriceHistoryTable", "PrintPriceHistory", "ExportPriceHistoryPdf", "PriceChart"}},
+    {Qt::Key_F8, "PriceComparison", "PriceTable", {"PriceTable", "OnlyEquivalents", "ExportCsv"}},
+    {Qt::Key_F2, "FFFRecent", "ListRecent", {"ListRecent", "ListFavourites", "CmdShowOnCard", "CmdDelete", "CmdClose"}},
+};
+
+}  // namespace
+
+class WindowKeysTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    qputenv("XDG_DATA_HOME", xdg_.path().toUtf8());
+    harness_ = std::make_unique<MainWindowHarness>();
+    QVERIFY(qv::test::StartOnTwoReleases(*harness_));
+    // Rows in every table: the result list for the comparison, recent drugs
+    // and a favourite, and Alpha, in both releases, on the card.
+    harness_->ClickAndType(QStringLiteral("Text15"), QStringLiteral("penicillins"));
+    harness_->ClickListRow(2);
+    Press(Qt::Key_D, Qt::ControlModifier);
+    harness_->ClickListRow(0);
+    QCOMPARE(harness_->Window().CurrentDrug(), 9);
+  }
+  void cleanup() {
+    harness_.reset();
+    std::filesystem::remove_all(qv::HistoryFilePath().parent_path());
+  }
+
+  // Tab from the table goes round every control back to it, and Shift+Tab
+  // goes the same way back; Ctrl+Tab and Ctrl+Shift+Tab leave it as well.
+  void tabVisitsEveryControlAndLeavesTheTable() {
+    for (const WindowCase& c : kWindows) {
+      QWidget* window = Open(c);
+      QVERIFY2(window != nullptr, c.window);
+      auto* table = window->findChild<QAbstractItemView*>(c.table);
+      table->setFocus(Qt::TabFocusReason);
+      table->setCurrentIndex(table->model()->index(0, 0));
+      QStringList forth{Focused()};
+      for (int step = 1; step <= c.cycle.size(); ++step) {
+        Press(Qt::Key_Tab);
+        QVERIFY2(QApplication::focusWidget()->window() == window, c.window);
+        forth << Focused();
+      }
+      QCOMPARE(forth, c.cycle + QStringList{c.table});
+      QStringList back{Focused()};
+      for (int step = 1; step <= c.cycle.size(); ++step) {
+        Press(Qt::Key_Backtab, Qt::ShiftModifier);
+        back << Focused();
+      }
+      QStringList reversed = forth;
+      std::reverse(reversed.begin(), reversed.end());
+      QCOMPARE(back, reversed);
+      // The table's own cursor stays where it was: Tab never moved it.
+      QCOMPARE(table->currentIndex(), table->model()->index(0, 0));
+      Press(Qt::Key_Tab, Qt::ControlModifier);
+      QCOMPARE(Focused(), c.cycle[1]);
+      table->setFocus(Qt::TabFocusReason);
+      Press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+      QCOMPARE(Focused(), c.cycle.last());
+      Press(Qt::Key_Escape);
+      QVERIFY2(!window->isVisible(), c.window);
+    }
+  }
+
+  // Esc in the open list of a drop-down closes the list and leaves the
+  // window open; the next Esc closes the window.
+  void escInAnOpenDropDownClosesOnlyTheDropDown() {
+    for (const char* name : {"FromRelease", "ToRelease"}) {
+      QWidget* window = Open(kWindows[0]);
+      auto* combo = window->findChild<QComboBox*>(name);
+      combo->setFocus(Qt::TabFocusReason);
+      Press(Qt::Key_Down, Qt::AltModifier);
+      QTRY_VERIFY2(combo->view()->isVisible(), name);
+      Press(Qt::Key_Escape);
+      QTRY_VERIFY2(!combo->view()->isVisible(), name);
+      QVERIFY2(window->isVisible(), name);
+      QTRY_COMPARE(Focused(), QString::fromUtf8(name));
+      Press(Qt::Key_Escape);
+      QVERIFY2(!window->isVisible(), name);
+    }
+  }
+
+  // Whichever control of the main window had the keyboard has it again once
+  // the window it opened is closed, by Esc or by its own means; a search
+  // box keeps its text and the list its entries.
+  void closingGivesTheKeyboardBack() {
+    const QStringList listed = harness_->ListedNames();
+    for (const char* control : {"Text15", "List1", "Text10"}) {
+      for (const WindowCase& c : kWindows) {
+        const QString name = QStringLiteral("%1 from %2").arg(c.window, control);
+        harness_->Window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&harness_->Window()));
+        harness_->Find<QWidget>(control).setFocus(Qt::OtherFocusReason);
+        QWidget* window = Open(c);
+        QVERIFY2(window != nullptr, qPrintable(name));
+        Press(Qt::Key_Escape);
+        QVERIFY2(!window->isVisible(), qPrintable(name));
+        QTRY_VERIFY2(QApplication::focusWidget() == &harness_->Find<QWidget>(control), qPrintable(name + ": " + Focused()));
+        QCOMPARE(harness_->Box("Text15").text(), QStringLiteral("penicillins"));
+        QCOMPARE(harness_->ListedNames(), listed);
+      }
+    }
+  }
+
+ private:
+  // Opens the window of `c` by its key, pressed where the keyboard is in the
+  // main window; the window once it has the keyboard.
+  QWidget* Open(const WindowCase& c) {
+    if (QApplication::activeWindow() != &harness_->Window()) {
+      harness_->Window().activateWindow();
+      if (!QTest::qWaitForWindowActive(&harness_->Window())) return nullptr;
+    }
+    QWidget* focused = harness_->Window().focusWidget();
+    QTest::keyClick(focused != nullptr ? focused : &harness_->Window(), c.opens);
+    auto* window = harness_->Window().findChild<QWidget*>(c.window);
+    if (window == nullptr || !QTest::qWaitForWindowActive(window)) return nullptr;
+    return window;
+  }
+
+  QTemporaryDir xdg_;
+  std::unique_ptr<MainWindowHarness> harness_;
+};
+
+QTEST_MAIN(WindowKeysTest)
+#include "WindowKeysTest.moc"
