@@ -256,7 +256,8 @@ class KeyboardFirstTest : public QObject {
         harness_->ClickAndType("Text1", "panadol", MainWindowHarness::Typing::Replace);
         skin = harness_->Button("LLLSkin").text();
         std::unique_ptr<QSignalSpy> clicked;
-        if (c.control != nullptr) clicked = std::make_unique<QSignalSpy>(&harness_->Button(c.control), &QAbstractButton::clicked);
+        if (c.control != nullptr)
+          clicked = std::make_unique<QSignalSpy>(&harness_->Button(c.control), &QAbstractButton::clicked);
         QTest::keyClick(&harness_->Box("Text1"), c.key.key(), c.key.keyboardModifiers());
         if (clicked) QVERIFY2(clicked->count() == 1, qPrintable(name));
         QVERIFY2(harness_->Box("Text1").text() == QStringLiteral("panadol"), qPrintable(name));  // nothing typed
@@ -269,7 +270,8 @@ class KeyboardFirstTest : public QObject {
   // Alt with a letter is no key of the main window: it types nothing.
   void altWithALetterTypesNothing() {
     harness_->ClickAndType("Text1", "pan");
-    for (const Qt::Key key : {Qt::Key_A, Qt::Key_R, Qt::Key_X}) QTest::keyClick(&harness_->Box("Text1"), key, Qt::AltModifier);
+    for (const Qt::Key key : {Qt::Key_A, Qt::Key_R, Qt::Key_X})
+      QTest::keyClick(&harness_->Box("Text1"), key, Qt::AltModifier);
     QCOMPARE(harness_->Box("Text1").text(), QStringLiteral("pan"));
     QTest::keyClick(&harness_->Box("Text1"), Qt::Key_A);
     QCOMPARE(harness_->Box("Text1").text(), QStringLiteral("pana"));

@@ -44,10 +44,14 @@ struct WindowCase {
 };
 
 const WindowCase kWindows[] = {
-    {Qt::Key_F9, "WhatChanged", "ChangesTable",
+    {Qt::Key_F9,
+     "WhatChanged",
+     "ChangesTable",
      {"ChangesTable", "FromRelease", "ToRelease", "ChangesFilter", "ExportChangesCsv", "PrintChanges",
       "ExportChangesPdf", "ChangeKinds"}},
-    {Qt::Key_F6, "PriceHistory", "PriceHistoryTable",
+    {Qt::Key_F6,
+     "PriceHistory",
+     "PriceHistoryTable",
      {"PriceHistoryTable", "PrintPriceHistory", "ExportPriceHistoryPdf", "PriceChart"}},
     {Qt::Key_F8, "PriceComparison", "PriceTable", {"PriceTable", "OnlyEquivalents", "ExportCsv"}},
     {Qt::Key_F2, "FFFRecent", "ListRecent", {"ListRecent", "ListFavourites", "CmdShowOnCard", "CmdDelete", "CmdClose"}},
@@ -65,7 +69,7 @@ class WindowKeysTest : public QObject {
     QVERIFY(qv::test::StartOnTwoReleases(*harness_));
     // Rows in every table: the result list for the comparison, recent drugs
     // and a favourite, and Alpha, in both releases, on the card.
-    harness_->ClickAndType(QStringLiteral("Text15"), QStringLiteral("penicillins"));
+    harness_->ClickAndType(QStringLiteral("Text15"), QStringLiteral("Penicillins"));
     harness_->ClickListRow(2);
     Press(Qt::Key_D, Qt::ControlModifier);
     harness_->ClickListRow(0);
@@ -145,8 +149,9 @@ class WindowKeysTest : public QObject {
         QVERIFY2(window != nullptr, qPrintable(name));
         Press(Qt::Key_Escape);
         QVERIFY2(!window->isVisible(), qPrintable(name));
-        QTRY_VERIFY2(QApplication::focusWidget() == &harness_->Find<QWidget>(control), qPrintable(name + ": " + Focused()));
-        QCOMPARE(harness_->Box("Text15").text(), QStringLiteral("penicillins"));
+        QTRY_VERIFY2(QApplication::focusWidget() == &harness_->Find<QWidget>(control),
+                     qPrintable(name + ": " + Focused()));
+        QCOMPARE(harness_->Box("Text15").text(), QStringLiteral("Penicillins"));
         QCOMPARE(harness_->ListedNames(), listed);
       }
     }

@@ -185,9 +185,9 @@ class MainWindow : public QWidget {
   std::unique_ptr<HistorySession> history_;           // from Load on
   ReleaseChangedBar* releaseBar_ = nullptr;           // from Load on
   RecentDrugs recent_;
-  QString recentNote_;                    // what the window "Recent and favourites" says under its lists
-  RecentWindow* recentWindow_ = nullptr;  // made on first use
-  QTimer* recentSave_ = nullptr;          // browsing the list saves once it pauses
+  QString recentNote_;                       // what the window "Recent and favourites" says under its lists
+  RecentWindow* recentWindow_ = nullptr;     // made on first use
+  QTimer* recentSave_ = nullptr;             // browsing the list saves once it pauses
   std::optional<RemovedEntry> lastRemoved_;  // what Ctrl+Z in "Recent and favourites" puts back
   StatusLine* status_ = nullptr;
 };
