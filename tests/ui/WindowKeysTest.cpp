@@ -4,7 +4,7 @@
 // Tab and Shift+Tab visit every control in reading order and leave the
 // tables, Ctrl+Tab too; Esc in an open drop-down closes only the drop-down;
 // a window closed gives the keyboard back to the control of the main window
-// that had it.
+// that had it. The control with the keyboard is framed, in every skin.
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -15,9 +15,12 @@
 #include <QTest>
 #include <filesystem>
 
+#include "core/presentation/Contrast.h"
 #include "history/ReleaseRecording.h"
 #include "support/ui/MainWindowHarness.h"
 #include "support/ui/TwoReleases.h"
+#include "ui/widgets/CaptionButton.h"
+#include "ui/widgets/Colours.h"
 
 using qv::test::MainWindowHarness;
 
@@ -27,6 +30,11 @@ namespace {
 void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   if (!QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; })) QFAIL("nothing has the keyboard");
   QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
+}
+
+qv::Rgb RgbOf(const QColor& colour) {
+  return {static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
+          static_cast<std::uint8_t>(colour.blue())};
 }
 
 QString Focused() {
@@ -154,6 +162,48 @@ class WindowKeysTest : public QObject {
         QCOMPARE(harness_->Box("Text15").text(), QStringLiteral("Penicillins"));
         QCOMPARE(harness_->ListedNames(), listed);
       }
+    }
+  }
+
+  // The control with the keyboard stands in a frame two pixels wide that
+  // stands out at least 3:1 on its background, in every skin.
+  void theFocusIsFramedInEverySkin() {
+    QWidget& window = harness_->Window();
+    for (std::size_t skin = 0; skin < qv::kSkins.size(); ++skin) {
+      for (const char* name : {"Text1", "TTTgeneric", "Text2", "List1"}) {
+        QWidget& control = harness_->Find<QWidget>(name);
+        control.setFocus(Qt::ActiveWindowFocusReason);
+        QVERIFY(control.hasFocus());
+        const QImage shot = window.grab().toImage();
+        const QPoint origin = control.mapTo(&window, QPoint(0, 0));
+        const int w = control.width();
+        const int h = control.height();
+        const qv::Rgb back = RgbOf(qv::BackgroundOf(control));
+        for (const QPoint& at : {QPoint(0, h / 2), QPoint(1, h / 2), QPoint(w - 1, h / 2), QPoint(w - 2, h / 2),
+                                 QPoint(w / 2, 0), QPoint(w / 2, 1), QPoint(w / 2, h - 1), QPoint(w / 2, h - 2)}) {
+          const double contrast = qv::ContrastRatio(RgbOf(shot.pixelColor(origin + at)), back);
+          QVERIFY2(
+              contrast >= qv::kFocusFrameContrast,
+              qPrintable(QStringLiteral("%1 in %2: %3:1").arg(name, harness_->Button("LLLSkin").text()).arg(contrast)));
+        }
+      }
+      QTest::mouseClick(&harness_->Button("LLLSkin"), Qt::LeftButton);
+    }
+  }
+
+  // Of the two lists of "Recent and favourites", the one with the keyboard
+  // is framed, and only that one.
+  void theRecentListWithTheKeyboardIsFramed() {
+    QWidget* window = Open(kWindows[3]);
+    QVERIFY(window != nullptr);
+    auto* frame = window->findChild<QWidget*>("FocusFrame");
+    QVERIFY(frame != nullptr);
+    for (const char* name : {"ListRecent", "ListFavourites", "CmdShowOnCard"}) {
+      QTRY_COMPARE(Focused(), QString::fromUtf8(name));
+      const QWidget* list = window->findChild<QWidget*>(name);
+      QVERIFY(frame->isVisible());
+      QCOMPARE(frame->geometry(), QRect(list->mapTo(window, QPoint(0, 0)), list->size()));
+      Press(Qt::Key_Tab);
     }
   }
 

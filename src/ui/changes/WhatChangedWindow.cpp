@@ -21,6 +21,7 @@
 #include "history/ReleaseChanges.h"
 #include "history/ReleaseInUse.h"
 #include "ui/widgets/Captions.h"
+#include "ui/widgets/FocusFrame.h"
 #include "ui/widgets/LogCategories.h"
 #include "ui/widgets/PrintedReport.h"
 #include "ui/widgets/QtText.h"
@@ -109,6 +110,7 @@ WhatChangedWindow::WhatChangedWindow(HistorySession& history, QWidget* parent)
   // Reading order: the pair, the filter and the buttons, the tabs, the table.
   SetTabOrder({from_, to_, filter_, exportButton_, printButton_, pdfButton_, kinds_, view_});
   LetTabLeaveTables(*this);
+  FocusFrame::Follow(*this);
 
   connect(from_, &QComboBox::activated, this, &WhatChangedWindow::OnPairChosen);
   connect(to_, &QComboBox::activated, this, &WhatChangedWindow::OnPairChosen);

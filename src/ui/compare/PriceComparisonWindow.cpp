@@ -18,6 +18,7 @@
 #include "PriceTableView.h"
 #include "core/pricing/ComparisonExport.h"
 #include "csv/CsvFile.h"
+#include "ui/widgets/FocusFrame.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/SavedFile.h"
 #include "ui/widgets/TabOrder.h"
@@ -87,6 +88,7 @@ PriceComparisonWindow::PriceComparisonWindow(const DrugTable& table, Clipboard& 
   // The table first, then the check box and the button.
   SetTabOrder({view_, onlyEquivalents_, exportButton_});
   LetTabLeaveTables(*this);
+  FocusFrame::Follow(*this);
   view_->setFocus();
 
   for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {

@@ -29,6 +29,7 @@
 #include "ui/widgets/CaptionButton.h"
 #include "ui/widgets/Captions.h"
 #include "ui/widgets/ControlTable.h"
+#include "ui/widgets/FocusFrame.h"
 #include "ui/widgets/ListBox.h"
 #include "ui/widgets/Pictures.h"
 #include "ui/widgets/QtText.h"
@@ -83,6 +84,7 @@ MainWindow::MainWindow(MainServices services, QWidget* parent)
   connect(controls_.arabic, &CaptionButton::clicked, search_, [this] { search_->SetArabic(Arabic()); });
   ConnectPriceComparison();
   status_ = new StatusLine(*this);
+  FocusFrame::Follow(*this);
   SetUpKeys();
 
   // Typing goes first into Text1; Tab leads from there to the results.

@@ -18,6 +18,7 @@
 #include "history/ReleaseChanges.h"
 #include "ui/pricehistory/PriceChart.h"
 #include "ui/widgets/Captions.h"
+#include "ui/widgets/FocusFrame.h"
 #include "ui/widgets/LogCategories.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/ReleaseTexts.h"
@@ -68,6 +69,7 @@ PriceHistoryWindow::PriceHistoryWindow(HistorySession& history, const DrugTable&
   // Reading order: the buttons beside the header, the chart, the table.
   SetTabOrder({printButton_, pdfButton_, chart_, rows_});
   LetTabLeaveTables(*this);
+  FocusFrame::Follow(*this);
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, &QWidget::close);
   connect(chart_, &PriceChart::CurrentPointChanged, rows_, [this](int point) {

@@ -10,6 +10,7 @@
 #include <QShortcut>
 
 #include "ui/widgets/Captions.h"
+#include "ui/widgets/FocusFrame.h"
 #include "ui/widgets/FocusReturn.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/TabOrder.h"
@@ -66,6 +67,7 @@ RecentWindow::RecentWindow(bool arabic, QWidget* parent) : QDialog(parent), arab
 
   SetTabOrder({recent_, favourites_, show_, delete_, close_});
   LetTabLeaveTables(*this);
+  FocusFrame::Follow(*this);
 
   connect(show_, &QPushButton::clicked, this, [this] { ShowCurrent(*lastList_); });
   connect(delete_, &QPushButton::clicked, this, [this] { RemoveCurrent(*lastList_); });
