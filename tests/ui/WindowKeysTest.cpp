@@ -100,7 +100,7 @@ class WindowKeysTest : public QObject {
       QStringList forth{Focused()};
       for (int step = 1; step <= c.cycle.size(); ++step) {
         Press(Qt::Key_Tab);
-        QVERIFY2(QApplication::focusWidget()->window() == window, c.window);
+        QVERIFY2(QApplication::focusWidget()->window() == window, qPrintable(QStringLiteral("%1: %2 in %3").arg(c.window, Focused(), QApplication::focusWidget()->window()->objectName())));
         forth << Focused();
       }
       QCOMPARE(forth, c.cycle + QStringList{c.table});
@@ -146,20 +146,21 @@ class WindowKeysTest : public QObject {
   // the window it opened is closed, by Esc or by its own means; a search
   // box keeps its text and the list its entries.
   void closingGivesTheKeyboardBack() {
-    const QStringList listed = harness_->ListedNames();
     for (const char* control : {"Text15", "List1", "Text10"}) {
       for (const WindowCase& c : kWindows) {
         const QString name = QStringLiteral("%1 from %2").arg(c.window, control);
         harness_->Window().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&harness_->Window()));
+        QVERIFY(QTest::qWaitFor([this] { return QApplication::activeWindow() == &harness_->Window(); }));
         harness_->Find<QWidget>(control).setFocus(Qt::OtherFocusReason);
+        const QString typed = harness_->Box("Text15").text();
+        const QStringList listed = harness_->ListedNames();
         QWidget* window = Open(c);
         QVERIFY2(window != nullptr, qPrintable(name));
         Press(Qt::Key_Escape);
         QVERIFY2(!window->isVisible(), qPrintable(name));
         QTRY_VERIFY2(QApplication::focusWidget() == &harness_->Find<QWidget>(control),
                      qPrintable(name + ": " + Focused()));
-        QCOMPARE(harness_->Box("Text15").text(), QStringLiteral("Penicillins"));
+        QCOMPARE(harness_->Box("Text15").text(), typed);
         QCOMPARE(harness_->ListedNames(), listed);
       }
     }
@@ -175,6 +176,8 @@ class WindowKeysTest : public QObject {
         control.setFocus(Qt::ActiveWindowFocusReason);
         QVERIFY(control.hasFocus());
         const QImage shot = window.grab().toImage();
+        auto* f = window.findChild<QWidget*>("FocusFrame"); qDebug() << window.findChildren<QWidget*>().size() << (void*)f;
+        qDebug() << f->isVisible() << f->geometry() << control.geometry() << control.mapTo(&window, QPoint(0,0)) << shot.size();
         const QPoint origin = control.mapTo(&window, QPoint(0, 0));
         const int w = control.width();
         const int h = control.height();
@@ -213,12 +216,16 @@ class WindowKeysTest : public QObject {
   QWidget* Open(const WindowCase& c) {
     if (QApplication::activeWindow() != &harness_->Window()) {
       harness_->Window().activateWindow();
-      if (!QTest::qWaitForWindowActive(&harness_->Window())) return nullptr;
+      if (!QTest::qWaitFor([this] { return QApplication::activeWindow() == &harness_->Window(); })) return nullptr;
     }
     QWidget* focused = harness_->Window().focusWidget();
     QTest::keyClick(focused != nullptr ? focused : &harness_->Window(), c.opens);
     auto* window = harness_->Window().findChild<QWidget*>(c.window);
-    if (window == nullptr || !QTest::qWaitForWindowActive(window)) return nullptr;
+    // A window beside the main one counts as active with it: wait until it
+    // has the keyboard itself.
+    if (window == nullptr || !QTest::qWaitFor([window] { return QApplication::activeWindow() == window; })) {
+      return nullptr;
+    }
     return window;
   }
 

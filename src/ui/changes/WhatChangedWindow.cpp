@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTabBar>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -21,6 +20,7 @@
 #include "history/ReleaseChanges.h"
 #include "history/ReleaseInUse.h"
 #include "ui/widgets/Captions.h"
+#include "ui/widgets/CloseKeys.h"
 #include "ui/widgets/FocusFrame.h"
 #include "ui/widgets/LogCategories.h"
 #include "ui/widgets/PrintedReport.h"
@@ -121,8 +121,7 @@ WhatChangedWindow::WhatChangedWindow(HistorySession& history, QWidget* parent)
   connect(printButton_, &QPushButton::clicked, this, [this] { PrintReportAsked(this, Report()); });
   connect(pdfButton_, &QPushButton::clicked, this,
           [this] { ExportReportAsked(this, Report(), QStringLiteral("changes.pdf")); });
-  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  connect(escape, &QShortcut::activated, this, &QWidget::close);
+  CloseByKeys(*this, {QKeySequence(Qt::Key_Escape)});
   ShowCaptions();
   Reload();
 }

@@ -5,7 +5,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -18,6 +17,7 @@
 #include "history/ReleaseChanges.h"
 #include "ui/pricehistory/PriceChart.h"
 #include "ui/widgets/Captions.h"
+#include "ui/widgets/CloseKeys.h"
 #include "ui/widgets/FocusFrame.h"
 #include "ui/widgets/LogCategories.h"
 #include "ui/widgets/QtText.h"
@@ -70,8 +70,7 @@ PriceHistoryWindow::PriceHistoryWindow(HistorySession& history, const DrugTable&
   SetTabOrder({printButton_, pdfButton_, chart_, rows_});
   LetTabLeaveTables(*this);
   FocusFrame::Follow(*this);
-  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  connect(escape, &QShortcut::activated, this, &QWidget::close);
+  CloseByKeys(*this, {QKeySequence(Qt::Key_Escape)});
   connect(chart_, &PriceChart::CurrentPointChanged, rows_, [this](int point) {
     if (point >= 0 && point != rows_->currentRow()) rows_->setCurrentCell(point, std::max(rows_->currentColumn(), 0));
   });
