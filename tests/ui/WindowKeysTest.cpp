@@ -100,7 +100,9 @@ class WindowKeysTest : public QObject {
       QStringList forth{Focused()};
       for (int step = 1; step <= c.cycle.size(); ++step) {
         Press(Qt::Key_Tab);
-        QVERIFY2(QApplication::focusWidget()->window() == window, qPrintable(QStringLiteral("%1: %2 in %3").arg(c.window, Focused(), QApplication::focusWidget()->window()->objectName())));
+        QVERIFY2(QApplication::focusWidget()->window() == window,
+                 qPrintable(QStringLiteral("%1: %2 in %3")
+                                .arg(c.window, Focused(), QApplication::focusWidget()->window()->objectName())));
         forth << Focused();
       }
       QCOMPARE(forth, c.cycle + QStringList{c.table});
@@ -176,8 +178,6 @@ class WindowKeysTest : public QObject {
         control.setFocus(Qt::ActiveWindowFocusReason);
         QVERIFY(control.hasFocus());
         const QImage shot = window.grab().toImage();
-        auto* f = window.findChild<QWidget*>("FocusFrame"); qDebug() << window.findChildren<QWidget*>().size() << (void*)f;
-        qDebug() << f->isVisible() << f->geometry() << control.geometry() << control.mapTo(&window, QPoint(0,0)) << shot.size();
         const QPoint origin = control.mapTo(&window, QPoint(0, 0));
         const int w = control.width();
         const int h = control.height();
