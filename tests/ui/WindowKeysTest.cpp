@@ -172,6 +172,9 @@ class WindowKeysTest : public QObject {
   // stands out at least 3:1 on its background, in every skin.
   void theFocusIsFramedInEverySkin() {
     QWidget& window = harness_->Window();
+    // The advertisement lies over the list until a click or the first tick.
+    QTest::mouseClick(&harness_->Button("PPPAds"), Qt::LeftButton);
+    QVERIFY(!harness_->Button("PPPAds").isVisible());
     for (std::size_t skin = 0; skin < qv::kSkins.size(); ++skin) {
       for (const char* name : {"Text1", "TTTgeneric", "Text2", "List1"}) {
         QWidget& control = harness_->Find<QWidget>(name);
@@ -205,7 +208,8 @@ class WindowKeysTest : public QObject {
       QTRY_COMPARE(Focused(), QString::fromUtf8(name));
       const QWidget* list = window->findChild<QWidget*>(name);
       QVERIFY(frame->isVisible());
-      QCOMPARE(frame->geometry(), QRect(list->mapTo(window, QPoint(0, 0)), list->size()));
+      QCOMPARE(frame->parentWidget(), list->parentWidget());
+      QCOMPARE(frame->geometry(), list->geometry());
       Press(Qt::Key_Tab);
     }
   }

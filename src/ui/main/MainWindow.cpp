@@ -84,6 +84,7 @@ MainWindow::MainWindow(MainServices services, QWidget* parent)
   connect(controls_.arabic, &CaptionButton::clicked, search_, [this] { search_->SetArabic(Arabic()); });
   ConnectPriceComparison();
   status_ = new StatusLine(*this);
+  status_->stackUnder(controls_.advertisement);  // the floating panels stay above everything
   FocusFrame::Follow(*this);
   SetUpKeys();
 

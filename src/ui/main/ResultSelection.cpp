@@ -23,10 +23,6 @@ void MainWindow::OnListSelectionChanged() {
   ShowDrug(SlotOfPickedEntry(drugs_, listModel_->List(), selected.first().row()));
 }
 
-}  // namespace qv
-
-namespace qv {
-
 void MainWindow::SelectListEntry(int index) {
   QItemSelectionModel& selection = *controls_.list->selectionModel();
   const QModelIndex entry = listModel_->index(index);

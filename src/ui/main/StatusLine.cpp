@@ -37,7 +37,6 @@ void StatusLine::Say(const QString& text) {
   setText(text);
   setAlignment(text.isRightToLeft() ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
   show();
-  raise();
   hide_->start();
 }
 

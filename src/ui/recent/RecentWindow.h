@@ -3,8 +3,9 @@
 // The window "Recent and favourites" (object name FFFRecent): the drugs last
 // shown on the card and those marked as favourites, newest first. Enter or a
 // double-click shows the drug on the card, Delete takes an entry off its list
-// and Ctrl+Z puts it back, Esc closes the window. A product the release in use does not hold is greyed
-// and says so. The window holds no rules: the main window hands it the rows.
+// and Ctrl+Z puts it back, Esc closes the window. A product the release in
+// use does not hold is greyed and says so. The window holds no rules: the
+// main window hands it the rows.
 
 #include <QDialog>
 #include <vector>

@@ -15,7 +15,7 @@ constexpr int kFrameWidth = 2;
 
 }  // namespace
 
-FocusFrame::FocusFrame(QWidget& window) : QWidget(&window) {
+FocusFrame::FocusFrame(QWidget& window) : QWidget(&window), window_(&window) {
   setObjectName(QStringLiteral("FocusFrame"));
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::NoFocus);
@@ -29,7 +29,7 @@ void FocusFrame::Follow(QWidget& window) {
 
 void FocusFrame::Surround(QWidget* control) {
   // Another window's keyboard leaves this one's frame where it was.
-  if (control == nullptr || control->window() != parentWidget()) return;
+  if (control == nullptr || control == window_ || control->window() != window_) return;
   if (control_ != nullptr) control_->removeEventFilter(this);
   control_ = control;
   control_->installEventFilter(this);
@@ -41,9 +41,22 @@ void FocusFrame::Place() {
     hide();
     return;
   }
-  setGeometry(QRect(control_->mapTo(parentWidget(), QPoint(0, 0)), control_->size()));
+  QWidget* parent = control_->parentWidget();
+  if (parentWidget() != parent) setParent(parent);
+  setGeometry(control_->geometry());
+  // Right above the control: under the first sibling that lies above it.
+  const QObjectList& siblings = parent->children();
+  QWidget* above = nullptr;
+  for (qsizetype i = siblings.indexOf(control_) + 1; i < siblings.size() && above == nullptr; ++i) {
+    auto* sibling = qobject_cast<QWidget*>(siblings[i]);
+    if (sibling != nullptr && sibling != this) above = sibling;
+  }
+  if (above != nullptr) {
+    stackUnder(above);
+  } else {
+    raise();
+  }
   show();
-  raise();
   update();
 }
 

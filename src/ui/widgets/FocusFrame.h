@@ -3,8 +3,9 @@
 // A frame two pixels wide just inside the control that has the keyboard, in
 // black or white, whichever stands out more on the control's background:
 // search boxes, lists and caption buttons show the focus the same way in
-// every skin, whatever the style draws. One per window, laid over its
-// controls; the mouse goes through it.
+// every skin, whatever the style draws. One per window, laid right above
+// the control it frames (what lies above that control, a floating panel,
+// lies above the frame too); the mouse goes through it.
 
 #include <QPointer>
 #include <QWidget>
@@ -26,6 +27,7 @@ class FocusFrame : public QWidget {
   void Surround(QWidget* control);
   void Place();
 
+  QWidget* window_;
   QPointer<QWidget> control_;
 };
 
