@@ -21,33 +21,15 @@ std::array<std::string, 9> Lines(const Card& card) {
 }  // namespace
 
 TEST(Card, ComposesEveryLine) {
-  const DrugTable table = MakeTable({{.slot = 1664,
-                                      .trade = " Augmentin 1g ",
-                                      .generic = "Amoxicillin",
-                                      .company = "GSK",
-                                      .companyNote = "UK",
-                                      .secondCompany = "Pharco",
-                                      .secondCompanyNote = "\xE3\xD5\xD1",
-                                      .price = 25.5f,
-                                      .regDetailNumber = 7,
-                                      .regDetailText = "2014",
-                                      .packCount = 20,
-                                      .info = "  Sheet  ",
-                                      .packUnit = "tablet",
-                                      .form = "Film coated tablets",
-                                      .concentration = 1000,
-                                      .regNo = "12345",
-                                      .concUnit = "mg",
-                                      .pharmClass = "Antibiotics"}});
-  const std::array<std::string, 9> expected = {"Augmentin 1g",
-                                               "Amoxicillin",
-                                               "Reg.No= 12345     7     2014",
-                                               "25.5   LE   for   20 tablet",
-                                               "1000mg Film coated tablets",
-                                               "GSK , UK",
-                                               "Pharco , \xE3\xD5\xD1",
-                                               "Antibiotics",
-                                               "Show drug information"};
+  const DrugTable table = MakeTable({{.slot = 1664, .trade = " Augmentin 1g ", .generic = "Amoxicillin",
+                                      .company = "GSK", .companyNote = "UK", .secondCompany = "Pharco",
+                                      .secondCompanyNote = "\xE3\xD5\xD1", .price = 25.5f, .regDetailNumber = 7,
+                                      .regDetailText = "2014", .packCount = 20, .info = "  Sheet  ",
+                                      .packUnit = "tablet", .form = "Film coated tablets", .concentration = 1000,
+                                      .regNo = "12345", .concUnit = "mg", .pharmClass = "Antibiotics"}});
+  const std::array<std::string, 9> expected = {
+      "Augmentin 1g", "Amoxicillin", "Reg.No= 12345     7     2014", "25.5   LE   for   20 tablet",
+      "1000mg Film coated tablets", "GSK , UK", "Pharco , \xE3\xD5\xD1", "Antibiotics", "Show drug information"};
   const Card card = ComposeCard(table, 1664);
   EXPECT_EQ(Lines(card), expected);
   EXPECT_EQ(card.tradeName, "Augmentin 1g");
@@ -67,8 +49,8 @@ TEST(Card, ComposesEveryLine) {
 TEST(Card, EmptyRecordAndFallbacks) {
   const DrugTable table = MakeTable({}, 20);
   const std::array<std::string, 9> expected = {
-      "",     "We Will Update in next version", "Reg.No=      0     ", "0   LE   for   0 ", "0 ", " , ", " , ", kNoData,
-      kNoData};
+      "", "We Will Update in next version", "Reg.No=      0     ", "0   LE   for   0 ", "0 ", " , ", " , ",
+      kNoData, kNoData};
   EXPECT_EQ(Lines(ComposeCard(table, 0)), expected);
 }
 
@@ -87,16 +69,14 @@ TEST(Card, CombinationReplacements) {
       {100, "comb0comb", "10Multi Combination Multi Combination  tablet"},
   };
   for (const auto& c : cases) {
-    const DrugTable table =
-        MakeTable({{.slot = 1, .form = "tablet", .concentration = c.concentration, .concUnit = c.unit}}, 5);
+    const DrugTable table = MakeTable({{.slot = 1, .form = "tablet", .concentration = c.concentration, .concUnit = c.unit}}, 5);
     EXPECT_EQ(ComposeCard(table, 1).strength, c.line) << c.unit;
   }
 }
 
 TEST(Card, SecondDrugReplacesEveryLineAndUnknownSlotKeepsThem) {
   const DrugTable table = MakeTable({{.slot = 1, .trade = "First", .pharmClass = ""},
-                                     {.slot = 2, .trade = "Second", .generic = "G", .info = "i", .pharmClass = "C"}},
-                                    5);
+                                     {.slot = 2, .trade = "Second", .generic = "G", .info = "i", .pharmClass = "C"}}, 5);
   const Card first = ComposeCard(table, 1);
   EXPECT_EQ(first.pharmClass, kNoData);
   const Card second = ComposeCard(table, 2, first);
@@ -108,16 +88,16 @@ TEST(Card, SecondDrugReplacesEveryLineAndUnknownSlotKeepsThem) {
 }
 
 TEST(Card, FittedFontSizes) {
-  const std::pair<int, std::optional<double>> cases[] = {{0, std::nullopt}, {1, 12}, {50, 12},  {51, 10},
-                                                         {60, 10},          {61, 8}, {1000, 8}, {1001, std::nullopt}};
+  const std::pair<int, std::optional<double>> cases[] = {
+      {0, std::nullopt}, {1, 12}, {50, 12}, {51, 10}, {60, 10}, {61, 8}, {1000, 8}, {1001, std::nullopt}};
   for (auto [length, size] : cases) EXPECT_EQ(FittedFontSize(length), size) << length;
   EXPECT_EQ(FittedFontSize(static_cast<int>(kNoData.size())), 8);  // the address is longer than 8 characters
 }
 
 TEST(Card, EveryLineButTheRegistrationIsFitted) {
-  const std::pair<int, bool> cases[] = {{0, false},  {1, false},  {3, true},  {4, true},  {8, true},
-                                        {9, true},   {11, true},  {13, true}, {15, true}, {16, true},
-                                        {17, false}, {-1, false}, {31, false}};
+  const std::pair<int, bool> cases[] = {{0, false}, {1, false}, {3, true},   {4, true},   {8, true},  {9, true},
+                                        {11, true}, {13, true}, {15, true}, {16, true}, {17, false}, {-1, false},
+                                        {31, false}};
   for (auto [index, fitted] : cases) EXPECT_EQ(IsFittedLine(index), fitted) << index;
 }
 
@@ -131,23 +111,13 @@ TEST(Card, DrugInformationText) {
 // The card copied whole: every line of facts top to bottom, the prompt of the
 // information line left out, and so are lines the record leaves empty.
 TEST(Card, WholeCardAsText) {
-  const DrugTable table = MakeTable({{.slot = 1,
-                                      .trade = "Augmentin",
-                                      .generic = "Amoxicillin",
-                                      .company = "GSK",
-                                      .companyNote = "UK",
-                                      .price = 25.5f,
-                                      .packCount = 20,
-                                      .packUnit = "tablet",
-                                      .form = "Tablets",
-                                      .concentration = 1000,
-                                      .regNo = "123",
-                                      .concUnit = "mg",
+  const DrugTable table = MakeTable({{.slot = 1, .trade = "Augmentin", .generic = "Amoxicillin", .company = "GSK",
+                                      .companyNote = "UK", .price = 25.5f, .packCount = 20, .packUnit = "tablet",
+                                      .form = "Tablets", .concentration = 1000, .regNo = "123", .concUnit = "mg",
                                       .pharmClass = "Antibiotics"}},
                                     5);
-  const std::string facts =
-      "Amoxicillin\nReg.No= 123     0     \n25.5   LE   for   20 tablet\n1000mg Tablets\n"
-      "GSK , UK\n , \n";
+  const std::string facts = "Amoxicillin\nReg.No= 123     0     \n25.5   LE   for   20 tablet\n1000mg Tablets\n"
+                            "GSK , UK\n , \n";
   EXPECT_EQ(CardText(ComposeCard(table, 1)), "Augmentin\n" + facts + "Antibiotics\n");
   Card card = ComposeCard(table, 1);
   card.tradeName.clear();

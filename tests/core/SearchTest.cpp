@@ -11,62 +11,24 @@ namespace {
 
 class SearchTest : public ::testing::Test {
  protected:
-  const DrugTable table = MakeTable(
-      {
-          {.slot = 1,
-           .trade = "Augmentin 1g",
-           .generic = "Amoxicillin+Clavulanic acid",
-           .company = "GSK",
-           .price = 85.5f,
-           .info = "Broad spectrum penicillin",
-           .form = "Film coated tablets",
-           .pharmClass = "Antibiotics.Penicillins"},
-          {.slot = 2,
-           .trade = "augmentin 457",
-           .generic = "Amoxicillin+Clavulanic acid",
-           .company = "GSK",
-           .price = 12.3f,
-           .form = "Powder for oral suspension",
-           .pharmClass = "Antibiotics.Penicillins"},
-          {.slot = 3,
-           .trade = " Leading blank",
-           .generic = "Paracetamol",
-           .company = "Pharco",
-           .secondCompany = "GSK",
-           .price = 12.3f,
-           .form = "Syrup",
-           .pharmClass = "Analgesics"},
-          {.slot = 4,
-           .trade = "Panadol",
-           .generic = "Paracetamol",
-           .company = "Smith",
-           .secondCompany = "Pharco",
-           .price = 7.0f,
-           .form = "Tablets",
-           .pharmClass = "Analgesics.Non opioid"},
-          {.slot = 5,
-           .trade = "Panadol Extra",
-           .generic = "Paracetamol+Caffeine",
-           .company = "Other",
-           .secondCompany = "Pharco Int",
-           .price = 9.0f,
-           .form = "Tablets"},
-          {.slot = 7,
-           .trade = "Panadol",
-           .generic = "Paracetamol",
-           .company = "Pharco",
-           .price = -1.0f,
-           .form = "Suppositories"},
-          {.slot = 9,
-           .trade = "Dolo 500",
-           .generic = "Paracetamol",
-           .company = "Zeta",
-           .secondCompany = "Pharco",
-           .price = 0.25f,
-           .form = "tablets"},
-          {.slot = 11, .trade = "Panadol", .generic = "Paracetamol", .company = "Pharco", .price = 12.3f, .form = "x"},
-      },
-      12);  // slots 6, 8, 10 and 12 stay empty
+  const DrugTable table = MakeTable({
+      {.slot = 1, .trade = "Augmentin 1g", .generic = "Amoxicillin+Clavulanic acid", .company = "GSK",
+       .price = 85.5f, .info = "Broad spectrum penicillin", .form = "Film coated tablets",
+       .pharmClass = "Antibiotics.Penicillins"},
+      {.slot = 2, .trade = "augmentin 457", .generic = "Amoxicillin+Clavulanic acid", .company = "GSK",
+       .price = 12.3f, .form = "Powder for oral suspension", .pharmClass = "Antibiotics.Penicillins"},
+      {.slot = 3, .trade = " Leading blank", .generic = "Paracetamol", .company = "Pharco",
+       .secondCompany = "GSK", .price = 12.3f, .form = "Syrup", .pharmClass = "Analgesics"},
+      {.slot = 4, .trade = "Panadol", .generic = "Paracetamol", .company = "Smith", .secondCompany = "Pharco",
+       .price = 7.0f, .form = "Tablets", .pharmClass = "Analgesics.Non opioid"},
+      {.slot = 5, .trade = "Panadol Extra", .generic = "Paracetamol+Caffeine", .company = "Other",
+       .secondCompany = "Pharco Int", .price = 9.0f, .form = "Tablets"},
+      {.slot = 7, .trade = "Panadol", .generic = "Paracetamol", .company = "Pharco", .price = -1.0f,
+       .form = "Suppositories"},
+      {.slot = 9, .trade = "Dolo 500", .generic = "Paracetamol", .company = "Zeta", .secondCompany = "Pharco",
+       .price = 0.25f, .form = "tablets"},
+      {.slot = 11, .trade = "Panadol", .generic = "Paracetamol", .company = "Pharco", .price = 12.3f, .form = "x"},
+  }, 12);  // slots 6, 8, 10 and 12 stay empty
 
   // The names the list shows, top to bottom, after `box` takes `text`.
   std::vector<std::string> Names(Box box, std::string text, SearchMode mode = SearchMode::AnyLetter) {
@@ -155,16 +117,14 @@ TEST_F(SearchTest, CompanyRuleListsSecondCompaniesOnlyWhenNotAlreadyThere) {
 }
 
 TEST(CompanySearch, SecondCompanyGivesWayToAnEntryThatBeginsWithItsName) {
-  const DrugTable table = MakeTable(
-      {
-          {.slot = 1, .trade = "Brufen Retard", .company = "Abbott"},
-          {.slot = 2, .trade = "Brufen", .company = "X", .secondCompany = "Abbott"},  // "Brufen Retard" begins with it
-          {.slot = 3, .trade = "Brufen Retard", .company = "Y", .secondCompany = "abbott"},
-          {.slot = 4, .trade = "Cataflam", .company = "Z", .secondCompany = "Abbott"},
-          {.slot = 5, .trade = "Profen", .company = "Abbott", .secondCompany = "Abbott"},  // listed once
-          {.slot = 6, .trade = "Brufen", .company = "Abbott"},  // through Company: always listed
-      },
-      8);
+  const DrugTable table = MakeTable({
+      {.slot = 1, .trade = "Brufen Retard", .company = "Abbott"},
+      {.slot = 2, .trade = "Brufen", .company = "X", .secondCompany = "Abbott"},  // "Brufen Retard" begins with it
+      {.slot = 3, .trade = "Brufen Retard", .company = "Y", .secondCompany = "abbott"},
+      {.slot = 4, .trade = "Cataflam", .company = "Z", .secondCompany = "Abbott"},
+      {.slot = 5, .trade = "Profen", .company = "Abbott", .secondCompany = "Abbott"},  // listed once
+      {.slot = 6, .trade = "Brufen", .company = "Abbott"},  // through Company: always listed
+  }, 8);
   BoxTexts texts;
   texts[Box::Text10] = "ABBOTT";
   const auto list = SearchBox(table, Box::Text10, texts, SearchMode::AnyLetter);
@@ -224,10 +184,8 @@ TEST(BoxNames, RoundTripAndLeads) {
 }
 
 TEST(ResultListOrder, CaseIgnoredAndEqualNamesInSlotOrder) {
-  const DrugTable table = MakeTable({{.slot = 1, .trade = "beta"},
-                                     {.slot = 2, .trade = "Alpha"},
-                                     {.slot = 3, .trade = "ALPHA"},
-                                     {.slot = 4, .trade = "alpha"}});
+  const DrugTable table = MakeTable({{.slot = 1, .trade = "beta"}, {.slot = 2, .trade = "Alpha"},
+                                     {.slot = 3, .trade = "ALPHA"}, {.slot = 4, .trade = "alpha"}});
   const auto list = ResultList::FromScan(table, {1, 2, 3, 4});
   EXPECT_EQ(list.Slots(), (std::vector<int>{2, 3, 4, 1}));
   // An entry is found by its slot, not by its name.
@@ -250,11 +208,9 @@ TEST(SlotOfPickedEntry, TheHighestSlotOfTheEntrysName) {
 }
 
 TEST(FindDrugByTradeName, HighestExactMatch) {
-  const DrugTable table = MakeTable({{.slot = 3, .trade = "Panadol"},
-                                     {.slot = 8, .trade = "  Panadol "},
-                                     {.slot = 9, .trade = "panadol"},
-                                     {.slot = 10, .trade = "X"}});
-  const std::pair<const char*, int> cases[] = {{"Panadol", 8}, {"panadol", 9}, {"PANADOL", 0}, {" Panadol", 0},
-                                               {"X", 0},       {"", 0},        {"Panadolx", 0}};
+  const DrugTable table = MakeTable({{.slot = 3, .trade = "Panadol"}, {.slot = 8, .trade = "  Panadol "},
+                                     {.slot = 9, .trade = "panadol"}, {.slot = 10, .trade = "X"}});
+  const std::pair<const char*, int> cases[] = {
+      {"Panadol", 8}, {"panadol", 9}, {"PANADOL", 0}, {" Panadol", 0}, {"X", 0}, {"", 0}, {"Panadolx", 0}};
   for (const auto& [text, slot] : cases) EXPECT_EQ(FindDrugByTradeName(table, text), slot) << '"' << text << '"';
 }

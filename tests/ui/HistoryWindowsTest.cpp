@@ -398,7 +398,9 @@ class HistoryWindowsTest : public QObject {
   }
 
  private:
-  qv::WhatChangedWindow* Window() const { return harness_->Window().findChild<qv::WhatChangedWindow*>("WhatChanged"); }
+  qv::WhatChangedWindow* Window() const {
+    return harness_->Window().findChild<qv::WhatChangedWindow*>("WhatChanged");
+  }
   void Open() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
     QVERIFY(Window() != nullptr);

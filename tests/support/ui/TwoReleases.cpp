@@ -10,17 +10,9 @@ namespace qv::test {
 namespace {
 
 FixtureDrug Drug(int slot, std::string trade, float price, std::string company = "Nile") {
-  return {.slot = slot,
-          .trade = std::move(trade),
-          .generic = "Amoxicillin",
-          .company = std::move(company),
-          .price = price,
-          .packCount = 20,
-          .packUnit = "tablets",
-          .form = "Tablet",
-          .concentration = 500,
-          .concUnit = "mg",
-          .pharmClass = "Penicillins"};
+  return {.slot = slot, .trade = std::move(trade), .generic = "Amoxicillin", .company = std::move(company),
+          .price = price, .packCount = 20, .packUnit = "tablets", .form = "Tablet", .concentration = 500,
+          .concUnit = "mg", .pharmClass = "Penicillins"};
 }
 
 }  // namespace
