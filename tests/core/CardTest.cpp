@@ -107,3 +107,21 @@ TEST(Card, DrugInformationText) {
   EXPECT_EQ(DrugInformationText(table, 2, "We Will Update in next version"),
             "We Will Update in next version\r\n\r\n" + kNoData);
 }
+
+// The card copied whole: every line of facts top to bottom, the prompt of the
+// information line left out, and so are lines the record leaves empty.
+TEST(Card, WholeCardAsText) {
+  const DrugTable table = MakeTable({{.slot = 1, .trade = "Augmentin", .generic = "Amoxicillin", .company = "GSK",
+                                      .companyNote = "UK", .price = 25.5f, .packCount = 20, .packUnit = "tablet",
+                                      .form = "Tablets", .concentration = 1000, .regNo = "123", .concUnit = "mg",
+                                      .pharmClass = "Antibiotics"}},
+                                    5);
+  const std::string facts = "Amoxicillin\nReg.No= 123     0     \n25.5   LE   for   20 tablet\n1000mg Tablets\n"
+                            "GSK , UK\n , \n";
+  EXPECT_EQ(CardText(ComposeCard(table, 1)), "Augmentin\n" + facts + "Antibiotics\n");
+  Card card = ComposeCard(table, 1);
+  card.tradeName.clear();
+  card.pharmClass.clear();
+  EXPECT_EQ(CardText(card), facts);
+  EXPECT_EQ(CardText(Card{}), "");
+}

@@ -38,6 +38,58 @@ TEST(RecentDrugsTest, FavouriteTogglesAndHeadsItsList) {
   EXPECT_EQ(drugs.Favourites().size(), 1u);
 }
 
+// Delete, then undo: the entry goes back where it stood, on its own list;
+// not twice, and not beside a copy that has come back by other means.
+TEST(RecentDrugsTest, RemovedEntryGoesBackWhereItStood) {
+  RecentDrugs drugs;
+  for (const char* name : {"C", "B", "A"}) drugs.Shown(Product(name));
+  drugs.ToggleFavourite(Product("F"));
+  drugs.ToggleFavourite(Product("G"));
+  const auto recent = drugs.RemoveRecent(1);
+  ASSERT_TRUE(recent.has_value());
+  EXPECT_FALSE(recent->favourite);
+  EXPECT_EQ(recent->index, 1);
+  EXPECT_EQ(recent->product.trade, "B");
+  const auto favourite = drugs.RemoveFavourite(1);
+  ASSERT_TRUE(favourite.has_value());
+  EXPECT_TRUE(favourite->favourite);
+  EXPECT_EQ(favourite->product.trade, "F");
+  EXPECT_FALSE(drugs.RemoveFavourite(5).has_value());
+  EXPECT_FALSE(drugs.RemoveRecent(-1).has_value());
+
+  EXPECT_TRUE(drugs.Restore(*recent));
+  EXPECT_TRUE(drugs.Restore(*favourite));
+  auto trades = [](const std::vector<ProductIdentity>& list) {
+    std::vector<std::string> names;
+    for (const ProductIdentity& product : list) names.push_back(product.trade);
+    return names;
+  };
+  EXPECT_EQ(trades(drugs.Recent()), (std::vector<std::string>{"A", "B", "C"}));
+  EXPECT_EQ(trades(drugs.Favourites()), (std::vector<std::string>{"G", "F"}));
+  EXPECT_FALSE(drugs.Restore(*recent));  // already back
+
+  // The list shrank since: the entry goes to its end.
+  const auto last = drugs.RemoveRecent(2);
+  drugs.RemoveRecent(0);
+  EXPECT_TRUE(drugs.Restore(*last));
+  EXPECT_EQ(trades(drugs.Recent()), (std::vector<std::string>{"B", "C"}));
+  // Shown again meanwhile: it heads the list and is not added twice.
+  const auto shownAgain = drugs.RemoveRecent(0);
+  drugs.Shown(Product("B"));
+  EXPECT_FALSE(drugs.Restore(*shownAgain));
+  EXPECT_EQ(trades(drugs.Recent()), (std::vector<std::string>{"B", "C"}));
+}
+
+// A full recent list takes nothing back.
+TEST(RecentDrugsTest, FullRecentListTakesNothingBack) {
+  RecentDrugs drugs;
+  for (int i = 0; i < kRecentLimit; ++i) drugs.Shown(Product("Drug " + std::to_string(i)));
+  const auto removed = drugs.RemoveRecent(3);
+  drugs.Shown(Product("Another"));
+  EXPECT_FALSE(drugs.Restore(*removed));
+  EXPECT_EQ(drugs.Recent().size(), static_cast<std::size_t>(kRecentLimit));
+}
+
 TEST(RecentDrugsTest, FileKeepsBothListsAndAwkwardTexts) {
   TempDir dir;
   const auto path = dir / "recent-drugs.txt";

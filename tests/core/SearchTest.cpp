@@ -188,6 +188,9 @@ TEST(ResultListOrder, CaseIgnoredAndEqualNamesInSlotOrder) {
                                      {.slot = 3, .trade = "ALPHA"}, {.slot = 4, .trade = "alpha"}});
   const auto list = ResultList::FromScan(table, {1, 2, 3, 4});
   EXPECT_EQ(list.Slots(), (std::vector<int>{2, 3, 4, 1}));
+  // An entry is found by its slot, not by its name.
+  const std::pair<int, int> entries[] = {{2, 0}, {4, 2}, {1, 3}, {5, -1}, {0, -1}};
+  for (const auto& [slot, index] : entries) EXPECT_EQ(list.IndexOf(slot), index) << slot;
 }
 
 TEST(SlotOfPickedEntry, TheHighestSlotOfTheEntrysName) {

@@ -30,6 +30,7 @@
 #include "history/ReleaseRecording.h"
 #include "support/Fixture.h"
 #include "support/ui/MainWindowHarness.h"
+#include "support/ui/TwoReleases.h"
 #include "ui/changes/WhatChangedWindow.h"
 #include "ui/compare/PriceComparisonWindow.h"
 #include "ui/main/ReleaseChangedBar.h"
@@ -40,24 +41,10 @@
 
 using qv::test::FixtureDrug;
 using qv::test::MainWindowHarness;
+using qv::test::November;
+using qv::test::October;
 
 namespace {
-
-FixtureDrug Drug(int slot, std::string trade, float price, std::string company = "Nile") {
-  return {.slot = slot, .trade = std::move(trade), .generic = "Amoxicillin", .company = std::move(company),
-          .price = price, .packCount = 20, .packUnit = "tablets", .form = "Tablet", .concentration = 500,
-          .concUnit = "mg", .pharmClass = "Penicillins"};
-}
-
-// October, recorded from a table; the release in use is November: Alpha
-// moved to slot 9 and up 20 %, Beta down 25 %, Delta withdrawn, Eta new,
-// Zeta of another company.
-qv::DrugTable October() {
-  return qv::test::MakeTable({Drug(1, "Alpha", 10), Drug(2, "Beta", 20), Drug(4, "Delta", 5), Drug(5, "Zeta", 8)});
-}
-std::vector<FixtureDrug> November() {
-  return {Drug(9, "Alpha", 12), Drug(2, "Beta", 15), Drug(6, "Eta", 7), Drug(5, "Zeta", 8, "Delta Pharma")};
-}
 
 // The text of a PDF as pdftotext reads it; empty when it cannot.
 QString PdfText(const QString& path) {
@@ -76,16 +63,7 @@ class HistoryWindowsTest : public QObject {
   void init() {
     qputenv("XDG_DATA_HOME", xdg_.path().toUtf8());
     harness_ = std::make_unique<MainWindowHarness>();
-    QVERIFY(harness_->Start(November()));
-    std::vector<std::string> notes;
-    qv::HistoryStore store = qv::HistoryStore::OpenToRecord(qv::HistoryFilePath(), notes);
-    store.Record(October(), {"2026-12-13", "2026-10-01", "october", "oct"});
-    qv::Release inUse;
-    const std::filesystem::path folder = harness_->DataFolder().toStdString();
-    QVERIFY(!qv::ReadRelease(folder, inUse));
-    qv::ReleaseFacts facts = qv::FactsOf(inUse, folder, "2026-12-13");
-    facts.dataDate = "2026-11-01";
-    store.Record(inUse.drugs, facts);
+    QVERIFY(qv::test::StartOnTwoReleases(*harness_));
   }
   void cleanup() {
     harness_.reset();

@@ -41,6 +41,15 @@ std::array<CardLine, kCardLineFields.size()> CardLines(const Card& card) {
   return lines;
 }
 
+std::string CardText(const Card& card) {
+  std::string text;
+  for (const CardLine& line : CardLines(card)) {
+    if (line.index == kInfoLine || line.text.empty()) continue;
+    text.append(line.text).push_back('\n');
+  }
+  return text;
+}
+
 std::string_view CardLineText(const Card& card, int index) {
   const auto field = std::ranges::find(kCardLineFields, index, &CardLineField::index);
   if (field == kCardLineFields.end()) return {};

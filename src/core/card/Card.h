@@ -81,6 +81,10 @@ struct CardLine {
 
 // The card's lines top to bottom, as kCardLineFields lists them.
 std::array<CardLine, kCardLineFields.size()> CardLines(const Card& card);
+// The whole card as text to copy: its lines top to bottom, each ended by a
+// line feed, without the information line (a prompt that opens the sheet,
+// not a fact of the drug) and without empty lines. Code page 1256.
+std::string CardText(const Card& card);
 // The caption of control LLL(index); empty for an index that is no card line.
 std::string_view CardLineText(const Card& card, int index);
 

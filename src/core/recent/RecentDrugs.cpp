@@ -22,8 +22,11 @@ void PutFront(std::vector<ProductIdentity>& list, const ProductIdentity& product
   list.insert(list.begin(), product);
 }
 
-void RemoveAt(std::vector<ProductIdentity>& list, int index) {
-  if (index >= 0 && index < static_cast<int>(list.size())) list.erase(list.begin() + index);
+std::optional<RemovedEntry> RemoveAt(std::vector<ProductIdentity>& list, bool favourite, int index) {
+  if (index < 0 || index >= static_cast<int>(list.size())) return std::nullopt;
+  RemovedEntry removed{favourite, index, list[static_cast<std::size_t>(index)]};
+  list.erase(list.begin() + index);
+  return removed;
 }
 
 std::string Escaped(std::string_view utf8) {
@@ -108,8 +111,17 @@ bool RecentDrugs::IsFavourite(const ProductIdentity& product) const {
   return std::find(favourites_.begin(), favourites_.end(), product) != favourites_.end();
 }
 
-void RecentDrugs::RemoveRecent(int index) { RemoveAt(recent_, index); }
-void RecentDrugs::RemoveFavourite(int index) { RemoveAt(favourites_, index); }
+std::optional<RemovedEntry> RecentDrugs::RemoveRecent(int index) { return RemoveAt(recent_, false, index); }
+std::optional<RemovedEntry> RecentDrugs::RemoveFavourite(int index) { return RemoveAt(favourites_, true, index); }
+
+bool RecentDrugs::Restore(const RemovedEntry& entry) {
+  std::vector<ProductIdentity>& list = entry.favourite ? favourites_ : recent_;
+  if (std::ranges::find(list, entry.product) != list.end()) return false;
+  if (!entry.favourite && list.size() >= static_cast<std::size_t>(kRecentLimit)) return false;
+  const auto at = std::min(static_cast<std::size_t>(std::max(entry.index, 0)), list.size());
+  list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), entry.product);
+  return true;
+}
 
 std::string RecentDrugs::FileText() const {
   std::string text(kRecentHeader);

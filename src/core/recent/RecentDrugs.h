@@ -23,6 +23,13 @@ namespace qv {
 inline constexpr int kRecentLimit = 50;
 inline constexpr const char* kRecentFileName = "recent-drugs.txt";
 
+// An entry taken off a list, to put it back.
+struct RemovedEntry {
+  bool favourite = false;  // off the favourites, else off the recent list
+  int index = 0;           // where it stood
+  ProductIdentity product;
+};
+
 class RecentDrugs {
  public:
   const std::vector<ProductIdentity>& Recent() const { return recent_; }
@@ -34,9 +41,13 @@ class RecentDrugs {
   // Marks the product as a favourite, or unmarks it; true when it is one now.
   bool ToggleFavourite(const ProductIdentity& product);
   bool IsFavourite(const ProductIdentity& product) const;
-  // Index outside the list: nothing happens.
-  void RemoveRecent(int index);
-  void RemoveFavourite(int index);
+  // What was taken off; index outside the list: nothing happens.
+  std::optional<RemovedEntry> RemoveRecent(int index);
+  std::optional<RemovedEntry> RemoveFavourite(int index);
+  // Puts a removed entry back where it stood (at the end of a list that has
+  // shrunk since); true when it is back. Nothing happens when the product
+  // is on that list again by now, or when the recent list is full.
+  bool Restore(const RemovedEntry& entry);
 
   std::string FileText() const;
   // Nothing when the text is not a file of this form.

@@ -19,6 +19,11 @@ std::string_view ResultList::Name(const DrugTable& table, int index) const {
   return table.Trimmed(slots_[index], Field::TradeName);
 }
 
+int ResultList::IndexOf(int slot) const {
+  const auto found = std::ranges::find(slots_, slot);
+  return found == slots_.end() ? -1 : static_cast<int>(found - slots_.begin());
+}
+
 int FindDrugByTradeName(const DrugTable& table, std::string_view text) {
   if (Trim(text).size() < 2) return 0;
   const auto& names = table.LastSlotOfName();

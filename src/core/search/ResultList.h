@@ -23,6 +23,9 @@ class ResultList {
   bool Empty() const { return slots_.empty(); }
   int Slot(int index) const { return slots_[index]; }
   const std::vector<int>& Slots() const { return slots_; }
+  // The entry of `slot`, to show selected the drug put on the card by other
+  // means than the list; -1 when the list holds none.
+  int IndexOf(int slot) const;
   // The text of entry `index`: the slot's trimmed trade name (code page 1256).
   std::string_view Name(const DrugTable& table, int index) const;
 

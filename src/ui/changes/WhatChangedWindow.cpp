@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTabBar>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -21,11 +20,15 @@
 #include "history/ReleaseChanges.h"
 #include "history/ReleaseInUse.h"
 #include "ui/widgets/Captions.h"
+#include "ui/widgets/CloseKeys.h"
+#include "ui/widgets/FocusFrame.h"
 #include "ui/widgets/LogCategories.h"
 #include "ui/widgets/PrintedReport.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/ReleaseTexts.h"
 #include "ui/widgets/SavedFile.h"
+#include "ui/widgets/TabOrder.h"
+#include "ui/widgets/TableTabKeys.h"
 
 namespace qv {
 namespace {
@@ -104,6 +107,10 @@ WhatChangedWindow::WhatChangedWindow(HistorySession& history, QWidget* parent)
   layout->addWidget(kinds_);
   layout->addWidget(view_);
   resize(1100, 560);
+  // Reading order: the pair, the filter and the buttons, the tabs, the table.
+  SetTabOrder({from_, to_, filter_, exportButton_, printButton_, pdfButton_, kinds_, view_});
+  LetTabLeaveTables(*this);
+  FocusFrame::Follow(*this);
 
   connect(from_, &QComboBox::activated, this, &WhatChangedWindow::OnPairChosen);
   connect(to_, &QComboBox::activated, this, &WhatChangedWindow::OnPairChosen);
@@ -114,8 +121,7 @@ WhatChangedWindow::WhatChangedWindow(HistorySession& history, QWidget* parent)
   connect(printButton_, &QPushButton::clicked, this, [this] { PrintReportAsked(this, Report()); });
   connect(pdfButton_, &QPushButton::clicked, this,
           [this] { ExportReportAsked(this, Report(), QStringLiteral("changes.pdf")); });
-  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  connect(escape, &QShortcut::activated, this, &QWidget::close);
+  CloseByKeys(*this, {QKeySequence(Qt::Key_Escape)});
   ShowCaptions();
   Reload();
 }

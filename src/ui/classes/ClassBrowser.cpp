@@ -13,6 +13,7 @@
 #include "core/classes/Classes.h"
 #include "ui/widgets/CaptionButton.h"
 #include "ui/widgets/ControlTable.h"
+#include "ui/widgets/FocusFrame.h"
 #include "ui/widgets/ListBox.h"
 #include "ui/widgets/QtText.h"
 #include "util/ScreenCentre.h"
@@ -83,6 +84,7 @@ ClassBrowser::ClassBrowser(QWidget* parent, const DrugTable& drugs, const ClassT
     connect(levelLabels_[k - 1], &CaptionButton::clicked, this, [this, k] { OnLevelClicked(k); });
   }
   FillClassList(list, classes);
+  FocusFrame::Follow(*this);
   CentreOnScreen(*this, parent);
 }
 

@@ -8,7 +8,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
@@ -18,8 +17,12 @@
 #include "PriceTableView.h"
 #include "core/pricing/ComparisonExport.h"
 #include "csv/CsvFile.h"
+#include "ui/widgets/CloseKeys.h"
+#include "ui/widgets/FocusFrame.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/SavedFile.h"
+#include "ui/widgets/TabOrder.h"
+#include "ui/widgets/TableTabKeys.h"
 #include "util/Clipboard.h"
 
 namespace qv {
@@ -83,13 +86,12 @@ PriceComparisonWindow::PriceComparisonWindow(const DrugTable& table, Clipboard& 
   layout->addWidget(view_);
   resize(1100, 520);
   // The table first, then the check box and the button.
-  setTabOrder(view_, onlyEquivalents_);
-  setTabOrder(onlyEquivalents_, exportButton_);
+  SetTabOrder({view_, onlyEquivalents_, exportButton_});
+  LetTabLeaveTables(*this);
+  FocusFrame::Follow(*this);
   view_->setFocus();
 
-  for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
-    connect(new QShortcut(key, this), &QShortcut::activated, this, &QWidget::close);
-  }
+  CloseByKeys(*this, {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
   connect(onlyEquivalents_, &QCheckBox::toggled, proxy_, &PriceSortProxy::SetOnlyEquivalents);
   connect(exportButton_, &QPushButton::clicked, this, &PriceComparisonWindow::ChooseExportFile);
   connect(exportAction_, &QAction::triggered, this, &PriceComparisonWindow::ChooseExportFile);

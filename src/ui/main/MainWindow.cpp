@@ -18,16 +18,22 @@
 #include "PricePanel.h"
 #include "ResultListModel.h"
 #include "SearchPanel.h"
+#include "StatusLine.h"
 #include "core/Maker.h"
+#include "core/card/Card.h"
 #include "core/data/DataFiles.h"
 #include "core/data/SampleData.h"
 #include "core/drugcode/DrugCode.h"
 #include "core/presentation/InfoTexts.h"
 #include "core/text/Cp1256.h"
 #include "ui/widgets/CaptionButton.h"
+#include "ui/widgets/Captions.h"
+#include "ui/widgets/ControlTable.h"
+#include "ui/widgets/FocusFrame.h"
 #include "ui/widgets/ListBox.h"
 #include "ui/widgets/Pictures.h"
 #include "ui/widgets/QtText.h"
+#include "util/Clipboard.h"
 #include "util/Clock.h"
 #include "util/ScreenCentre.h"
 
@@ -77,6 +83,9 @@ MainWindow::MainWindow(MainServices services, QWidget* parent)
   // Connected after the label's own switch, so the captions have changed.
   connect(controls_.arabic, &CaptionButton::clicked, search_, [this] { search_->SetArabic(Arabic()); });
   ConnectPriceComparison();
+  status_ = new StatusLine(*this);
+  status_->stackUnder(controls_.advertisement);  // the floating panels stay above everything
+  FocusFrame::Follow(*this);
   SetUpKeys();
 
   // Typing goes first into Text1; Tab leads from there to the results.
@@ -185,17 +194,56 @@ void MainWindow::paintEvent(QPaintEvent* event) {
 }
 
 void MainWindow::SetUpKeys() {
-  // Keys of the whole window, whatever control has the keyboard.
-  const std::pair<QKeyCombination, void (MainWindow::*)()> keys[] = {
-      {Qt::Key_F2, &MainWindow::OpenRecentWindow},     {Qt::CTRL | Qt::Key_D, &MainWindow::ToggleFavourite},
-      {Qt::Key_F5, &MainWindow::ClickInformationLine}, {Qt::Key_F6, &MainWindow::OpenPriceHistory},
-      {Qt::Key_F7, &MainWindow::OpenPricePanel},       {Qt::Key_F8, &MainWindow::OpenPriceComparison},
-      {Qt::Key_F9, &MainWindow::OpenWhatChanged},
+  // Keys of the whole window, whatever control has the keyboard: each runs
+  // one of the window's actions or clicks a control as the mouse does. They
+  // are shortcuts, not mnemonics of captions: the same after "Arabic".
+  struct WindowKey {
+    QKeyCombination key;
+    void (MainWindow::*action)();
+    const char* clicks;  // with no action: the control clicked
   };
-  for (const auto& [key, action] : keys) {
-    auto* shortcut = new QShortcut(QKeySequence(key), this);
-    connect(shortcut, &QShortcut::activated, this, action);
+  const WindowKey keys[] = {
+      {Qt::Key_F2, &MainWindow::OpenRecentWindow, nullptr},
+      {Qt::CTRL | Qt::Key_D, &MainWindow::ToggleFavourite, nullptr},
+      {Qt::Key_F5, &MainWindow::ClickInformationLine, nullptr},
+      {Qt::Key_F6, &MainWindow::OpenPriceHistory, nullptr},
+      {Qt::Key_F7, &MainWindow::OpenPricePanel, nullptr},
+      {Qt::Key_F8, &MainWindow::OpenPriceComparison, nullptr},
+      {Qt::Key_F9, &MainWindow::OpenWhatChanged, nullptr},
+      {Qt::CTRL | Qt::SHIFT | Qt::Key_C, &MainWindow::CopyCard, nullptr},
+      // The buttons below the card, left to right, row by row.
+      {Qt::ALT | Qt::Key_1, nullptr, "Label1"},             // "Therapeutic alternatives"
+      {Qt::ALT | Qt::Key_2, nullptr, "Label4"},             // "Products of the company"
+      {Qt::ALT | Qt::Key_3, nullptr, "LLLConc"},            // "The same concentration"
+      {Qt::ALT | Qt::Key_4, nullptr, "LLLSimilar_0"},       // "Similars"
+      {Qt::ALT | Qt::Key_5, nullptr, "LLLSimilar_1"},       // "Oral Solid"
+      {Qt::ALT | Qt::Key_6, nullptr, "LLLSimilar_2"},       // "Oral Liquid"
+      {Qt::ALT | Qt::Key_7, nullptr, "LLLSimilar_3"},       // "Injection"
+      {Qt::ALT | Qt::Key_8, nullptr, "LLLSimilar_4"},       // "Topical"
+      {Qt::ALT | Qt::Key_9, nullptr, "LLLSimilar_5"},       // "Granules"
+      {Qt::ALT | Qt::Key_0, nullptr, "LLLSimilar_15"},      // "Ear"
+      {Qt::ALT | Qt::Key_Minus, nullptr, "LLLSimilar_16"},  // "Eye"
+      {Qt::ALT | Qt::Key_Equal, nullptr, "LLLSimilar_7"},   // "Vaginal"
+      {Qt::Key_F1, nullptr, "Label23"},                     // "Info"
+      // The menu band.
+      {Qt::CTRL | Qt::Key_P, nullptr, "Label14"},  // "pharmacology"
+      {Qt::CTRL | Qt::Key_L, nullptr, "Label22"},  // "Arabic"
+      {Qt::CTRL | Qt::Key_K, nullptr, "LLLSkin"},  // the skin button
+  };
+  for (const WindowKey& key : keys) {
+    auto* shortcut = new QShortcut(QKeySequence(key.key), this);
+    if (key.action != nullptr) {
+      connect(shortcut, &QShortcut::activated, this, key.action);
+    } else {
+      connect(shortcut, &QShortcut::activated, &RequireControl<CaptionButton>(*this, key.clicks),
+              &QAbstractButton::click);
+    }
   }
+}
+
+void MainWindow::CopyCard() {
+  services_.clipboard.SetText(FromCp1256(CardText(card_->Shown())));
+  status_->Say(FromUtf8(KeyboardCaption("CardCopied", Arabic())));
 }
 
 void MainWindow::OpenPricePanel() { pricePanel_->Open(); }

@@ -38,6 +38,7 @@
 #include <filesystem>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "DrugTableLoad.h"
@@ -64,6 +65,7 @@ class RecentWindow;
 class ReleaseChangedBar;
 class ResultListModel;
 class SearchPanel;
+class StatusLine;
 class WhatChangedWindow;
 
 class MainWindow : public QWidget {
@@ -118,7 +120,8 @@ class MainWindow : public QWidget {
   void ConnectWindow();
   void ConnectResultList();
   void ConnectPriceComparison();
-  // The window's keys: F2, Ctrl+D, F5 to F9.
+  // The window's keys: F2, Ctrl+D, F5 to F9, and those of the buttons below
+  // the card and of the menu band.
   void SetUpKeys();
 
   // Through the dialogs service; each returns once the user has closed it.
@@ -137,6 +140,14 @@ class MainWindow : public QWidget {
   void OpenHistory();
 
   void OnListSelectionChanged();
+  // Shows entry `index` of List1 selected (none for -1), without picking it:
+  // the card already shows the drug, which a pick by name might not.
+  void SelectListEntry(int index);
+  // Puts `slot` on the card from another window, and selects its entry in
+  // List1 when List1 holds it.
+  void ShowPickedDrug(int slot);
+  // Ctrl+Shift+C: the whole card as text to the clipboard.
+  void CopyCard();
   // F5: as a click on the information line.
   void ClickInformationLine();
   void ShowDrugInformation();
@@ -149,6 +160,7 @@ class MainWindow : public QWidget {
   void SaveRecent();
   void ShowRecentLists();
   void RemoveRecentEntry(bool favourite, int index);
+  void UndoRecentRemoval();
 
   MainServices services_;
   DrugTable drugs_{0};
@@ -173,9 +185,11 @@ class MainWindow : public QWidget {
   std::unique_ptr<HistorySession> history_;           // from Load on
   ReleaseChangedBar* releaseBar_ = nullptr;           // from Load on
   RecentDrugs recent_;
-  QString recentNote_;                    // what the window "Recent and favourites" says under its lists
-  RecentWindow* recentWindow_ = nullptr;  // made on first use
-  QTimer* recentSave_ = nullptr;          // browsing the list saves once it pauses
+  QString recentNote_;                       // what the window "Recent and favourites" says under its lists
+  RecentWindow* recentWindow_ = nullptr;     // made on first use
+  QTimer* recentSave_ = nullptr;             // browsing the list saves once it pauses
+  std::optional<RemovedEntry> lastRemoved_;  // what Ctrl+Z in "Recent and favourites" puts back
+  StatusLine* status_ = nullptr;
 };
 
 }  // namespace qv

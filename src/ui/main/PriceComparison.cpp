@@ -5,8 +5,6 @@
 // by trade name, which would show another product of the same name.
 
 #include <QAction>
-#include <QItemSelectionModel>
-#include <QSignalBlocker>
 
 #include "MainWindow.h"
 #include "ResultListModel.h"
@@ -16,6 +14,7 @@
 #include "ui/compare/PriceComparisonWindow.h"
 #include "ui/widgets/CaptionButton.h"
 #include "ui/widgets/Captions.h"
+#include "ui/widgets/FocusReturn.h"
 #include "ui/widgets/ListBox.h"
 #include "ui/widgets/LogCategories.h"
 #include "ui/widgets/QtText.h"
@@ -48,13 +47,7 @@ void MainWindow::OpenPriceComparison() {
     priceComparison_ = new PriceComparisonWindow(drugs_, services_.clipboard, this);
     connect(priceComparison_, &PriceComparisonWindow::DrugPicked, this, [this](int listIndex, int slot) {
       // List1 shows the entry selected, without its pick by trade name.
-      const QModelIndex entry = listModel_->index(listIndex);
-      {
-        const QSignalBlocker quiet(controls_.list->selectionModel());
-        controls_.list->selectionModel()->setCurrentIndex(entry, QItemSelectionModel::ClearAndSelect);
-      }
-      controls_.list->scrollTo(entry);
-      controls_.list->viewport()->update();
+      SelectListEntry(listIndex);
       ShowDrug(slot);
     });
   }
@@ -74,9 +67,7 @@ void MainWindow::OpenPriceComparison() {
   priceComparison_->SetArabic(Arabic());
   priceComparison_->SetCard(cardSlot_);
   priceComparison_->SetSlots(listModel_->List().Slots());
-  priceComparison_->show();
-  priceComparison_->raise();
-  priceComparison_->activateWindow();
+  FocusReturn::BringUp(*priceComparison_);
 }
 
 }  // namespace qv

@@ -21,6 +21,7 @@
 #include "ui/pricehistory/PriceHistoryWindow.h"
 #include "ui/widgets/CaptionButton.h"
 #include "ui/widgets/Captions.h"
+#include "ui/widgets/FocusReturn.h"
 #include "ui/widgets/LogCategories.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/ReleaseTexts.h"
@@ -55,16 +56,14 @@ void MainWindow::OpenWhatChanged() {
   if (whatChanged_ == nullptr) {
     whatChanged_ = new WhatChangedWindow(*history_, this);
     // The exact slot becomes the current drug, as picking it in List1 makes it.
-    connect(whatChanged_, &WhatChangedWindow::DrugPicked, this, &MainWindow::ShowDrug);
+    connect(whatChanged_, &WhatChangedWindow::DrugPicked, this, &MainWindow::ShowPickedDrug);
     // Connected after the label's own switch, so Arabic() has changed.
     connect(controls_.arabic, &CaptionButton::clicked, whatChanged_, [this] { whatChanged_->SetArabic(Arabic()); });
   } else {
     whatChanged_->Reload();
   }
   whatChanged_->SetArabic(Arabic());
-  whatChanged_->show();
-  whatChanged_->raise();
-  whatChanged_->activateWindow();
+  FocusReturn::BringUp(*whatChanged_);
   // Seen: it does not open by itself again until the release in use changes.
   const auto seen = whatChanged_->ReleaseInUseHash();
   if (seen && *seen != settings_.Get(kChangesSeenSlot)) {
@@ -95,9 +94,7 @@ void MainWindow::OpenPriceHistory() {
   }
   priceHistory_->SetArabic(Arabic());
   priceHistory_->SetSlot(cardSlot_);
-  priceHistory_->show();
-  priceHistory_->raise();
-  priceHistory_->activateWindow();
+  FocusReturn::BringUp(*priceHistory_);
 }
 
 QString MainWindow::ReleaseInUseCaption() const {

@@ -4,8 +4,10 @@
 // file that cannot be written leaves them as they are for this run.
 
 #include <QTimer>
+#include <utility>
 
 #include "MainWindow.h"
+#include "StatusLine.h"
 #include "ui/recent/RecentWindow.h"
 #include "ui/widgets/Captions.h"
 #include "ui/widgets/QtText.h"
@@ -49,22 +51,32 @@ void MainWindow::RememberShown(int slot) {
 void MainWindow::ToggleFavourite() {
   if (!drugs_.HoldsProduct(cardSlot_)) {
     recentNote_ = FromUtf8(KeyboardCaption("FavouriteNone", Arabic()));
+    status_->Say(recentNote_);
   } else {
     const ProductIdentity product = IdentityOf(drugs_, cardSlot_);
     const bool marked = recent_.ToggleFavourite(product);
     recentNote_ = FromUtf8(KeyboardCaption(marked ? "FavouriteMarked" : "FavouriteUnmarked", Arabic()))
                       .arg(FromCp1256(ProductLabel(product)));
+    status_->Say(FromUtf8(KeyboardCaption(marked ? "FavouriteAdded" : "FavouriteRemoved", Arabic())));
   }
   RecentChanged();
 }
 
 void MainWindow::RemoveRecentEntry(bool favourite, int index) {
-  if (favourite) {
-    recent_.RemoveFavourite(index);
-  } else {
-    recent_.RemoveRecent(index);
-  }
+  const auto removed = favourite ? recent_.RemoveFavourite(index) : recent_.RemoveRecent(index);
+  if (!removed) return;
+  lastRemoved_ = removed;
+  recentNote_ = FromUtf8(KeyboardCaption("EntryRemoved", Arabic())).arg(FromCp1256(ProductLabel(removed->product)));
   RecentChanged();
+}
+
+void MainWindow::UndoRecentRemoval() {
+  if (!lastRemoved_) return;
+  const RemovedEntry removed = *std::exchange(lastRemoved_, std::nullopt);
+  if (!recent_.Restore(removed)) return;
+  recentNote_ = FromUtf8(KeyboardCaption("EntryRestored", Arabic())).arg(FromCp1256(ProductLabel(removed.product)));
+  RecentChanged();
+  recentWindow_->Select(removed.favourite, removed.index);
 }
 
 void MainWindow::RecentChanged() {
@@ -87,11 +99,9 @@ void MainWindow::ShowRecentLists() {
 void MainWindow::OpenRecentWindow() {
   if (recentWindow_ == nullptr) {
     recentWindow_ = new RecentWindow(Arabic(), this);
-    connect(recentWindow_, &RecentWindow::ShowRequested, this, [this](int slot) {
-      ShowDrug(slot);
-      activateWindow();
-    });
+    connect(recentWindow_, &RecentWindow::ShowRequested, this, &MainWindow::ShowPickedDrug);
     connect(recentWindow_, &RecentWindow::RemoveRequested, this, &MainWindow::RemoveRecentEntry);
+    connect(recentWindow_, &RecentWindow::UndoRequested, this, &MainWindow::UndoRecentRemoval);
   }
   ShowRecentLists();
   recentWindow_->BringUp();

@@ -22,7 +22,11 @@ void SearchBoxFilter::Watch(QLineEdit& box, bool searchBox) {
 
 bool SearchBoxFilter::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
-    if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down) handlers_.down();
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Down) handlers_.down();
+    // Ctrl with Alt is AltGr on some desktops, which does type letters.
+    const Qt::KeyboardModifiers held = key->modifiers() & (Qt::AltModifier | Qt::ControlModifier);
+    if (held == Qt::AltModifier && !key->text().isEmpty()) return true;
     return false;  // the key goes on to the box as usual
   }
   if (event->type() == QEvent::FocusIn && watched->property(kSearchBoxProperty).toBool()) {

@@ -2,7 +2,8 @@
 #pragma once
 // The key preview of the main window's text boxes, installed on those boxes
 // only: Down in any of them moves on (into "Did you mean:" or the result
-// list) and the key still reaches the box; entering a search box asks the
+// list) and the key still reaches the box; Alt with a letter types nothing
+// (it is a key of the window, or no key); entering a search box asks the
 // window what entering it does, and may hand the focus elsewhere instead.
 
 #include <QObject>

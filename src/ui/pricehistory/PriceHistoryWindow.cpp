@@ -5,7 +5,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -18,9 +17,13 @@
 #include "history/ReleaseChanges.h"
 #include "ui/pricehistory/PriceChart.h"
 #include "ui/widgets/Captions.h"
+#include "ui/widgets/CloseKeys.h"
+#include "ui/widgets/FocusFrame.h"
 #include "ui/widgets/LogCategories.h"
 #include "ui/widgets/QtText.h"
 #include "ui/widgets/ReleaseTexts.h"
+#include "ui/widgets/TabOrder.h"
+#include "ui/widgets/TableTabKeys.h"
 
 namespace qv {
 namespace {
@@ -63,8 +66,11 @@ PriceHistoryWindow::PriceHistoryWindow(HistorySession& history, const DrugTable&
   layout->addWidget(chart_, 3);
   layout->addWidget(rows_, 2);
   resize(720, 560);
-  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  connect(escape, &QShortcut::activated, this, &QWidget::close);
+  // Reading order: the buttons beside the header, the chart, the table.
+  SetTabOrder({printButton_, pdfButton_, chart_, rows_});
+  LetTabLeaveTables(*this);
+  FocusFrame::Follow(*this);
+  CloseByKeys(*this, {QKeySequence(Qt::Key_Escape)});
   connect(chart_, &PriceChart::CurrentPointChanged, rows_, [this](int point) {
     if (point >= 0 && point != rows_->currentRow()) rows_->setCurrentCell(point, std::max(rows_->currentColumn(), 0));
   });

@@ -7,9 +7,14 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "ui/widgets/Captions.h"
+#include "ui/widgets/FocusFrame.h"
+#include "ui/widgets/FocusReturn.h"
 #include "ui/widgets/QtText.h"
+#include "ui/widgets/TabOrder.h"
+#include "ui/widgets/TableTabKeys.h"
 
 namespace qv {
 namespace {
@@ -60,14 +65,14 @@ RecentWindow::RecentWindow(bool arabic, QWidget* parent) : QDialog(parent), arab
   layout->addWidget(note_);
   layout->addLayout(buttons);
 
-  setTabOrder(recent_, favourites_);
-  setTabOrder(favourites_, show_);
-  setTabOrder(show_, delete_);
-  setTabOrder(delete_, close_);
+  SetTabOrder({recent_, favourites_, show_, delete_, close_});
+  LetTabLeaveTables(*this);
+  FocusFrame::Follow(*this);
 
   connect(show_, &QPushButton::clicked, this, [this] { ShowCurrent(*lastList_); });
   connect(delete_, &QPushButton::clicked, this, [this] { RemoveCurrent(*lastList_); });
   connect(close_, &QPushButton::clicked, this, &QDialog::close);
+  connect(new QShortcut(QKeySequence::Undo, this), &QShortcut::activated, this, &RecentWindow::UndoRequested);
   resize(720, 380);
 }
 
@@ -102,11 +107,16 @@ void RecentWindow::SetNote(const QString& note) { note_->setText(note); }
 
 void RecentWindow::BringUp() {
   QListWidget* list = recent_->count() > 0 || favourites_->count() == 0 ? recent_ : favourites_;
-  show();
-  raise();
-  activateWindow();
+  FocusReturn::BringUp(*this);
   list->setFocus(Qt::OtherFocusReason);
   if (list->count() > 0 && list->currentRow() < 0) list->setCurrentRow(0);
+}
+
+void RecentWindow::Select(bool favourite, int index) {
+  QListWidget* list = favourite ? favourites_ : recent_;
+  if (index >= list->count()) index = list->count() - 1;
+  list->setFocus(Qt::OtherFocusReason);
+  list->setCurrentRow(index);
 }
 
 void RecentWindow::ShowCurrent(QListWidget& list) {

@@ -2,9 +2,10 @@
 #pragma once
 // The window "Recent and favourites" (object name FFFRecent): the drugs last
 // shown on the card and those marked as favourites, newest first. Enter or a
-// double-click shows the drug on the card, Delete takes an entry off its list,
-// Esc closes the window. A product the release in use does not hold is greyed
-// and says so. The window holds no rules: the main window hands it the rows.
+// double-click shows the drug on the card, Delete takes an entry off its list
+// and Ctrl+Z puts it back, Esc closes the window. A product the release in
+// use does not hold is greyed and says so. The window holds no rules: the
+// main window hands it the rows.
 
 #include <QDialog>
 #include <vector>
@@ -31,10 +32,13 @@ class RecentWindow : public QDialog {
   // Brings the window up with the keyboard in the recent list (the
   // favourites when there is nothing recent), on its first entry.
   void BringUp();
+  // Makes entry `index` of a list current, with the keyboard in that list.
+  void Select(bool favourite, int index);
 
  signals:
   void ShowRequested(int slot);
   void RemoveRequested(bool favourite, int index);
+  void UndoRequested();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

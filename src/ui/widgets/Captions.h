@@ -131,9 +131,10 @@ constexpr std::string_view HistoryCaption(std::string_view english, bool arabic)
 }
 
 // The captions of the keyboard helpers: the spelling suggestions under a
-// search box and the window "Recent and favourites", by object name ("&"
-// marks the key of an English caption's mnemonic).
-inline constexpr std::array<SwitchedCaption, 11> kKeyboardCaptions = {{
+// search box, the window "Recent and favourites" and the main window's
+// status line, by object name or by what they say ("&" marks the key of an
+// English caption's mnemonic).
+inline constexpr std::array<SwitchedCaption, 16> kKeyboardCaptions = {{
     {"LLLDidYouMean", "Did you mean:", "هل تقصد:"},
     {"FFFRecent", "Recent and favourites", "الأدوية الأخيرة والمفضلة"},
     {"LLLRecent", "&Recent", "الأخيرة"},
@@ -145,6 +146,11 @@ inline constexpr std::array<SwitchedCaption, 11> kKeyboardCaptions = {{
     {"FavouriteMarked", "Marked as a favourite: %1", "أضيف إلى المفضلة: %1"},
     {"FavouriteUnmarked", "No longer a favourite: %1", "أزيل من المفضلة: %1"},
     {"FavouriteNone", "No drug on the card to mark", "لا يوجد دواء في البطاقة"},
+    {"FavouriteAdded", "Added to favourites", "أضيف إلى المفضلة"},
+    {"FavouriteRemoved", "Removed from favourites", "أزيل من المفضلة"},
+    {"CardCopied", "Card copied", "نسخت البطاقة"},
+    {"EntryRemoved", "Removed: %1 (Ctrl+Z puts it back)", "حذف: %1 (Ctrl+Z لإعادته)"},
+    {"EntryRestored", "Put back: %1", "أعيد: %1"},
 }};
 
 // The keyboard caption of `control`, in Arabic when asked; empty when the
