@@ -17,6 +17,15 @@
 namespace qv::cli {
 namespace {
 
+// Release `id` as the history lists it; none when no such release is recorded.
+std::optional<RecordedRelease> RecordedWithId(HistoryStore& store, std::int64_t id) {
+  const std::vector<RecordedRelease> releases = store.Releases();
+  const auto found =
+      std::find_if(releases.begin(), releases.end(), [&](const RecordedRelease& release) { return release.id == id; });
+  if (found == releases.end()) return std::nullopt;
+  return *found;
+}
+
 int Add(const Invocation& call) {
   RefuseDbDir(call, "history add records the folder it is given");
   std::optional<std::string> given;
@@ -30,16 +39,26 @@ int Add(const Invocation& call) {
   HistoryStore store = OpenHistoryToRecord();
   const ReleaseFacts facts = FactsOf(release, folder, Today(), given);
   RecordOutcome outcome;
+  std::optional<RecordedRelease> recorded;
   try {
     outcome = store.Record(release.drugs, facts, OlderHashOf(release));
+    if (outcome.alreadyRecorded && given) recorded = RecordedWithId(store, outcome.id);
   } catch (const HistoryError& error) {
     StopWith(std::string("nothing recorded: ") + error.what());
   }
-  WriteOut(outcome.alreadyRecorded
-               ? "Already recorded as release " + std::to_string(outcome.id) + "; nothing recorded.\n"
-               : "Recorded " + facts.source + " as release " + std::to_string(outcome.id) + " (data of " +
-                     facts.dataDate + ", " + std::to_string(ProductSlots(release.drugs).size()) + " products) in " +
-                     PathText(store.File()) + ".\n");
+  const std::string id = std::to_string(outcome.id);
+  if (!outcome.alreadyRecorded) {
+    WriteOut("Recorded " + facts.source + " as release " + id + " (data of " + facts.dataDate + ", " +
+             std::to_string(ProductSlots(release.drugs).size()) + " products) in " + PathText(store.File()) + ".\n");
+    return kExitOk;
+  }
+  std::string text = "Already recorded as release " + id + "; nothing recorded.\n";
+  // A release recorded with another date keeps it: say how to give it this one.
+  if (recorded && recorded->facts.dataDate != *given) {
+    text += "Its data date is " + recorded->facts.dataDate + "; 'qorvanta-cli history remove " + id +
+            "', then this again, records it with " + *given + ".\n";
+  }
+  WriteOut(text);
   return kExitOk;
 }
 
@@ -49,10 +68,8 @@ int Remove(const Invocation& call) {
   const std::int64_t id = ReleaseIdArgument(ArgumentText(call, 1));
   HistoryStore store = OpenHistoryToRecord();
   try {
-    const std::vector<RecordedRelease> releases = store.Releases();
-    const auto removed = std::find_if(releases.begin(), releases.end(),
-                                      [&](const RecordedRelease& release) { return release.id == id; });
-    if (removed == releases.end()) {
+    const auto removed = RecordedWithId(store, id);
+    if (!removed) {
       StopWith(PathText(store.File()) + ": no release " + std::to_string(id) + " is recorded; nothing removed");
     }
     if (ReleaseInUse(call, store) == id) {

@@ -2,8 +2,9 @@
 #pragma once
 // The release history: every release of the data files recorded, in one
 // SQLite file (docs/data-files.md). A release is recorded in one transaction
-// and never changed after, so a reader sees a release whole or not at all,
-// however many statements it reads it with.
+// and never changed after (only taken out whole, in one transaction), so a
+// reader sees a release whole or not at all, however many statements it
+// reads it with.
 //
 // Every failure is a HistoryError whose message names the file and says what
 // is wrong. A file that cannot be read as a history is never written over:

@@ -198,6 +198,15 @@ TEST_F(HistoryCommandsTest, AMonthAddedLateIsPlacedByTheDateOfItsData) {
             "  3        2026-11-01  94.5   +11.8%\n"
             "  2        2026-12-01  104.5  +10.6%\n");
   EXPECT_EQ(Lines(Cli({"changes"}).out).at(0), "Prices of 1 Dec 2026 against 1 Nov 2026 (release 2 against release 3)");
+
+  // Added again with another date: kept as it is, and told how to change it.
+  result = Cli({"history", "add", november.string(), "--date", "2026-11-02"});
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.out,
+            "Already recorded as release 3; nothing recorded.\nIts data date is 2026-11-01; 'qorvanta-cli history "
+            "remove 3', then this again, records it with 2026-11-02.\n");
+  EXPECT_EQ(Cli({"history", "add", november.string(), "--date", "2026-11-01"}).out,
+            "Already recorded as release 3; nothing recorded.\n");
 }
 
 // history remove: the release in use and what is not a recorded release are
