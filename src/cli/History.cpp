@@ -66,6 +66,7 @@ int Remove(const Invocation& call) {
   RefuseDbDir(call, "history remove keeps the release of the data folder the program reads");
   if (call.IsSet(kHistoryDateOption.name)) StopWith("--date applies to history add, not to history remove");
   const std::int64_t id = ReleaseIdArgument(ArgumentText(call, 1));
+  OpenHistoryToRead();  // a history that is not there is not begun by removing from it
   HistoryStore store = OpenHistoryToRecord();
   try {
     const auto removed = RecordedWithId(store, id);

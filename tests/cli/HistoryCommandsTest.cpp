@@ -366,6 +366,7 @@ TEST_F(HistoryCommandsTest, RefusalsNameWhatIsWrong) {
       {{"releases"}, missing},
       {{"changes"}, missing},
       {{"price-history", "1"}, missing},
+      {{"history", "remove", "1"}, missing},
       {{"releases", "--csv", "--json"}, "--csv and --json exclude each other"},
       {{"history", "add", (work_ / "none").string()}, "refused, nothing recorded: " + (work_ / "none").string()},
       {{"history", "drop", "x"}, "unknown action 'drop'; the actions are add and remove"},
@@ -376,6 +377,7 @@ TEST_F(HistoryCommandsTest, RefusalsNameWhatIsWrong) {
     EXPECT_EQ(result.exitCode, 2) << c.arguments[0];
     EXPECT_NE(result.err.find(c.err), std::string::npos) << result.err;
   }
+  EXPECT_FALSE(fs::exists(history_)) << "no history begun by a refusal";
   InstallThreeMonths();
   const CliResult result = Cli({"changes", "9", "3"});
   EXPECT_EQ(result.exitCode, 2);
