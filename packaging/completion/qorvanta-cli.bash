@@ -53,7 +53,8 @@ _qorvanta_cli() {
             export) options+=" --drugs --classes" ;;
             diff | changes | releases) options+=" --csv --json" ;;
             history) options+=" --date" ;;
-            price-history) options+=" --name --csv --json" ;;
+            price-history) options+=" --name --release --csv --json" ;;
+            install-db) options+=" --older" ;;
             "") options+=" --version" ;;
         esac
         COMPREPLY=($(compgen -W "$options" -- "$cur"))
@@ -64,10 +65,19 @@ _qorvanta_cli() {
         COMPREPLY=($(compgen -W "$commands" -- "$cur"))
         return
     fi
-    # Data folders: the release to install, the two releases to compare.
+    # Data folders: the release to install, the two releases to compare,
+    # the release to record; the action of history first.
     case $command in
-        install-db | diff | history)
+        install-db | diff)
             _filedir -d
+            return
+            ;;
+        history)
+            if [[ ${words[cword - 1]} == "$command" ]]; then
+                COMPREPLY=($(compgen -W "add remove" -- "$cur"))
+            elif [[ ${words[cword - 1]} == add ]]; then
+                _filedir -d
+            fi
             return
             ;;
     esac

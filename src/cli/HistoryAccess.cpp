@@ -79,6 +79,20 @@ void RecordInstall(const Release& release, const std::filesystem::path& source, 
   for (const auto& note : RecordInstalledRelease(HistoryFilePath(), release, source, was)) Warn(note);
 }
 
+std::optional<std::string> OlderReleaseRefusal(const Release& release, const std::filesystem::path& source,
+                                               const DataFolderChoice& before) {
+  if (before.source == DataFolderSource::NoneFound) return std::nullopt;
+  const auto older = OlderThanInUse(HistoryFilePath(), release, source, before.folder);
+  if (!older) return std::nullopt;
+  const std::string which = older->recorded
+                                ? "release " + std::to_string(older->recorded->id) + " of the release history"
+                                : "not recorded yet; the date of its files";
+  return "refused, nothing changed: " + FromPath(source) + " holds data of " + older->dataDate + " (" + which +
+         "), older than the release in use, release " + std::to_string(older->inUse.id) + " with data of " +
+         older->inUse.facts.dataDate + " (" + FromPath(before.folder) +
+         "); installing it would replace the newer release with the older one. Give --older to install it all the same";
+}
+
 std::string ShownDate(const std::string& isoDate) {
   static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};

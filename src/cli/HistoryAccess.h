@@ -21,9 +21,12 @@ namespace qv::cli {
 
 inline const Option kHistoryJsonOption{"json", "", "print the rows as a JSON array"};
 inline const Option kHistoryCsvOption{"csv", "", "print the rows as CSV"};
-inline const Option kHistoryDateOption{"date", "YYYY-MM-DD", "the date it is recorded with (default: today)"};
+inline const Option kHistoryDateOption{
+    "date", "YYYY-MM-DD", "add: the date of its data (default: the newest modification time of its files)"};
 inline const Option kPriceHistoryNameOption{
     "name", "TEXT", "the product by its trade name (letter case of A-Z ignored) instead of a slot"};
+inline const Option kPriceHistoryReleaseOption{
+    "release", "RELEASE", "the SLOT as it was in this release (an id 'qorvanta-cli releases' lists)"};
 
 enum class RowFormat { Table, JsonArray, Csv };
 // --json, --csv or neither; throws CliError when both are given.
@@ -49,6 +52,13 @@ std::optional<std::int64_t> ReleaseInUse(const Invocation& call, HistoryStore& s
 // failure to record leaves the install as it is.
 void RecordInstall(const Release& release, const std::filesystem::path& source, const DataFolderChoice& before,
                    const std::filesystem::path& target);
+
+// Why install-db does not install `release`, read from `source`, without
+// --older: its data is older than that of the release in use in the folder
+// `before` names, and installing it would replace the newer with the older.
+// None when it is not older or the release history cannot tell.
+std::optional<std::string> OlderReleaseRefusal(const Release& release, const std::filesystem::path& source,
+                                               const DataFolderChoice& before);
 
 // "release 3, data of 1 Dec 2026", or why the release history cannot say
 // which release `dataFolder` holds.

@@ -35,6 +35,10 @@ void RecordInstall(const Release&, const std::filesystem::path&, const DataFolde
 
 std::string ReleaseInUseText(const std::filesystem::path&) { return "not known: " + kLeftOut; }
 
+std::optional<std::string> OlderReleaseRefusal(const Release&, const std::filesystem::path&, const DataFolderChoice&) {
+  return std::nullopt;
+}
+
 std::unique_ptr<Command> MakeHistoryCommand() {
   return std::make_unique<LeftOutCommand>("history", std::vector<Option>{kHistoryDateOption});
 }
@@ -49,7 +53,8 @@ std::unique_ptr<Command> MakeChangesCommand() {
 
 std::unique_ptr<Command> MakePriceHistoryCommand() {
   return std::make_unique<LeftOutCommand>(
-      "price-history", std::vector<Option>{kPriceHistoryNameOption, kHistoryJsonOption, kHistoryCsvOption});
+      "price-history",
+      std::vector<Option>{kPriceHistoryNameOption, kPriceHistoryReleaseOption, kHistoryJsonOption, kHistoryCsvOption});
 }
 
 }  // namespace qv::cli

@@ -36,6 +36,8 @@ std::string Contents(const DrugTable& table) {
          FormatSingle(table.Concentration(kVersionSlot));
 }
 
+const Option kOlderOption{"older", "", "install a release whose data is older than that of the release in use"};
+
 void PrintNotes(const ReleaseOutcome& outcome) {
   for (const auto& note : outcome.notes) WriteError(note);
 }
@@ -44,7 +46,8 @@ class InstallDbCommand : public Command {
  public:
   InstallDbCommand()
       : Command("install-db", "Installs a new release of " + DataFileNames() + " into the per-user data folder.",
-                {{"SOURCE", "a folder holding " + DataFileNames()}}, {}, "qorvanta-cli install-db ~/Downloads/release",
+                {{"SOURCE", "a folder holding " + DataFileNames()}}, {kOlderOption},
+                "qorvanta-cli install-db ~/Downloads/release",
                 "Both files are checked before anything is touched: each must be a readable file, " +
                     std::string(kDrugFileName) + "\nexactly " + std::to_string(kDrugFileSize) + " bytes (" +
                     std::to_string(kFileSlots) + " records) with version record " + FormatSingle(kDatabaseVersion) +
@@ -59,7 +62,9 @@ class InstallDbCommand : public Command {
                     "(exit 2). What a killed install left is finished or undone, and a finished install\n"
                     "recorded, at the start of the next command or window that uses the per-user folder.\n"
                     "Administrator rights are not needed; the program reads the per-user data folder first.\n"
-                    "--db-dir does not apply.") {}
+                    "A release whose data is older than that of the release in use (by the dates the release\n"
+                    "history holds, else the date of its files) is refused (exit 2) and named with the release\n"
+                    "it would replace; --older installs it all the same. --db-dir does not apply.") {}
 
   int Execute(const Invocation& call) const override {
     const std::filesystem::path target = PerUserFolder(call, Name());
@@ -69,6 +74,9 @@ class InstallDbCommand : public Command {
     }
     DataFolderPlaces places;
     const DataFolderChoice before = ChosenDataFolder(call, places);
+    if (!call.IsSet(kOlderOption.name)) {
+      if (auto refusal = OlderReleaseRefusal(release, ToPath(call.Arguments().at(0)), before)) throw CliError{*refusal};
+    }
     std::string change = "No release was in use before.";
     if (before.source != DataFolderSource::NoneFound) {
       DrugTable old;

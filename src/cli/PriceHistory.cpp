@@ -13,6 +13,7 @@
 #include "DiffOutput.h"
 #include "HistoryAccess.h"
 #include "Json.h"
+#include "core/pricing/PriceRow.h"
 #include "core/pricing/PriceText.h"
 #include "core/release/ChangeText.h"
 #include "core/text/Cp1256.h"
@@ -28,23 +29,57 @@ struct AskedProduct {
   std::string label;
 };
 
-AskedProduct Asked(const Invocation& call, HistoryStore& store) {
-  if (call.IsSet(kPriceHistoryNameOption.name)) {
-    if (!call.Arguments().empty()) StopWith("give a SLOT or --name, not both");
-    const std::string name = OptionText(call, kPriceHistoryNameOption);
-    const std::vector<std::int64_t> products = store.ProductsNamed(name);
-    if (products.empty()) StopWith("no product named '" + name + "' is in the release history");
-    if (products.size() > 1) {
-      StopWith(std::to_string(products.size()) + " products are named '" + name +
-               "' (other strengths, forms or packs); give the slot of one of them");
-    }
-    return {{products.front(), 0}, name};
+// The products named, where each was last, as the refusal to choose lists
+// them: without the last line end, which the message gets.
+std::string NamedProductsTable(HistoryStore& store, const std::string& name,
+                               const std::vector<std::int64_t>& products) {
+  std::vector<std::vector<std::string>> rows = {{"slot", "release", "data date", "strength", "form", "pack"}};
+  DrugTable table(kFileSlots);
+  for (const ProductPlace& place : NewestPlacesOf(store, products)) {
+    if (!store.FillSlots(place.release, {place.slot}, table)) continue;
+    const PriceRow row = MakeProductRow(table, place.slot);
+    rows.push_back({std::to_string(place.slot), std::to_string(place.release), place.dataDate,
+                    Cp1256ToUtf8(StrengthText(row)), Cp1256ToUtf8(row.form), Cp1256ToUtf8(PackText(row))});
   }
+  std::string text = TitledTable("Products named '" + name + "', each where it was last", rows);
+  text.pop_back();
+  return text;
+}
+
+AskedProduct ByName(const Invocation& call, HistoryStore& store) {
+  if (!call.Arguments().empty()) StopWith("give a SLOT or --name, not both");
+  if (call.IsSet(kPriceHistoryReleaseOption.name)) StopWith("--release goes with a SLOT, not with --name");
+  const std::string name = OptionText(call, kPriceHistoryNameOption);
+  const std::vector<std::int64_t> products = store.ProductsNamed(name);
+  if (products.empty()) StopWith("no product named '" + name + "' is in the release history");
+  if (products.size() > 1) {
+    StopWith(std::to_string(products.size()) + " products are named '" + name +
+             "' (other strengths, forms or packs); give one as SLOT --release RELEASE:\n" +
+             NamedProductsTable(store, name, products));
+  }
+  return {{products.front(), 0}, name};
+}
+
+AskedProduct InRelease(const Invocation& call, HistoryStore& store, int slot) {
+  const std::int64_t release = ReleaseIdArgument(OptionText(call, kPriceHistoryReleaseOption));
+  const auto place = slot >= 1 && slot < kVersionSlot ? ProductAt(store, release, slot) : std::nullopt;
+  DrugTable table(kFileSlots);
+  if (!place || !store.FillSlots(release, {slot}, table)) {
+    StopWith("slot " + std::to_string(slot) + " of release " + std::to_string(release) + " holds no product");
+  }
+  return {place->product, Cp1256ToUtf8(ProductLabel(table, slot))};
+}
+
+AskedProduct Asked(const Invocation& call, HistoryStore& store) {
+  if (call.IsSet(kPriceHistoryNameOption.name)) return ByName(call, store);
   if (call.Arguments().empty()) StopWith("give the SLOT of a product or --name TEXT");
   const int slot = SlotArgument(call.Arguments().at(0));
+  if (call.IsSet(kPriceHistoryReleaseOption.name)) return InRelease(call, store, slot);
   const DrugTable& table = LoadDrugTable(call, TableUse::Records);
   if (slot < 1 || slot >= kVersionSlot || IsEmptyRecord(table, slot)) {
-    StopWith("slot " + std::to_string(slot) + " of the release in use holds no product");
+    StopWith("slot " + std::to_string(slot) +
+             " of the release in use holds no product; a product withdrawn since is found by --name, or as SLOT "
+             "--release RELEASE");
   }
   const std::string label = Cp1256ToUtf8(ProductLabel(table, slot));
   const auto product = ProductInHistory(store, table, slot);
@@ -59,15 +94,18 @@ std::string ChangeCell(const PriceHistoryRow& row) {
 class PriceHistoryCommand : public Command {
  public:
   PriceHistoryCommand()
-      : Command("price-history", "Lists a product's price in every release of the release history.",
-                {{"SLOT", "the product in this slot of the release in use", Argument::Kind::Optional}},
-                {kPriceHistoryNameOption, kHistoryJsonOption, kHistoryCsvOption},
-                "qorvanta-cli price-history 1664 --json",
-                "Oldest first, as 'qorvanta-cli releases' lists the releases; a release without the\n"
-                "product is left out. The product is known as diff knows it (trade name, international\n"
-                "name, strength, form and pack), whatever its slot in each release. The change is in\n"
-                "percent of the price before, one decimal. JSON: [{\"release\", \"dataDate\", \"price\",\n"
-                "\"change\"}].") {}
+      : Command(
+            "price-history", "Lists a product's price in every release of the release history.",
+            {{"SLOT", "the product in this slot of the release in use (or of --release)", Argument::Kind::Optional}},
+            {kPriceHistoryNameOption, kPriceHistoryReleaseOption, kHistoryJsonOption, kHistoryCsvOption},
+            "qorvanta-cli price-history 1664 --json",
+            "Oldest first, as 'qorvanta-cli releases' lists the releases; a release without the\n"
+            "product is left out. The product is known as diff knows it (trade name, international\n"
+            "name, strength, form and pack), whatever its slot in each release. The change is in\n"
+            "percent of the price before, one decimal. A product withdrawn since is found as SLOT\n"
+            "--release RELEASE (the slot as it was in that release) or by --name; when several\n"
+            "products have the name, each is listed with its slot in the newest release that holds it\n"
+            "(exit 2). JSON: [{\"release\", \"dataDate\", \"price\", \"change\"}].") {}
 
   int Execute(const Invocation& call) const override {
     const RowFormat format = ChosenRowFormat(call);

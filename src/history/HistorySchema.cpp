@@ -50,6 +50,9 @@ CREATE INDEX release_product_by_product ON release_product(product_id, release_i
 DROP TABLE IF EXISTS release_changes;
 DROP TABLE IF EXISTS data_files;
 )sql",
+    // Where each release's data date came from; a release recorded before
+    // had the date of its files.
+    "ALTER TABLE release ADD COLUMN data_date_from TEXT NOT NULL DEFAULT 'files';",
 };
 
 }  // namespace

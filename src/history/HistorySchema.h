@@ -5,7 +5,8 @@
 // older version is brought up to this one step by step, in one transaction,
 // when it is opened to record; a file of a version this program does not
 // know (newer, or below 0) is left alone. A reader reads a file of an older
-// version as it is: the tables it reads are those of version 1.
+// version as it is: the tables it reads are those of version 1, and a file
+// below kDataDateFromVersion has every data date from the files.
 
 #include <cstdint>
 
@@ -13,7 +14,9 @@
 
 namespace qv {
 
-inline constexpr std::int64_t kHistorySchemaVersion = 4;
+inline constexpr std::int64_t kHistorySchemaVersion = 5;
+// The version from which a release keeps where its data date came from.
+inline constexpr std::int64_t kDataDateFromVersion = 5;
 
 // The version a history file is at.
 std::int64_t HistorySchemaVersion(SqliteConnection& connection);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "ContentHash.h"
+#include "HistorySchema.h"
 #include "Sqlite.h"
 #include "StoredRecord.h"
 #include "core/os/PathText.h"
@@ -141,10 +142,22 @@ class ProductWriter {
   SqliteConnection& db_;
 };
 
+// The words the history keeps for DataDateFrom, in its order.
+constexpr const char* kDataDateFromWords[] = {"files", "given", "recorded"};
+
 }  // namespace
 
-HistoryStore::HistoryStore(std::filesystem::path file, std::unique_ptr<SqliteConnection> db)
-    : file_(std::move(file)), db_(std::move(db)) {}
+const char* DataDateFromWord(DataDateFrom from) { return kDataDateFromWords[static_cast<int>(from)]; }
+
+std::optional<DataDateFrom> DataDateFromOfWord(std::string_view word) {
+  for (int from = 0; from < static_cast<int>(std::size(kDataDateFromWords)); ++from) {
+    if (word == kDataDateFromWords[from]) return static_cast<DataDateFrom>(from);
+  }
+  return std::nullopt;
+}
+
+HistoryStore::HistoryStore(std::filesystem::path file, std::unique_ptr<SqliteConnection> db, std::int64_t version)
+    : file_(std::move(file)), db_(std::move(db)), keepsDateFrom_(version >= kDataDateFromVersion) {}
 HistoryStore::~HistoryStore() = default;
 HistoryStore::HistoryStore(HistoryStore&&) noexcept = default;
 HistoryStore& HistoryStore::operator=(HistoryStore&&) noexcept = default;
@@ -171,14 +184,19 @@ std::vector<RecordedRelease> HistoryStore::Releases() {
   std::vector<RecordedRelease> releases;
   if (!db_) return releases;
   try {
-    SqliteStatement list(*db_,
-                         "SELECT id, recorded, data_date, content_hash, source, products FROM release "
-                         "ORDER BY data_date, id");
+    SqliteStatement list(*db_, std::string("SELECT id, recorded, data_date, content_hash, source, products, ") +
+                                   (keepsDateFrom_ ? "data_date_from" : "'files'") +
+                                   " FROM release ORDER BY data_date, id");
     while (list.Step()) {
-      releases.push_back(
-          {list.Int(0),
-           {std::string(list.Text(1)), std::string(list.Text(2)), std::string(list.Text(3)), std::string(list.Text(4))},
-           static_cast<int>(list.Int(5))});
+      const auto from = DataDateFromOfWord(list.Text(6));
+      if (!from) {
+        throw HistoryError(PathText(file_) + ": release " + std::to_string(list.Int(0)) +
+                           " is damaged (its data date is from '" + std::string(list.Text(6)) + "')");
+      }
+      releases.push_back({list.Int(0),
+                          {std::string(list.Text(1)), std::string(list.Text(2)), std::string(list.Text(3)),
+                           std::string(list.Text(4)), *from},
+                          static_cast<int>(list.Int(5))});
     }
   } catch (const SqliteError& error) {
     Fail(error);
@@ -216,10 +234,11 @@ RecordOutcome HistoryStore::Record(const DrugTable& drugs, const ReleaseFacts& f
     }
     const std::vector<int> slots = ProductSlots(drugs);
     SqliteStatement addRelease(*db_,
-                               "INSERT INTO release (recorded, data_date, content_hash, products, source) "
-                               "VALUES (?, ?, ?, ?, ?)");
+                               "INSERT INTO release (recorded, data_date, content_hash, products, source, "
+                               "data_date_from) VALUES (?, ?, ?, ?, ?, ?)");
     addRelease.Bind(1, facts.recorded).Bind(2, facts.dataDate).Bind(3, facts.contentHash);
     addRelease.Bind(4, static_cast<std::int64_t>(slots.size())).Bind(5, facts.source);
+    addRelease.Bind(6, std::string_view(DataDateFromWord(facts.dataDateFrom)));
     addRelease.Step();
     const std::int64_t release = db_->LastInsertId();
     step(RecordStep::ReleaseRow);
@@ -232,6 +251,33 @@ RecordOutcome HistoryStore::Record(const DrugTable& drugs, const ReleaseFacts& f
     step(RecordStep::BeforeCommit);
     transaction.Commit();
     return {release, false};
+  } catch (const SqliteError& error) {
+    Fail(error);
+  }
+}
+
+void HistoryStore::Remove(std::int64_t id) {
+  if (!db_ || db_->IsReadOnly()) throw HistoryError(PathText(file_) + ": opened to read, not to record");
+  try {
+    WriteTransaction transaction(*db_);
+    if (!SqliteStatement(*db_, "SELECT 1 FROM release WHERE id = ?").Bind(1, id).Step()) {
+      throw HistoryError(PathText(file_) + ": no release " + std::to_string(id) + " is recorded");
+    }
+    // The records and products go before the rows that hold them, which
+    // tell which are the release's own; the keys are checked at the end.
+    db_->Execute("PRAGMA defer_foreign_keys = ON");
+    constexpr const char* kSteps[] = {
+        "DELETE FROM product_record WHERE id IN (SELECT record_id FROM release_product WHERE release_id = ?1) "
+        "AND NOT EXISTS (SELECT 1 FROM release_product AS other WHERE other.product_id = product_record.product_id "
+        "AND other.record_id = product_record.id AND other.release_id <> ?1)",
+        "DELETE FROM product WHERE id IN (SELECT product_id FROM release_product WHERE release_id = ?1) "
+        "AND NOT EXISTS (SELECT 1 FROM release_product AS other WHERE other.product_id = product.id "
+        "AND other.release_id <> ?1)",
+        "DELETE FROM release_product WHERE release_id = ?1",
+        "DELETE FROM release WHERE id = ?1",
+    };
+    for (const char* step : kSteps) SqliteStatement(*db_, step).Bind(1, id).Step();
+    transaction.Commit();
   } catch (const SqliteError& error) {
     Fail(error);
   }

@@ -2,8 +2,9 @@
 #pragma once
 // The release history: every release of the data files recorded, in one
 // SQLite file (docs/data-files.md). A release is recorded in one transaction
-// and never changed after, so a reader sees a release whole or not at all,
-// however many statements it reads it with.
+// and never changed after (only taken out whole, in one transaction), so a
+// reader sees a release whole or not at all, however many statements it
+// reads it with.
 //
 // Every failure is a HistoryError whose message names the file and says what
 // is wrong. A file that cannot be read as a history is never written over:
@@ -16,6 +17,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ContentHash.h"
@@ -33,12 +35,23 @@ class HistoryError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Where a release's data date came from: the files carry no date of their
+// own, so it is the one given when it was recorded, else the newest
+// modification time of its two files, else (when neither time could be read)
+// the day it was recorded.
+enum class DataDateFrom { Files, Given, Recorded };
+
+// The word the history keeps for it, and back; none for a word it does not know.
+const char* DataDateFromWord(DataDateFrom from);
+std::optional<DataDateFrom> DataDateFromOfWord(std::string_view word);
+
 // What a release is recorded with besides its products.
 struct ReleaseFacts {
-  std::string recorded;     // YYYY-MM-DD: the day it was recorded (or the day given)
-  std::string dataDate;     // YYYY-MM-DD: the newest modification time of its two files
+  std::string recorded;     // YYYY-MM-DD: the day it was recorded
+  std::string dataDate;     // YYYY-MM-DD: the date of its data, which places it in the history
   std::string contentHash;  // ReleaseContentHash of its two files, made where they were read
   std::string source;       // the folder it came from
+  DataDateFrom dataDateFrom = DataDateFrom::Files;
 };
 
 struct RecordedRelease {
@@ -101,6 +114,10 @@ class HistoryStore {
   // earlier version then takes `facts.contentHash`).
   RecordOutcome Record(const DrugTable& drugs, const ReleaseFacts& facts, const OlderContentHash& older = {},
                        const RecordStepCheck& check = {});
+  // Takes release `id` out of the history, all or nothing, with the
+  // products and records no other release holds; the changes between its
+  // neighbours are then those between them. Throws when it is not recorded.
+  void Remove(std::int64_t id);
   // A recorded release as the drug table it was, slot for slot.
   DrugTable LoadRelease(std::int64_t id);
   // Writes the release's records of `slots` (ascending) into `table`, which
@@ -116,12 +133,13 @@ class HistoryStore {
   std::vector<PricePoint> PricesOf(std::int64_t product);
 
  private:
-  HistoryStore(std::filesystem::path file, std::unique_ptr<SqliteConnection> db);
+  HistoryStore(std::filesystem::path file, std::unique_ptr<SqliteConnection> db, std::int64_t version);
   [[noreturn]] void Fail(const SqliteError& error) const;
   void FillSlot(SqliteStatement& row, std::int64_t id, DrugTable& table);
 
   std::filesystem::path file_;
   std::unique_ptr<SqliteConnection> db_;  // null: the file holds no history yet
+  bool keepsDateFrom_ = false;            // a reader of an older version reads every date as the files'
 };
 
 }  // namespace qv

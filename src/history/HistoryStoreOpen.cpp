@@ -148,7 +148,7 @@ HistoryStore HistoryStore::OpenToRead(const fs::path& file) {
     CheckVersion(file, version);
     db->Execute(kCacheSize);
     if (version == 0) db.reset();  // nothing recorded in it yet
-    return HistoryStore(file, std::move(db));
+    return HistoryStore(file, std::move(db), version);
   } catch (const SqliteError& error) {
     if (error.Unreadable())
       throw HistoryError(Named(file, std::string("is not a release history or is damaged (") + error.what() + ")"));
@@ -183,7 +183,7 @@ HistoryStore HistoryStore::OpenToRecord(const fs::path& file, std::vector<std::s
         if (now < kHistorySchemaVersion) MigrateHistorySchema(*db, now);
         db->Execute("COMMIT");
       }
-      return HistoryStore(file, std::move(db));
+      return HistoryStore(file, std::move(db), kHistorySchemaVersion);
     } catch (const SqliteError& error) {
       const bool unreadable = error.NotADatabase() || (error.Corrupt() && Damaged(file));
       if (unreadable && attempt == 0) {

@@ -31,4 +31,21 @@ std::optional<HistoryProduct> ProductInHistory(HistoryStore& store, const DrugTa
 
 std::vector<PriceHistoryRow> PriceHistoryOf(HistoryStore& store, const HistoryProduct& product);
 
+// A product of the history where it was: a slot of a recorded release.
+struct ProductPlace {
+  HistoryProduct product;
+  std::int64_t release = 0;
+  std::string dataDate;
+  int slot = 0;
+};
+
+// The product in `slot` of recorded release `release`, withdrawn since or
+// not; none when the slot held no product in it. Throws HistoryError when
+// no such release is recorded.
+std::optional<ProductPlace> ProductAt(HistoryStore& store, std::int64_t release, int slot);
+
+// Where each of `products` was last: its first slot in the newest release
+// that holds it.
+std::vector<ProductPlace> NewestPlacesOf(HistoryStore& store, const std::vector<std::int64_t>& products);
+
 }  // namespace qv

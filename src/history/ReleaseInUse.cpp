@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "ContentHash.h"
-#include "core/release/Release.h"
+#include "ReleaseRecording.h"
 
 namespace qv {
 
@@ -32,6 +32,35 @@ ReleaseInUse FindReleaseInUse(const std::filesystem::path& historyFile, const st
     return ReleaseInUseOf(store.Releases(), RecordedReleaseIn(store, dataFolder));
   } catch (const HistoryError& error) {
     return {std::nullopt, error.what()};
+  }
+}
+
+std::optional<OlderInstall> OlderThanInUse(const std::filesystem::path& historyFile, const Release& release,
+                                           const std::filesystem::path& source,
+                                           const std::filesystem::path& inUseFolder) {
+  std::error_code ec;
+  if (historyFile.empty() || !std::filesystem::exists(historyFile, ec)) return std::nullopt;
+  try {
+    HistoryStore store = HistoryStore::OpenToRead(historyFile);
+    const std::vector<RecordedRelease> releases = store.Releases();
+    const ReleaseInUse inUse = ReleaseInUseOf(releases, RecordedReleaseIn(store, inUseFolder));
+    if (!inUse.release) return std::nullopt;
+    OlderInstall older{std::nullopt, {}, *inUse.release};
+    const auto id =
+        store.ReleaseWithContent(ReleaseContentHash(release.drugBytes, release.classBytes), OlderHashOf(release));
+    if (id) {
+      older.recorded = ReleaseInUseOf(releases, id).release;
+      if (!older.recorded || *id == inUse.release->id) return std::nullopt;
+      older.dataDate = older.recorded->facts.dataDate;
+    } else {
+      const auto files = DataDateOf(source);
+      if (!files) return std::nullopt;
+      older.dataDate = *files;
+    }
+    if (older.dataDate >= inUse.release->facts.dataDate) return std::nullopt;
+    return older;
+  } catch (const HistoryError&) {
+    return std::nullopt;  // an install is not held up by a history that cannot be read
   }
 }
 

@@ -56,11 +56,20 @@ std::optional<std::string> DataDateOf(const fs::path& folder) {
   return DateOf(std::chrono::file_clock::to_sys(*newest));
 }
 
-ReleaseFacts FactsOf(const Release& release, const fs::path& folder, const std::string& recorded) {
+ReleaseFacts FactsOf(const Release& release, const fs::path& folder, const std::string& recorded,
+                     const std::optional<std::string>& givenDate) {
   std::error_code ec;
   const fs::path absolute = fs::absolute(folder, ec);
-  return {recorded, DataDateOf(folder).value_or(recorded), ReleaseContentHash(release.drugBytes, release.classBytes),
-          PathText(ec ? folder : absolute.lexically_normal())};
+  ReleaseFacts facts{recorded, recorded, ReleaseContentHash(release.drugBytes, release.classBytes),
+                     PathText(ec ? folder : absolute.lexically_normal()), DataDateFrom::Recorded};
+  if (givenDate) {
+    facts.dataDate = *givenDate;
+    facts.dataDateFrom = DataDateFrom::Given;
+  } else if (auto files = DataDateOf(folder)) {
+    facts.dataDate = *files;
+    facts.dataDateFrom = DataDateFrom::Files;
+  }
+  return facts;
 }
 
 OlderContentHash OlderHashOf(const Release& release) {

@@ -28,9 +28,11 @@ bool IsIsoDate(std::string_view text);
 // (UTC); none when neither can be read.
 std::optional<std::string> DataDateOf(const std::filesystem::path& folder);
 
-// What `release`, read from `folder`, is recorded with: its content hash is
-// made here, from the bytes read.
-ReleaseFacts FactsOf(const Release& release, const std::filesystem::path& folder, const std::string& recorded);
+// What `release`, read from `folder`, is recorded with on the day
+// `recorded`: its data date is `givenDate` when there is one, else that of
+// its files; its content hash is made here, from the bytes read.
+ReleaseFacts FactsOf(const Release& release, const std::filesystem::path& folder, const std::string& recorded,
+                     const std::optional<std::string>& givenDate = std::nullopt);
 // The hash an earlier version recorded `release` with, for HistoryStore::Record.
 OlderContentHash OlderHashOf(const Release& release);
 

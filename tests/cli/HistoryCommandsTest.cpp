@@ -35,9 +35,14 @@ FixtureDrug Drug(int slot, const std::string& trade, float price) {
           .concUnit = "mg"};
 }
 
-// A release whose files were last changed on `date`, with Alpha at `alphaPrice`.
-fs::path MonthRelease(const fs::path& folder, float alphaPrice, std::chrono::year_month_day date) {
-  SaveDataFolder(folder, MakeTable({Drug(1, "Alpha", alphaPrice), Drug(2, "Beta", 20)}));
+// A release whose files were last changed on `date`, with Alpha at
+// `alphaPrice` in slot 1 and `others` beside it.
+fs::path MonthRelease(const fs::path& folder, float alphaPrice, std::chrono::year_month_day date,
+                      const std::vector<FixtureDrug>& others = {Drug(2, "Beta", 20)}) {
+  DrugTable table = MakeTable({Drug(1, "Alpha", alphaPrice)});
+  for (const FixtureDrug& drug : others) PutRecord(table, drug);
+  table.Restore();
+  SaveDataFolder(folder, table);
   const auto time = std::chrono::file_clock::from_sys(std::chrono::sys_seconds(std::chrono::sys_days(date)));
   for (const char* name : {kDrugFileName, kClassFileName}) fs::last_write_time(folder / name, time);
   return folder;
@@ -87,12 +92,14 @@ TEST_F(HistoryCommandsTest, ThreeReleasesListedComparedAndFollowed) {
   const char* months[][2] = {{"2026-10-01", "oct"}, {"2026-11-01", "nov"}, {"2026-12-01", "dec"}};
   for (int i = 0; i < 3; ++i) {
     expected += std::string(i ? "," : "") + "{\"id\":" + std::to_string(i + 1) + ",\"dataDate\":\"" + months[i][0] +
-                "\",\"recorded\":\"" + today + "\",\"products\":2,\"inUse\":" + (i == 2 ? "true" : "false") +
-                ",\"source\":\"" + (work_ / months[i][1]).string() + "\"}";
+                "\",\"dataDateFrom\":\"files\",\"recorded\":\"" + today +
+                "\",\"products\":2,\"inUse\":" + (i == 2 ? "true" : "false") + ",\"source\":\"" +
+                (work_ / months[i][1]).string() + "\"}";
   }
   EXPECT_EQ(result.out, expected + "]\n");
   result = Cli({"releases", "--csv"});
-  EXPECT_EQ(Lines(result.out).at(0), "\"id\",\"data_date\",\"recorded\",\"products\",\"in_use\",\"source\"\r");
+  EXPECT_EQ(Lines(result.out).at(0),
+            "\"id\",\"data_date\",\"data_date_from\",\"recorded\",\"products\",\"in_use\",\"source\"\r");
   EXPECT_EQ(Lines(result.out).size(), 4u);
 
   result = Cli({"price-history", "1", "--json"});
@@ -138,13 +145,215 @@ TEST_F(HistoryCommandsTest, ThreeReleasesListedComparedAndFollowed) {
 TEST_F(HistoryCommandsTest, HistoryAddRecordsWithoutInstalling) {
   using namespace std::chrono;
   const fs::path folder = MonthRelease(work_ / "sep", 80, 2026y / September / 1);
-  CliResult result = Cli({"history", "add", folder.string(), "--date", "2026-09-02"});
+  CliResult result = Cli({"history", "add", folder.string()});
   ASSERT_EQ(result.exitCode, 0) << result.err;
   EXPECT_EQ(result.out, "Recorded " + folder.string() + " as release 1 (data of 2026-09-01, 2 products) in " +
                             history_.string() + ".\n");
   EXPECT_FALSE(fs::exists(work_ / "xdg" / "qorvanta" / "Files"));
   result = Cli({"releases"});
-  EXPECT_NE(result.out.find("  1   2026-09-01  2026-09-02  2         "), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("  1   2026-09-01  files      " + Today() + "  2         "), std::string::npos)
+      << result.out;
+}
+
+// November's files, copied today, are added late with the date of their
+// data: the history places them between October and December, and Alpha's
+// price rises twice, not up, down and up again.
+TEST_F(HistoryCommandsTest, AMonthAddedLateIsPlacedByTheDateOfItsData) {
+  using namespace std::chrono;
+  const year_month_day today{floor<days>(system_clock::now())};
+  const fs::path october = MonthRelease(work_ / "oct", 84.5f, 2026y / October / 1);
+  const fs::path december = MonthRelease(work_ / "dec", 104.5f, 2026y / December / 1);
+  const fs::path november = MonthRelease(work_ / "nov", 94.5f, today);
+  ASSERT_EQ(Cli({"install-db", october.string()}).exitCode, 0);
+  ASSERT_EQ(Cli({"install-db", december.string()}).exitCode, 0);
+  CliResult result = Cli({"history", "add", november.string(), "--date", "2026-11-01"});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.out, "Recorded " + november.string() + " as release 3 (data of 2026-11-01, 2 products) in " +
+                            history_.string() + ".\n");
+
+  const struct {
+    int id;
+    const char* dataDate;
+    const char* from;
+    bool inUse;
+    fs::path source;
+  } releases[] = {{1, "2026-10-01", "files", false, october},
+                  {3, "2026-11-01", "given", false, november},
+                  {2, "2026-12-01", "files", true, december}};
+  std::string expected = "[";
+  for (const auto& r : releases) {
+    expected += std::string(expected.size() > 1 ? "," : "") + "{\"id\":" + std::to_string(r.id) + ",\"dataDate\":\"" +
+                r.dataDate + "\",\"dataDateFrom\":\"" + r.from + "\",\"recorded\":\"" + Today() +
+                "\",\"products\":2,\"inUse\":" + (r.inUse ? "true" : "false") + ",\"source\":\"" + r.source.string() +
+                "\"}";
+  }
+  EXPECT_EQ(Cli({"releases", "--json"}).out, expected + "]\n");
+
+  result = Cli({"price-history", "1"});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.out,
+            "Price history of Alpha, 500 mg, Tablet, 20 tablets (3):\n"
+            "  release  data date   price  change\n"
+            "  1        2026-10-01  84.5   \n"
+            "  3        2026-11-01  94.5   +11.8%\n"
+            "  2        2026-12-01  104.5  +10.6%\n");
+  EXPECT_EQ(Lines(Cli({"changes"}).out).at(0), "Prices of 1 Dec 2026 against 1 Nov 2026 (release 2 against release 3)");
+
+  // Added again with another date: kept as it is, and told how to change it.
+  result = Cli({"history", "add", november.string(), "--date", "2026-11-02"});
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.out,
+            "Already recorded as release 3; nothing recorded.\nIts data date is 2026-11-01; 'qorvanta-cli history "
+            "remove 3', then this again, records it with 2026-11-02.\n");
+  EXPECT_EQ(Cli({"history", "add", november.string(), "--date", "2026-11-01"}).out,
+            "Already recorded as release 3; nothing recorded.\n");
+}
+
+// history remove: the release in use and what is not a recorded release are
+// refused and nothing changes; November, recorded by mistake, goes, and
+// October and December become neighbours.
+TEST_F(HistoryCommandsTest, HistoryRemoveTakesOutAReleaseRecordedByMistake) {
+  InstallThreeMonths();
+  const fs::path dbi = work_ / "xdg" / "qorvanta" / "Files" / "DBI";
+  const struct {
+    std::vector<std::string> arguments;
+    std::string err;
+  } refusals[] = {
+      {{"history", "remove", "3"},
+       "release 3 (data of 2026-12-01) is the release in use (" + dbi.string() +
+           "): it cannot be removed; nothing removed"},
+      {{"history", "remove", "9"}, history_.string() + ": no release 9 is recorded; nothing removed"},
+      {{"history", "remove", "two"}, "'two' is no release id (the ids 'qorvanta-cli releases' lists)"},
+      {{"history", "remove", "2", "--date", "2026-11-01"}, "--date applies to history add, not to history remove"},
+      {{"history", "remove", "2", "--db-dir", dbi.string()}, "--db-dir does not apply"},
+  };
+  const std::string before = ReadBytes(history_);
+  for (const auto& c : refusals) {
+    const CliResult result = Cli(c.arguments);
+    EXPECT_EQ(result.exitCode, 2) << c.arguments[2];
+    EXPECT_EQ(result.err.find("qorvanta-cli: " + c.err), 0u) << result.err;
+  }
+  EXPECT_EQ(ReadBytes(history_), before);
+
+  CliResult result = Cli({"history", "remove", "2"});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.out, "Removed release 2 (data of 2026-11-01, " + (work_ / "nov").string() + ") from " +
+                            history_.string() + ".\n");
+  EXPECT_EQ(Lines(Cli({"releases"}).out).size(), 4u) << "a title, a header, October and December";
+  result = Cli({"changes"});
+  EXPECT_EQ(Lines(result.out).at(0), "Prices of 1 Dec 2026 against 1 Oct 2026 (release 3 against release 1)");
+  EXPECT_NE(result.out.find("  1         1         Alpha, 500 mg, Tablet, 20 tablets  84.5       104.5      +23.7%"),
+            std::string::npos)
+      << result.out;
+  EXPECT_EQ(Cli({"price-history", "1", "--csv"}).out,
+            "\"release\",\"data_date\",\"price\",\"change\"\r\n\"1\",\"2026-10-01\",\"84.5\",\"\"\r\n"
+            "\"3\",\"2026-12-01\",\"104.5\",\"+23.7%\"\r\n");
+  EXPECT_EQ(Cli({"history", "add", (work_ / "nov").string()}).out.find("Recorded "), 0u) << "and back again";
+}
+
+// install-db of a release whose data is older than that of the release in
+// use says what it would replace and asks for --older; with it, it installs.
+TEST_F(HistoryCommandsTest, AnOlderReleaseIsInstalledOnlyWhenAskedFor) {
+  using namespace std::chrono;
+  InstallThreeMonths();
+  const fs::path dbi = work_ / "xdg" / "qorvanta" / "Files" / "DBI";
+  const fs::path september = MonthRelease(work_ / "sep", 74.5f, 2026y / September / 1);
+  const struct {
+    fs::path folder;
+    std::string dataOf;
+    int inUseAfter;
+  } cases[] = {
+      {work_ / "oct", "2026-10-01 (release 1 of the release history)", 1},
+      {september, "2026-09-01 (not recorded yet; the date of its files)", 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder.string());
+    const std::string inUse = ReadBytes(dbi / kDrugFileName);
+    CliResult result = Cli({"install-db", c.folder.string()});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "qorvanta-cli: refused, nothing changed: " + c.folder.string() + " holds data of " +
+                              c.dataOf + ", older than the release in use, release 3 with data of 2026-12-01 (" +
+                              dbi.string() +
+                              "); installing it would replace the newer release with the older one. Give --older to "
+                              "install it all the same\n");
+    EXPECT_EQ(ReadBytes(dbi / kDrugFileName), inUse);
+
+    result = Cli({"install-db", c.folder.string(), "--older"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out.find("Installed into " + dbi.string()), 0u) << result.out;
+    EXPECT_EQ(ReadBytes(dbi / kDrugFileName), ReadBytes(c.folder / kDrugFileName));
+    EXPECT_NE(Lines(Cli({"where"}).out).back().find("release " + std::to_string(c.inUseAfter)), std::string::npos);
+    ASSERT_EQ(Cli({"install-db", (work_ / "dec").string()}).exitCode, 0) << "newer again: no question";
+  }
+}
+
+// Beta is withdrawn in December and so is Alpha in packs of 30, which
+// November had beside Alpha in packs of 20: each is reached by its slot in
+// a release, and by a name only when no other product has it.
+TEST_F(HistoryCommandsTest, WithdrawnProductsAreReachedBySlotAndReleaseOrName) {
+  using namespace std::chrono;
+  FixtureDrug alpha30 = Drug(3, "Alpha", 150);
+  alpha30.packCount = 30;
+  const fs::path months[] = {MonthRelease(work_ / "oct", 84.5f, 2026y / October / 1, {Drug(2, "Beta", 20)}),
+                             MonthRelease(work_ / "nov", 94.5f, 2026y / November / 1, {Drug(2, "Beta", 25), alpha30}),
+                             MonthRelease(work_ / "dec", 104.5f, 2026y / December / 1, {})};
+  for (const fs::path& month : months) ASSERT_EQ(Cli({"install-db", month.string()}).exitCode, 0);
+  const std::string betaRows =
+      " (2):\n"
+      "  release  data date   price  change\n"
+      "  1        2026-10-01  20     \n"
+      "  2        2026-11-01  25     +25.0%\n";
+  const std::string beta = "Price history of Beta, 500 mg, Tablet, 20 tablets" + betaRows;
+  const struct {
+    std::vector<std::string> arguments;
+    int exitCode;
+    std::string out;
+    std::string err;
+  } cases[] = {
+      {{"price-history", "2", "--release", "2"}, 0, beta, ""},
+      {{"price-history", "2", "--release", "1"}, 0, beta, ""},
+      {{"price-history", "--name", "BETA"}, 0, "Price history of BETA" + betaRows, ""},
+      {{"price-history", "3", "--release", "2"},
+       0,
+       "Price history of Alpha, 500 mg, Tablet, 30 tablets (1):\n"
+       "  release  data date   price  change\n"
+       "  2        2026-11-01  150    \n",
+       ""},
+      {{"price-history", "--name", "alpha"},
+       2,
+       "",
+       "qorvanta-cli: 2 products are named 'alpha' (other strengths, forms or packs); give one as SLOT --release "
+       "RELEASE:\n"
+       "Products named 'alpha', each where it was last (2):\n"
+       "  slot  release  data date   strength  form    pack\n"
+       "  1     3        2026-12-01  500 mg    Tablet  20 tablets\n"
+       "  3     2        2026-11-01  500 mg    Tablet  30 tablets\n"},
+      {{"price-history", "2"},
+       2,
+       "",
+       "qorvanta-cli: slot 2 of the release in use holds no product; a product withdrawn since is found by --name, "
+       "or as SLOT --release RELEASE\n"},
+      {{"price-history", "5", "--release", "2"}, 2, "", "qorvanta-cli: slot 5 of release 2 holds no product\n"},
+      {{"price-history", "1", "--release", "9"},
+       2,
+       "",
+       "qorvanta-cli: " + history_.string() + ": no release 9 is recorded\n"},
+      {{"price-history", "1", "--release", "x"},
+       2,
+       "",
+       "qorvanta-cli: 'x' is no release id (the ids 'qorvanta-cli releases' lists)\n"},
+      {{"price-history", "--name", "alpha", "--release", "2"},
+       2,
+       "",
+       "qorvanta-cli: --release goes with a SLOT, not with --name\n"},
+  };
+  for (const auto& c : cases) {
+    const CliResult result = Cli(c.arguments);
+    EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments[1] << " " << c.arguments.back();
+    EXPECT_EQ(result.out, c.out) << c.arguments[1] << " " << c.arguments.back();
+    EXPECT_EQ(result.err, c.err) << c.arguments[1] << " " << c.arguments.back();
+  }
 }
 
 TEST_F(HistoryCommandsTest, RefusalsNameWhatIsWrong) {
@@ -157,9 +366,10 @@ TEST_F(HistoryCommandsTest, RefusalsNameWhatIsWrong) {
       {{"releases"}, missing},
       {{"changes"}, missing},
       {{"price-history", "1"}, missing},
+      {{"history", "remove", "1"}, missing},
       {{"releases", "--csv", "--json"}, "--csv and --json exclude each other"},
       {{"history", "add", (work_ / "none").string()}, "refused, nothing recorded: " + (work_ / "none").string()},
-      {{"history", "remove", "x"}, "unknown action 'remove'; the action is add"},
+      {{"history", "drop", "x"}, "unknown action 'drop'; the actions are add and remove"},
       {{"history", "add", "x", "--date", "2026-02-30"}, "--date takes a date written YYYY-MM-DD, not '2026-02-30'"},
   };
   for (const Case& c : cases) {
@@ -167,6 +377,7 @@ TEST_F(HistoryCommandsTest, RefusalsNameWhatIsWrong) {
     EXPECT_EQ(result.exitCode, 2) << c.arguments[0];
     EXPECT_NE(result.err.find(c.err), std::string::npos) << result.err;
   }
+  EXPECT_FALSE(fs::exists(history_)) << "no history begun by a refusal";
   InstallThreeMonths();
   const CliResult result = Cli({"changes", "9", "3"});
   EXPECT_EQ(result.exitCode, 2);

@@ -21,7 +21,9 @@ TEST(HistoryLeftOut, EveryHistoryCommandSaysSoAndExitsWithTwo) {
       {"changes", "1", "2", "--csv"},
       {"price-history", "1664"},
       {"price-history", "--name", "Amoxfort", "--json"},
+      {"price-history", "1664", "--release", "2"},
       {"history", "add", "folder", "--date", "2026-11-01"},
+      {"history", "remove", "2"},
   };
   for (const auto& arguments : commands) {
     const CliResult result = RunCli(arguments);

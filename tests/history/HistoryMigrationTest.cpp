@@ -99,16 +99,18 @@ void WriteRelease(SqliteConnection& db, std::int64_t id, const DrugTable& drugs,
 }
 
 // A history of `version` holding October and November, with a row in
-// every table that version had.
+// every table that version had (version 4 had those of version 1 again).
 void MakeHistory(const fs::path& file, int version) {
   SqliteConnection db(file, SqliteConnection::Mode::ReadWriteCreate, 0);
   db.Execute(kVersion1);
-  if (version >= 2) db.Execute(kVersion2);
-  if (version >= 3) db.Execute(kVersion3);
+  const bool dataFiles = version == 2 || version == 3;
+  const bool releaseChanges = version == 3;
+  if (dataFiles) db.Execute(kVersion2);
+  if (releaseChanges) db.Execute(kVersion3);
   WriteRelease(db, 1, October(), FactsFor("10"));
   WriteRelease(db, 2, November(), FactsFor("11"));
-  if (version >= 2) db.Execute("INSERT INTO data_files VALUES ('/data/DBI', '1:2:3:4:5 6:7:8:9:10', 2)");
-  if (version >= 3) db.Execute("INSERT INTO release_changes VALUES (1, 2, 7, x'00')");
+  if (dataFiles) db.Execute("INSERT INTO data_files VALUES ('/data/DBI', '1:2:3:4:5 6:7:8:9:10', 2)");
+  if (releaseChanges) db.Execute("INSERT INTO release_changes VALUES (1, 2, 7, x'00')");
   db.Execute("PRAGMA user_version = " + std::to_string(version));
 }
 
@@ -134,6 +136,7 @@ TEST(HistoryMigration, EveryEarlierVersionIsReadThenBroughtUp) {
     {
       HistoryStore store = HistoryStore::OpenToRead(file);
       ASSERT_EQ(store.Releases().size(), 2u);
+      EXPECT_EQ(store.Releases()[1].facts.dataDateFrom, DataDateFrom::Files);
       EXPECT_EQ(ChangesBetween(store, 1, 2).diff.priceChanges.size(), 2u);
     }
     EXPECT_EQ(ReadBytes(file), bytes) << "a reader writes nothing";
@@ -144,7 +147,13 @@ TEST(HistoryMigration, EveryEarlierVersionIsReadThenBroughtUp) {
     EXPECT_EQ(VersionOf(file), kHistorySchemaVersion);
     EXPECT_EQ(Tables(file), (std::vector<std::string>{"product", "product_record", "release", "release_product"}));
     EXPECT_EQ(store.Record(November(), FactsFor("11")).alreadyRecorded, true);
-    EXPECT_EQ(store.Record(December(), FactsFor("12")).id, 3);
+    ReleaseFacts given = FactsFor("12");
+    given.dataDateFrom = DataDateFrom::Given;
+    EXPECT_EQ(store.Record(December(), given).id, 3);
+    const std::vector<RecordedRelease> releases = HistoryStore::OpenToRead(file).Releases();
+    ASSERT_EQ(releases.size(), 3u);
+    EXPECT_EQ(releases[0].facts.dataDateFrom, DataDateFrom::Files) << "recorded before, from its files";
+    EXPECT_EQ(releases[2].facts.dataDateFrom, DataDateFrom::Given);
     const ReleaseChanges changes = ChangesBetween(store, 2, 3);
     ASSERT_EQ(changes.diff.priceChanges.size(), 1u);
     EXPECT_EQ(changes.diff.priceChanges[0].newSlot, 9);

@@ -8,6 +8,7 @@
 #include "HistoryFixtures.h"
 #include "history/PriceHistory.h"
 #include "history/ReleaseChanges.h"
+#include "history/Sqlite.h"
 #include "history/StoredRecord.h"
 #include "support/TempDir.h"
 
@@ -127,6 +128,87 @@ TEST_F(HistoryStoreTest, RecordingIsAllOrNothing) {
     HistoryStore reopened = HistoryStore::OpenToRead(dir / "history.sqlite");
     EXPECT_EQ(reopened.Releases().size(), 1u);
     EXPECT_EQ(store.Record(november_, FactsFor("11")).id, 2);
+  }
+}
+
+// A release removed takes with it the products and records no other release
+// holds; its neighbours' changes are then those between them.
+TEST_F(HistoryStoreTest, RemovesAReleaseAndWhatOnlyItHeld) {
+  const struct {
+    std::int64_t removed;
+    std::vector<std::int64_t> left;
+    std::vector<std::string> gone;  // names no release holds any more
+    std::vector<std::string> kept;
+  } cases[] = {
+      {1, {2, 3}, {"Delta"}, {"Alpha", "Gamma", "Eta"}},  // Gamma's packs of 20 go, those of 30 stay
+      {2, {1, 3}, {}, {"Alpha", "Delta", "Eta", "Zeta"}},
+      {3, {1, 2}, {}, {"Alpha", "Eta"}},
+  };
+  const DrugTable* tables[] = {&october_, &november_, &december_};
+  const char* months[] = {"10", "11", "12"};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.removed);
+    TempDir dir;
+    std::vector<std::string> notes;
+    HistoryStore store = HistoryStore::OpenToRecord(dir / "history.sqlite", notes);
+    for (int i = 0; i < 3; ++i) store.Record(*tables[i], FactsFor(months[i]));
+    store.Remove(c.removed);
+    std::vector<std::int64_t> left;
+    for (const RecordedRelease& release : store.Releases()) left.push_back(release.id);
+    EXPECT_EQ(left, c.left);
+    for (const std::string& name : c.gone) EXPECT_TRUE(store.ProductsNamed(name).empty()) << name;
+    for (const std::string& name : c.kept) EXPECT_FALSE(store.ProductsNamed(name).empty()) << name;
+    EXPECT_EQ(store.ProductsNamed("Gamma").size(), c.removed == 1 ? 1u : 2u);
+    EXPECT_EQ(ChangesBetween(store, c.left[0], c.left[1]).diff.priceChanges.size(), c.removed == 1 ? 1u : 2u)
+        << "Alpha, and Beta after October";
+    SqliteConnection check(dir / "history.sqlite", SqliteConnection::Mode::ReadOnly, 0);
+    EXPECT_FALSE(SqliteStatement(check, "PRAGMA foreign_key_check").Step()) << "no row left pointing nowhere";
+    // What is left reads back whole, and the release removed is recorded anew.
+    for (std::int64_t id : c.left) {
+      const DrugTable loaded = store.LoadRelease(id);
+      for (int slot = 1; slot <= 9; ++slot) EXPECT_EQ(loaded.Record(slot), tables[id - 1]->Record(slot)) << slot;
+    }
+    const auto removed = static_cast<std::size_t>(c.removed - 1);
+    EXPECT_FALSE(store.Record(*tables[removed], FactsFor(months[removed])).alreadyRecorded);
+  }
+}
+
+TEST_F(HistoryStoreTest, RemovingWhatIsNotThereChangesNothing) {
+  {
+    HistoryStore store = Open();
+    store.Record(october_, FactsFor("10"));
+    EXPECT_THROW(store.Remove(2), HistoryError);
+    EXPECT_EQ(store.Releases().size(), 1u);
+  }
+  HistoryStore reader = HistoryStore::OpenToRead(dir_ / "history.sqlite");
+  EXPECT_THROW(reader.Remove(1), HistoryError);
+  EXPECT_EQ(reader.Releases().size(), 1u);
+}
+
+// Delta, withdrawn in November, is reached by its slot in October, and
+// Gamma's two packs by the name they share, each where it was last.
+TEST_F(HistoryStoreTest, AWithdrawnProductIsReachedByItsSlotInARelease) {
+  HistoryStore store = Open();
+  store.Record(october_, FactsFor("10"));
+  store.Record(november_, FactsFor("11"));
+  store.Record(december_, FactsFor("12"));
+  const auto delta = ProductAt(store, 1, 4);
+  ASSERT_TRUE(delta);
+  const auto rows = PriceHistoryOf(store, delta->product);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].release, 1);
+  EXPECT_FLOAT_EQ(rows[0].price, 5.0f);
+  EXPECT_FALSE(ProductAt(store, 2, 4)) << "an empty slot in November";
+  EXPECT_EQ(PriceHistoryOf(store, ProductAt(store, 3, 9)->product).size(), 3u) << "Alpha, moved to slot 9";
+  EXPECT_THROW(ProductAt(store, 7, 1), HistoryError);
+
+  const auto places = NewestPlacesOf(store, store.ProductsNamed("gamma"));
+  ASSERT_EQ(places.size(), 2u);
+  const std::pair<std::int64_t, std::string> expected[] = {{1, "2026-10-01"}, {3, "2026-12-01"}};
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    EXPECT_EQ(places[i].release, expected[i].first) << i;
+    EXPECT_EQ(places[i].dataDate, expected[i].second) << i;
+    EXPECT_EQ(places[i].slot, 3) << i;
   }
 }
 

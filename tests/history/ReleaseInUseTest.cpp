@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <string>
+
 #include "HistoryFixtures.h"
 #include "core/data/ClassTable.h"
 #include "core/data/DataFiles.h"
@@ -25,6 +28,16 @@ namespace qv::test {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Gives the folder's two data files the modification time of `isoDate`, at noon.
+void SetFilesDate(const fs::path& folder, const std::string& isoDate) {
+  const std::chrono::year_month_day day{std::chrono::year(std::stoi(isoDate.substr(0, 4))),
+                                        std::chrono::month(static_cast<unsigned>(std::stoi(isoDate.substr(5, 2)))),
+                                        std::chrono::day(static_cast<unsigned>(std::stoi(isoDate.substr(8, 2))))};
+  const auto time =
+      std::chrono::file_clock::from_sys(std::chrono::sys_seconds(std::chrono::sys_days(day)) + std::chrono::hours(12));
+  for (const char* name : {kDrugFileName, kClassFileName}) fs::last_write_time(folder / name, time);
+}
 
 // November is in use in `inUse_`, with a class list of two records;
 // Record(n) records the first n of October and November and gives
@@ -107,6 +120,65 @@ TEST_F(ReleaseInUseTest, WhatChangedOpensOnceAfterTheReleaseInUseChanged) {
   EXPECT_FALSE(UnseenChangeOf(releases, 2, "hash-11")) << "seen already";
   EXPECT_FALSE(UnseenChangeOf(releases, std::nullopt, "")) << "not recorded";
   EXPECT_FALSE(UnseenChangeOf({releases[0]}, 1, "")) << "one release";
+}
+
+// A release's data date: the one given, else that of its files.
+TEST_F(ReleaseInUseTest, TheDataDateIsTheOneGivenElseThatOfTheFiles) {
+  SetFilesDate(inUse_, "2026-11-03");
+  Release release;
+  ASSERT_FALSE(ReadRelease(inUse_, release));
+  const struct {
+    std::optional<std::string> given;
+    const char* dataDate;
+    DataDateFrom from;
+  } cases[] = {{std::nullopt, "2026-11-03", DataDateFrom::Files}, {"2026-10-05", "2026-10-05", DataDateFrom::Given}};
+  for (const auto& c : cases) {
+    const ReleaseFacts facts = FactsOf(release, inUse_, "2026-12-13", c.given);
+    EXPECT_EQ(facts.dataDate, c.dataDate);
+    EXPECT_EQ(facts.dataDateFrom, c.from);
+    EXPECT_EQ(facts.recorded, "2026-12-13");
+  }
+  EXPECT_EQ(FactsOf(release, dir_ / "gone", "2026-12-13").dataDateFrom, DataDateFrom::Recorded);
+}
+
+// November (data of 2026-11-01) is in use; December's folder is installed
+// over it: older or not by the date the history holds for it, else by the
+// date of its files.
+TEST_F(ReleaseInUseTest, AnOlderReleaseIsToldByTheDateOfItsData) {
+  Record(2);
+  const fs::path december = dir_ / "dec";
+  EXPECT_FALSE(SaveDataFiles(december, December(), ClassTable(2)));
+  Release release;
+  ASSERT_FALSE(ReadRelease(december, release));
+  const struct {
+    const char* filesDate;
+    std::optional<std::string> recordedWith;  // the date given when recorded; none: not recorded
+    std::optional<std::string> olderDate;     // none: not older
+  } cases[] = {
+      {"2026-12-01", std::nullopt, std::nullopt},
+      {"2026-11-01", std::nullopt, std::nullopt},  // the same day is not older
+      {"2026-10-20", std::nullopt, "2026-10-20"},
+      {"2026-10-20", "2026-12-05", std::nullopt},
+      {"2026-12-01", "2026-09-15", "2026-09-15"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.filesDate) + " " + c.recordedWith.value_or("-"));
+    SetFilesDate(december, c.filesDate);
+    std::vector<std::string> notes;
+    HistoryStore store = HistoryStore::OpenToRecord(history_, notes);
+    if (const auto id = RecordedReleaseIn(store, december)) store.Remove(*id);
+    std::optional<std::int64_t> recorded;
+    if (c.recordedWith)
+      recorded = store.Record(release.drugs, FactsOf(release, december, "2026-12-13", c.recordedWith)).id;
+    const auto older = OlderThanInUse(history_, release, december, inUse_);
+    ASSERT_EQ(older.has_value(), c.olderDate.has_value());
+    if (!older) continue;
+    EXPECT_EQ(older->dataDate, *c.olderDate);
+    EXPECT_EQ(older->recorded ? std::optional(older->recorded->id) : std::nullopt, recorded);
+    EXPECT_EQ(older->inUse.id, 2);
+  }
+  EXPECT_FALSE(OlderThanInUse(history_, release, december, december)) << "the release in use itself";
+  EXPECT_FALSE(OlderThanInUse(dir_ / "none.sqlite", release, december, inUse_)) << "no history";
 }
 
 // A window's session: opened once the file is there, and the release it

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The windows of the release history. "What changed": F9 opens it on the
 // release in use against the one before, its tabs and filter narrow the
-// rows, a double-click puts the exact slot on the card, and it exports what
+// rows, a double-click puts the exact slot on the card (or, for a product
+// withdrawn, opens its price history), and it exports what
 // it shows, as CSV and as PDF; it opens by itself once after the release in
 // use changed. "Price history": F6 shows the prices of the drug on the card.
 // Both in Arabic; the release in use in the comparison and About. A window
@@ -127,6 +128,37 @@ class HistoryWindowsTest : public QObject {
     QCOMPARE(harness_->Window().CurrentDrug(), 9);
     QTest::keyClick(&Table(), Qt::Key_Escape);
     QVERIFY(!Window()->isVisible());
+  }
+
+  // A withdrawn product is on no card: Enter or a double-click on its row
+  // opens its price history, as it was, and leaves the card as it is.
+  void AWithdrawnRowOpensItsPriceHistory() {
+    Open();
+    Window()->findChild<QTabBar*>("ChangeKinds")->setCurrentIndex(2);  // Withdrawn: Delta
+    const int card = harness_->Window().CurrentDrug();
+    for (const bool byKey : {true, false}) {
+      if (auto* shown = harness_->Window().findChild<qv::PriceHistoryWindow*>("PriceHistory")) shown->close();
+      const QModelIndex delta = Table().model()->index(0, 0);
+      Table().setCurrentIndex(delta);
+      if (byKey) {
+        QTest::keyClick(&Table(), Qt::Key_Return);
+      } else {
+        // Qt Test's double click needs the press of a first click before it.
+        const QPoint at = Table().visualRect(delta).center();
+        QTest::mouseClick(Table().viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(Table().viewport(), Qt::LeftButton, {}, at);
+      }
+      auto* window = harness_->Window().findChild<qv::PriceHistoryWindow*>("PriceHistory");
+      QVERIFY(window != nullptr);
+      QVERIFY(window->isVisible());
+      QCOMPARE(window->findChild<QLabel*>("PriceHistoryHeader")->text(),
+               QStringLiteral("Delta, 500 mg, Tablet, 20 tablets"));
+      const QTableWidget* table = window->findChild<QTableWidget*>("PriceHistoryTable");
+      QCOMPARE(table->rowCount(), 1);
+      QCOMPARE(table->item(0, 0)->text(), QStringLiteral("1"));
+      QCOMPARE(table->item(0, 2)->text(), QStringLiteral("5.00"));
+    }
+    QCOMPARE(harness_->Window().CurrentDrug(), card);
   }
 
   void ExportsTheRowsShown() {

@@ -273,9 +273,14 @@ void WhatChangedWindow::ShowRows() {
 
 void WhatChangedWindow::OnRowActivated(const QModelIndex& index) {
   if (!index.isValid()) return;
-  const int newSlot = model_->ChangeAt(proxy_->mapToSource(index).row()).newSlot;
+  const ChangeRow& change = model_->ChangeAt(proxy_->mapToSource(index).row());
+  // A withdrawn product is in no release after: only its price history shows it.
+  if (change.kind == ChangeKind::Withdrawn && shown_) {
+    emit WithdrawnPicked(shown_->first.id, change.oldSlot);
+    return;
+  }
   // Only the release in use has its slots on the card.
-  if (inUse_ == shownTo_ && newSlot != 0) emit DrugPicked(newSlot);
+  if (inUse_ == shownTo_ && change.newSlot != 0) emit DrugPicked(change.newSlot);
 }
 
 std::optional<QString> WhatChangedWindow::ExportCsv(const QString& path) const {

@@ -58,6 +58,8 @@ class WhatChangedWindow : public QWidget {
  signals:
   // A row was double-clicked or Enter pressed on it: its slot in the release in use.
   void DrugPicked(int slot);
+  // The same on a withdrawn row: its slot in the older release of the pair shown.
+  void WithdrawnPicked(std::int64_t release, int slot);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

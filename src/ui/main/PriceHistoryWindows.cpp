@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The release history's one session, opened at start on the release the
 // window loaded and handed to every window that reads the history. F9 opens
-// the window "What changed"; a drug picked there is put on the card. It
-// opens by itself at start, once, after the release in use has changed. F6
-// opens the window "Price history" of the drug on the card, which follows
-// the card while it is open. Both follow the language of the captions.
+// the window "What changed"; a drug picked there is put on the card, and a
+// withdrawn one's price history shown. It opens by itself at start, once,
+// after the release in use has changed. F6 opens the window "Price history"
+// of the drug on the card, which follows the card while it is open. Both
+// follow the language of the captions.
 
 #include <array>
 
@@ -57,6 +58,11 @@ void MainWindow::OpenWhatChanged() {
     whatChanged_ = new WhatChangedWindow(*history_, this);
     // The exact slot becomes the current drug, as picking it in List1 makes it.
     connect(whatChanged_, &WhatChangedWindow::DrugPicked, this, &MainWindow::ShowPickedDrug);
+    // A withdrawn product is on no card: its price history is shown as it was.
+    connect(whatChanged_, &WhatChangedWindow::WithdrawnPicked, this, [this](std::int64_t release, int slot) {
+      OpenPriceHistory();
+      priceHistory_->SetReleaseSlot(release, slot);
+    });
     // Connected after the label's own switch, so Arabic() has changed.
     connect(controls_.arabic, &CaptionButton::clicked, whatChanged_, [this] { whatChanged_->SetArabic(Arabic()); });
   } else {

@@ -91,7 +91,11 @@ void PriceHistoryWindow::SetArabic(bool arabic) {
   if (arabic == arabic_) return;
   arabic_ = arabic;
   ShowCaptions();
-  SetSlot(slot_);
+  if (release_) {
+    SetReleaseSlot(*release_, slot_);
+  } else {
+    SetSlot(slot_);
+  }
 }
 
 void PriceHistoryWindow::ShowCaptions() {
@@ -125,6 +129,7 @@ PrintedReport PriceHistoryWindow::Report() const {
 
 void PriceHistoryWindow::SetSlot(int slot) {
   slot_ = slot;
+  release_.reset();
   std::vector<PriceHistoryRow> rows;
   QString header;
   try {
@@ -142,6 +147,31 @@ void PriceHistoryWindow::SetSlot(int slot) {
     header = FromUtf8(error.what());
   }
   header_->setText(header);
+  ShowRows(rows);
+}
+
+void PriceHistoryWindow::SetReleaseSlot(std::int64_t release, int slot) {
+  slot_ = slot;
+  release_ = release;
+  std::vector<PriceHistoryRow> rows;
+  QString header;
+  try {
+    HistoryStore& store = history_.Store();
+    DrugTable recorded(kFileSlots);
+    const auto place = ProductAt(store, release, slot);
+    if (place && store.FillSlots(release, {slot}, recorded)) {
+      header = FromCp1256(ProductLabel(recorded, slot));
+      rows = PriceHistoryOf(store, place->product);
+    }
+  } catch (const HistoryError& error) {
+    qCWarning(lcHistory) << error.what();
+    header = FromUtf8(error.what());
+  }
+  header_->setText(header);
+  ShowRows(rows);
+}
+
+void PriceHistoryWindow::ShowRows(const std::vector<PriceHistoryRow>& rows) {
   rows_->setRowCount(static_cast<int>(rows.size()));
   for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
     const PriceHistoryRow& row = rows[static_cast<std::size_t>(i)];

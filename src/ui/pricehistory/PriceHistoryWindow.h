@@ -7,10 +7,14 @@
 // open; Esc closes it.
 
 #include <QWidget>
+#include <cstdint>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "core/data/DrugTable.h"
 #include "history/HistorySession.h"
+#include "history/PriceHistory.h"
 #include "ui/widgets/PrintedReport.h"
 
 class QLabel;
@@ -29,6 +33,9 @@ class PriceHistoryWindow : public QWidget {
 
   // Shows the price history of the product in `slot` of the table.
   void SetSlot(int slot);
+  // Shows the price history of the product in `slot` of recorded release
+  // `release`, withdrawn since or not.
+  void SetReleaseSlot(std::int64_t release, int slot);
   // Captions in Arabic, right to left (or back in English).
   void SetArabic(bool arabic);
   // What "Print…" and "Export PDF…" print: the product, the chart and the table.
@@ -37,6 +44,7 @@ class PriceHistoryWindow : public QWidget {
  private:
   QString Caption(std::string_view english) const;
   void ShowCaptions();
+  void ShowRows(const std::vector<PriceHistoryRow>& rows);
 
   HistorySession& history_;
   const DrugTable& table_;
@@ -46,6 +54,7 @@ class PriceHistoryWindow : public QWidget {
   QPushButton* printButton_;
   QPushButton* pdfButton_;
   int slot_ = 0;
+  std::optional<std::int64_t> release_;  // the release of slot_ when not the table's
   bool arabic_ = false;
 };
 
