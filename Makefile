@@ -94,10 +94,11 @@ fuzz: deps
 	$(SANITIZE_ENV) cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
 	$(SANITIZE_ENV) fuzz/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
-# The core, qorvanta-cli.exe and their GoogleTest suites cross-compiled for
-# 64-bit Windows with mingw-w64 and run under wine. The window needs Qt for
-# Windows and the release history SQLite, which Debian ships for neither, so
-# they are left out here.
+# Both programs and their tests cross-compiled for 64-bit Windows with
+# mingw-w64 and run under wine (the widget tests offscreen). Qt and SQLite for
+# Windows, which Debian ships for neither, are built from Debian's sources
+# once into a cache folder (scripts/build-windows-libraries, which
+# `scripts/install-deps windows` runs).
 WINDOWS_BUILD ?= build-windows
 # -O1: the build proves the code right on Windows, and builds quicker so.
 # wine keeps its state in the build folder, and skips the .NET and browser
@@ -108,19 +109,19 @@ WINE_ENV = WINEPREFIX=$(CURDIR)/$(WINDOWS_BUILD)/wine WINEDEBUG=-all WINEDLLOVER
 # Windows: Arabic folders and texts through the UTF-16 command line, the
 # program's own folder, card/search/lookup and JSON on the sample, import and
 # export, install-db and where, batch, output that cannot be written, hostile
-# data and the history left out. WINDOWS_CLI_TESTS='*' runs them all.
-WINDOWS_CLI_TESTS ?= CommandLineTest.Arabic*:CommandLineTest.TheDefaultDataFolder*:SampleDataTest.*:CardJson.*:Csv*:ImportTest.*:ExportImportTest.*:ReleaseCommandsTest.InstallWhereRollBackFromAFreshInstall:Batch*:FailedOutput.*:HostileCliData.*:HistoryLeftOut.*:WherePathsTest.*
+# data and the release history's commands. WINDOWS_CLI_TESTS='*' runs them all.
+WINDOWS_CLI_TESTS ?= CommandLineTest.Arabic*:CommandLineTest.TheDefaultDataFolder*:SampleDataTest.*:CardJson.*:Csv*:ImportTest.*:ExportImportTest.*:ReleaseCommandsTest.InstallWhereRollBackFromAFreshInstall:Batch*:FailedOutput.*:HostileCliData.*:HistoryCommandsTest.ThreeReleasesListedComparedAndFollowed:HistoryCommandsTest.PricesOverTimeFromInstallToRollback:WherePathsTest.*
 windows-configure:
 	@scripts/install-deps windows
 	cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw.cmake \
 	  -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBUG" \
-	  -DQORVANTA_BUILD_GUI=OFF -DQORVANTA_WITH_HISTORY=OFF -DQORVANTA_GTEST_SOURCE=/usr/src/googletest \
+	  -DQORVANTA_GTEST_SOURCE=/usr/src/googletest \
 	  "-DQORVANTA_CLI_TEST_FILTER=$(WINDOWS_CLI_TESTS)" $(CMAKE_FLAGS)
 
 # The sample databases are imported by qorvanta-cli.exe itself, under wine.
 windows-test: windows-configure
 	$(WINE_ENV) cmake --build $(WINDOWS_BUILD) -j $(JOBS)
-	cd $(WINDOWS_BUILD) && $(WINE_ENV) ctest --output-on-failure -j $(JOBS)
+	cd $(WINDOWS_BUILD) && $(WINE_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # $(WINDOWS_BUILD)/qorvanta-cli-VERSION-windows-x86_64.zip: the program, the
 # sample database beside it and README-Windows.txt (cmake/WindowsPackage.cmake).

@@ -18,9 +18,15 @@ if(QORVANTA_STATIC_CLI AND CMAKE_SYSTEM_NAME STREQUAL "Linux" AND NOT QORVANTA_S
   endif()
 endif()
 
+# On Windows qorvanta-cli.exe carries the C++ and winpthread runtimes inside,
+# so that it runs alone, as the command-line zip ships it; the window and
+# the tests share the runtime DLLs with Qt (cmake/WindowsDeploy.cmake).
+
 # Applied to the program once it is defined.
 function(qorvanta_link_cli_statically target)
   if(QORVANTA_CLI_IS_STATIC)
     target_link_options(${target} PRIVATE -static-pie)
+  elseif(WIN32)
+    target_link_options(${target} PRIVATE -static)
   endif()
 endfunction()

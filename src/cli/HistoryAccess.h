@@ -3,9 +3,7 @@
 // What the commands of the release history share: the history file, opened
 // to read or to record, with every failure a CliError naming the file; the
 // release in use; and the output options. The one door to the history for
-// the other commands too (install-db, where): a build without the history
-// (QORVANTA_WITH_HISTORY off, as on Windows) links HistoryLeftOut.cpp in
-// place of HistoryAccess.cpp, ReleaseInUseText.cpp and the history commands.
+// the other commands too (install-db, where).
 
 #include <cstdint>
 #include <optional>

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <nlohmann/json.hpp>
 
 #include "core/data/DataFiles.h"
 #include "history/ReleaseRecording.h"
@@ -55,7 +56,7 @@ class HistoryCommandsTest : public ::testing::Test {
     fs::copy_file(QORVANTA_CLI, program_);
   }
   CliResult Cli(const std::vector<std::string>& arguments) const {
-    return RunCli(arguments, program_, {{"XDG_DATA_HOME", (work_ / "xdg").string()}});
+    return RunCli(arguments, program_, {{kUserDataVariable, (work_ / "xdg").string()}});
   }
   void InstallThreeMonths() {
     using namespace std::chrono;
@@ -80,7 +81,7 @@ class HistoryCommandsTest : public ::testing::Test {
 
   TempDir work_;
   const fs::path program_ = work_ / "bin" / "qorvanta-cli";
-  const fs::path history_ = work_ / "xdg" / "qorvanta" / "history.sqlite";
+  const fs::path history_ = work_ / "xdg" / kUserProgramFolder / "history.sqlite";
 };
 
 TEST_F(HistoryCommandsTest, ThreeReleasesListedComparedAndFollowed) {
@@ -93,8 +94,8 @@ TEST_F(HistoryCommandsTest, ThreeReleasesListedComparedAndFollowed) {
   for (int i = 0; i < 3; ++i) {
     expected += std::string(i ? "," : "") + "{\"id\":" + std::to_string(i + 1) + ",\"dataDate\":\"" + months[i][0] +
                 "\",\"dataDateFrom\":\"files\",\"recorded\":\"" + today +
-                "\",\"products\":2,\"inUse\":" + (i == 2 ? "true" : "false") + ",\"source\":\"" +
-                (work_ / months[i][1]).string() + "\"}";
+                "\",\"products\":2,\"inUse\":" + (i == 2 ? "true" : "false") +
+                ",\"source\":" + nlohmann::json((work_ / months[i][1]).string()).dump() + "}";
   }
   EXPECT_EQ(result.out, expected + "]\n");
   result = Cli({"releases", "--csv"});
@@ -149,7 +150,7 @@ TEST_F(HistoryCommandsTest, HistoryAddRecordsWithoutInstalling) {
   ASSERT_EQ(result.exitCode, 0) << result.err;
   EXPECT_EQ(result.out, "Recorded " + folder.string() + " as release 1 (data of 2026-09-01, 2 products) in " +
                             history_.string() + ".\n");
-  EXPECT_FALSE(fs::exists(work_ / "xdg" / "qorvanta" / "Files"));
+  EXPECT_FALSE(fs::exists(work_ / "xdg" / kUserProgramFolder / "Files"));
   result = Cli({"releases"});
   EXPECT_NE(result.out.find("  1   2026-09-01  files      " + Today() + "  2         "), std::string::npos)
       << result.out;
@@ -184,8 +185,8 @@ TEST_F(HistoryCommandsTest, AMonthAddedLateIsPlacedByTheDateOfItsData) {
   for (const auto& r : releases) {
     expected += std::string(expected.size() > 1 ? "," : "") + "{\"id\":" + std::to_string(r.id) + ",\"dataDate\":\"" +
                 r.dataDate + "\",\"dataDateFrom\":\"" + r.from + "\",\"recorded\":\"" + Today() +
-                "\",\"products\":2,\"inUse\":" + (r.inUse ? "true" : "false") + ",\"source\":\"" + r.source.string() +
-                "\"}";
+                "\",\"products\":2,\"inUse\":" + (r.inUse ? "true" : "false") +
+                ",\"source\":" + nlohmann::json(r.source.string()).dump() + "}";
   }
   EXPECT_EQ(Cli({"releases", "--json"}).out, expected + "]\n");
 
@@ -214,7 +215,7 @@ TEST_F(HistoryCommandsTest, AMonthAddedLateIsPlacedByTheDateOfItsData) {
 // October and December become neighbours.
 TEST_F(HistoryCommandsTest, HistoryRemoveTakesOutAReleaseRecordedByMistake) {
   InstallThreeMonths();
-  const fs::path dbi = work_ / "xdg" / "qorvanta" / "Files" / "DBI";
+  const fs::path dbi = work_ / "xdg" / kUserProgramFolder / "Files" / "DBI";
   const struct {
     std::vector<std::string> arguments;
     std::string err;
@@ -256,7 +257,7 @@ TEST_F(HistoryCommandsTest, HistoryRemoveTakesOutAReleaseRecordedByMistake) {
 TEST_F(HistoryCommandsTest, AnOlderReleaseIsInstalledOnlyWhenAskedFor) {
   using namespace std::chrono;
   InstallThreeMonths();
-  const fs::path dbi = work_ / "xdg" / "qorvanta" / "Files" / "DBI";
+  const fs::path dbi = work_ / "xdg" / kUserProgramFolder / "Files" / "DBI";
   const fs::path september = MonthRelease(work_ / "sep", 74.5f, 2026y / September / 1);
   const struct {
     fs::path folder;
@@ -397,7 +398,8 @@ TEST_F(HistoryCommandsTest, AnInstallWhoseRecordingFailsStillInstalls) {
                       ": is not a regular file. 'qorvanta-cli history add " + folder.string() + "' records it later."),
       std::string::npos)
       << result.err;
-  EXPECT_EQ(ReadBytes(work_ / "xdg" / "qorvanta" / "Files" / "DBI" / kDrugFileName), ReadBytes(folder / kDrugFileName));
+  EXPECT_EQ(ReadBytes(work_ / "xdg" / kUserProgramFolder / "Files" / "DBI" / kDrugFileName),
+            ReadBytes(folder / kDrugFileName));
 }
 
 // Another program holds the history's write lock: the install goes through,
@@ -413,7 +415,7 @@ TEST_F(HistoryCommandsTest, ALockedHistoryLeavesTheInstallDoneAndSaysHowToRecord
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_NE(result.err.find(NotRecorded(history_) + "another program"), std::string::npos) << result.err;
     EXPECT_NE(result.err.find(RecordLater(november)), std::string::npos) << result.err;
-    EXPECT_EQ(ReadBytes(work_ / "xdg" / "qorvanta" / "Files" / "DBI" / kDrugFileName),
+    EXPECT_EQ(ReadBytes(work_ / "xdg" / kUserProgramFolder / "Files" / "DBI" / kDrugFileName),
               ReadBytes(november / kDrugFileName));
     other.Execute("ROLLBACK");
   }
@@ -456,7 +458,7 @@ TEST_F(HistoryCommandsTest, AHistoryOfAnUnknownVersionIsRefusedAndLeft) {
     EXPECT_EQ(install.exitCode, 0) << install.err;
     EXPECT_NE(install.err.find(NotRecorded(history_) + c.refusal), std::string::npos) << install.err;
     EXPECT_NE(install.err.find(RecordLater(november)), std::string::npos) << install.err;
-    EXPECT_EQ(ReadBytes(work_ / "xdg" / "qorvanta" / "Files" / "DBI" / kDrugFileName),
+    EXPECT_EQ(ReadBytes(work_ / "xdg" / kUserProgramFolder / "Files" / "DBI" / kDrugFileName),
               ReadBytes(november / kDrugFileName));
     EXPECT_EQ(ReadBytes(history_), before);
   }
@@ -518,7 +520,7 @@ TEST_F(HistoryCommandsTest, PricesOverTimeFromInstallToRollback) {
   EXPECT_NE(Cli({"changes"}).out.find("Alpha, 500 mg, Tablet, 20 tablets  94.5       104.5      +10.6%"),
             std::string::npos);
 
-  const fs::path dbi = work_ / "xdg" / "qorvanta" / "Files" / "DBI";
+  const fs::path dbi = work_ / "xdg" / kUserProgramFolder / "Files" / "DBI";
   const fs::path previous = dbi.parent_path() / "DBI.previous";
   result = Cli({"install-db", (work_ / "dec").string()});
   EXPECT_EQ(result.exitCode, 0) << result.err;

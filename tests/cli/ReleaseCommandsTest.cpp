@@ -187,10 +187,8 @@ TEST_F(ReleaseCommandsTest, AKilledInstallIsFinishedAndRecordedByTheNextCommand)
       EXPECT_EQ(names, (std::vector<std::string>{"DBI", "DBI.previous"})) << what;
       EXPECT_NE(where.err.find("An interrupted install into " + dbi_.string() + " was finished."), std::string::npos)
           << what << ": " << where.err;
-#ifdef QORVANTA_WITH_HISTORY
       EXPECT_NE(where.out.find("release in use: release "), std::string::npos) << what << ": " << where.out;
       EXPECT_NE(Cli({"releases", "--csv"}).out.find("2020-06-01"), std::string::npos) << what;
-#endif
     }
   }
   EXPECT_GT(finished, 2);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/data/SettingsStore.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TempDir.h"
 
 using namespace qv;
@@ -141,7 +142,16 @@ TEST(Settings, UnwritableFolderReportsAndDoesNotThrow) {
 }
 
 #ifdef _WIN32
-TEST(Settings, DefaultPathIsOnDriveC) { EXPECT_EQ(DefaultSettingsPath(), std::filesystem::path("C:\\QV1408.Naf")); }
+// Written where the user's settings roam, which an ordinary user can write
+// (C:\ is not); read from there alone once it was written.
+TEST(Settings, DefaultPathIsInTheRoamingAppData) {
+  TempDir dir;
+  const ScopedEnvironment environment({{"APPDATA", std::optional<std::string>(dir.Path().string())}});
+  EXPECT_EQ(DefaultSettingsPath(), dir / "Qorvanta" / "QV1408.Naf");
+  WriteBytes(dir / "written.Naf", "x");
+  EXPECT_EQ(SettingsPathToRead(dir / "written.Naf"), dir / "written.Naf");
+  EXPECT_EQ(SettingsPathToRead({}), std::filesystem::path());
+}
 #else
 TEST(Settings, DefaultPathFollowsXdgConfigHome) {
   const char* old = std::getenv("XDG_CONFIG_HOME");
@@ -150,6 +160,9 @@ TEST(Settings, DefaultPathFollowsXdgConfigHome) {
   EXPECT_EQ(DefaultSettingsPath(), std::filesystem::path("/tmp/xdg-test/qorvanta/QV1408.Naf"));
   setenv("XDG_CONFIG_HOME", "relative", 1);  // not absolute: ignored
   EXPECT_NE(DefaultSettingsPath().string().find(".config/qorvanta/QV1408.Naf"), std::string::npos);
-  if (old) setenv("XDG_CONFIG_HOME", saved.c_str(), 1); else unsetenv("XDG_CONFIG_HOME");
+  if (old)
+    setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+  else
+    unsetenv("XDG_CONFIG_HOME");
 }
 #endif

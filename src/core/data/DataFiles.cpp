@@ -14,13 +14,9 @@ bool HoldsDrugFile(const std::filesystem::path& folder) {
 }
 
 std::filesystem::path PerUserDataFolder() {
-  const std::filesystem::path base = UserBaseFolder(UserFolder::Data);
-  if (base.empty()) return {};
-#ifdef _WIN32
-  return base / "Qorvanta" / "Files" / "DBI";
-#else
-  return base / "qorvanta" / "Files" / "DBI";
-#endif
+  const std::filesystem::path folder = UserProgramFolder(UserFolder::Data);
+  if (folder.empty()) return {};
+  return folder / "Files" / "DBI";
 }
 
 DataFolderPlaces StandardDataFolderPlaces(const std::filesystem::path& programFolder) {

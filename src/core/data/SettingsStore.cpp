@@ -77,13 +77,20 @@ std::optional<FileError> SaveSettings(const std::filesystem::path& path, const S
 }
 
 std::filesystem::path DefaultSettingsPath() {
+  const std::filesystem::path folder = UserProgramFolder(UserFolder::Config);
+  if (folder.empty()) return {};
+  return folder / kSettingsFileName;
+}
+
+std::filesystem::path SettingsPathToRead(const std::filesystem::path& path) {
 #ifdef _WIN32
-  return std::filesystem::path("C:\\") / kSettingsFileName;
-#else
-  const std::filesystem::path base = UserBaseFolder(UserFolder::Config);
-  if (base.empty()) return {};
-  return base / "qorvanta" / kSettingsFileName;
+  std::error_code error;
+  const std::filesystem::path earlier = std::filesystem::path("C:\\") / kSettingsFileName;
+  if (!path.empty() && !std::filesystem::exists(path, error) && std::filesystem::is_regular_file(earlier, error)) {
+    return earlier;
+  }
 #endif
+  return path;
 }
 
 }  // namespace qv

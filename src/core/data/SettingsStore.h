@@ -53,9 +53,15 @@ class SettingsStore {
 [[nodiscard]] std::optional<FileError> SaveSettings(const std::filesystem::path& path, const SettingsStore& store,
                                                     FileSystem& fs = RealFileSystem());
 
-// Where the settings file lives: "C:\QV1408.Naf" on Windows; elsewhere
-// $XDG_CONFIG_HOME/qorvanta/QV1408.Naf, or ~/.config/qorvanta/QV1408.Naf.
+// Where the settings file is written: $XDG_CONFIG_HOME/qorvanta/QV1408.Naf,
+// or ~/.config/qorvanta/QV1408.Naf; on Windows %APPDATA%\Qorvanta\QV1408.Naf.
 // Empty when there is no home folder to put it in.
 std::filesystem::path DefaultSettingsPath();
+
+// Where the settings written at `path` are read from: `path` itself, except
+// on Windows before it was first written, when "C:\QV1408.Naf" is there: the
+// file's place in the original program, which an ordinary user can no longer
+// write on today's Windows, so its settings are taken over once.
+std::filesystem::path SettingsPathToRead(const std::filesystem::path& path);
 
 }  // namespace qv

@@ -64,7 +64,8 @@ FileHandle OpenRegularFileForReading(const std::filesystem::path& path, std::str
 
 FileHandle CreateNewFile(const std::filesystem::path& path) {
 #ifdef _WIN32
-  const int fd = ::_wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
+  const int fd =
+      ::_wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
   std::FILE* file = fd < 0 ? nullptr : ::_fdopen(fd, "wb");
   if (fd >= 0 && !file) ::_close(fd);
 #else
@@ -125,10 +126,14 @@ std::optional<FileStamp> StampOf(const std::filesystem::path& path) {
   ::CloseHandle(handle);
   if (!described) return std::nullopt;
   const auto join = [](DWORD high, DWORD low) { return (std::uint64_t{high} << 32) | low; };
+  // The system counts 100 ns since 1601; a stamp counts nanoseconds since 1970.
+  const auto nanoseconds = [](const LARGE_INTEGER& time) {
+    constexpr std::int64_t kFrom1601To1970 = 116'444'736'000'000'000;
+    return (time.QuadPart - kFrom1601To1970) * 100;
+  };
   return FileStamp{information.dwVolumeSerialNumber, join(information.nFileIndexHigh, information.nFileIndexLow),
-                   join(information.nFileSizeHigh, information.nFileSizeLow),
-                   static_cast<std::int64_t>(basic.LastWriteTime.QuadPart),
-                   static_cast<std::int64_t>(basic.ChangeTime.QuadPart)};
+                   join(information.nFileSizeHigh, information.nFileSizeLow), nanoseconds(basic.LastWriteTime),
+                   nanoseconds(basic.ChangeTime)};
 #else
   struct stat status {};
   if (::stat(path.c_str(), &status) != 0) return std::nullopt;

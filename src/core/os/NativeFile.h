@@ -57,8 +57,8 @@ struct FileStamp {
   std::uint64_t volume = 0;
   std::uint64_t file = 0;
   std::uint64_t size = 0;
-  std::int64_t changedNs = 0;  // content
-  std::int64_t statusNs = 0;   // content, name or permissions
+  std::int64_t changedNs = 0;  // content, in nanoseconds since 1970
+  std::int64_t statusNs = 0;   // content, name or permissions, the same
   bool operator==(const FileStamp&) const = default;
 };
 

@@ -7,9 +7,8 @@ namespace qv {
 
 std::filesystem::path UserBaseFolder(UserFolder kind) {
 #ifdef _WIN32
-  (void)kind;
-  const wchar_t* local = _wgetenv(L"LOCALAPPDATA");
-  if (local && *local) return std::filesystem::path(local);
+  const wchar_t* folder = _wgetenv(kind == UserFolder::Data ? L"LOCALAPPDATA" : L"APPDATA");
+  if (folder && *folder) return std::filesystem::path(folder);
   return {};
 #else
   const bool data = kind == UserFolder::Data;
@@ -19,6 +18,16 @@ std::filesystem::path UserBaseFolder(UserFolder kind) {
   if (home && home[0] == '/')
     return data ? std::filesystem::path(home) / ".local" / "share" : std::filesystem::path(home) / ".config";
   return {};
+#endif
+}
+
+std::filesystem::path UserProgramFolder(UserFolder kind) {
+  const std::filesystem::path base = UserBaseFolder(kind);
+  if (base.empty()) return {};
+#ifdef _WIN32
+  return base / "Qorvanta";
+#else
+  return base / "qorvanta";
 #endif
 }
 

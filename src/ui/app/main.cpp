@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "PlatformStart.h"
+#include "ProgramConsole.h"
 #include "ProgramOptions.h"
 #include "ScreenshotWindow.h"
 #include "core/Version.h"
@@ -24,12 +25,16 @@
 
 namespace {
 
+#ifdef _WIN32
+bool HasDisplay() { return true; }  // the desktop is always there
+#else
 bool Set(const char* variable) {
   const char* value = std::getenv(variable);
   return value != nullptr && *value != '\0';
 }
 
 bool HasDisplay() { return Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("QT_QPA_PLATFORM"); }
+#endif
 
 // At the start, and only for the per-user folder: what a killed install left
 // there is put right, and an install finished so is recorded.
@@ -49,22 +54,24 @@ void MendPerUserDataFolder() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const qv::ProgramOptions options = qv::ParseProgramOptions(std::vector<std::string>(argv + 1, argv + argc));
+  const qv::ProgramOptions options = qv::ParseProgramOptions(qv::ProgramArguments(argc, argv));
   if (!options.error.empty()) {
-    std::cerr << "qorvanta: " << options.error << "\n\n" << qv::UsageText();
+    qv::SayToUser("qorvanta: " + options.error + "\n\n" + qv::UsageText(), true);
     return 2;
   }
   if (options.help) {
-    std::cout << qv::UsageText();
+    qv::SayToUser(qv::UsageText(), false);
     return 0;
   }
   if (options.version) {
-    std::cout << "qorvanta " << qv::kProgramVersion << '\n';
+    qv::SayToUser(std::string("qorvanta ") + qv::kProgramVersion + '\n', false);
     return 0;
   }
   if (!HasDisplay()) {
-    std::cerr << "qorvanta: there is no display to show the window on: neither DISPLAY nor WAYLAND_DISPLAY is set.\n"
-                 "Start it from a desktop session, or use QT_QPA_PLATFORM=offscreen with --screenshot FILE.\n";
+    qv::SayToUser(
+        "qorvanta: there is no display to show the window on: neither DISPLAY nor WAYLAND_DISPLAY is set.\n"
+        "Start it from a desktop session, or use QT_QPA_PLATFORM=offscreen with --screenshot FILE.\n",
+        true);
     return 1;
   }
 

@@ -116,7 +116,7 @@ bool MainWindow::Load(const std::filesystem::path& dataFolder, std::future<Loade
     ShowMessage(FromUtf8(loaded.error->Message()));
     return false;
   }
-  settings_ = LoadSettings(services_.settingsPath);
+  settings_ = LoadSettings(SettingsPathToRead(services_.settingsPath));
   // A class list that cannot be read leaves the classification browser empty;
   // the program runs on without it, and the user knows why.
   if (const auto error = LoadClassList(dataFolder / kClassFileName, classes_)) {
