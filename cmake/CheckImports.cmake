@@ -7,9 +7,9 @@ cmake_minimum_required(VERSION 3.25)
 
 # The DLLs every Windows has, in lower case, as the programs and Qt import them.
 set(windows_dlls
-    advapi32.dll authz.dll comctl32.dll comdlg32.dll d3d9.dll dwmapi.dll dxgi.dll gdi32.dll imm32.dll kernel32.dll
-    msvcrt.dll mpr.dll netapi32.dll ole32.dll oleaut32.dll setupapi.dll shell32.dll shlwapi.dll user32.dll
-    userenv.dll uxtheme.dll version.dll winmm.dll winspool.drv ws2_32.dll wtsapi32.dll)
+    advapi32.dll authz.dll comctl32.dll comdlg32.dll d3d11.dll d3d9.dll dwmapi.dll dwrite.dll dxgi.dll gdi32.dll
+    imm32.dll kernel32.dll msvcrt.dll mpr.dll netapi32.dll ole32.dll oleaut32.dll setupapi.dll shcore.dll shell32.dll
+    shlwapi.dll user32.dll userenv.dll uxtheme.dll version.dll winmm.dll winspool.drv ws2_32.dll wtsapi32.dll)
 
 file(GLOB programs ${FOLDER}/qorvanta*.exe)
 file(GLOB_RECURSE binaries ${FOLDER}/*.dll)

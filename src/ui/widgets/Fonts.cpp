@@ -7,16 +7,29 @@
 namespace qv {
 namespace {
 
+#ifdef _WIN32
+// The design's faces as today's Windows has them: MS Sans Serif is a bitmap
+// face without Arabic letters, Microsoft Sans Serif its TrueType successor
+// of the same widths; Windows itself maps Arabic Transparent to Arial.
+constexpr const char* kMsSansSerif = "Microsoft Sans Serif";
+constexpr const char* kArabicTransparent = "Arial";
+#else
 constexpr const char* kMsSansSerif = "MS Sans Serif";
 constexpr const char* kArabicTransparent = "Arabic Transparent";
+#endif
 
 }  // namespace
 
 void InstallFontSubstitutes() {
   static const bool installed = [] {
+#ifdef _WIN32
+    // Where a face lacks a letter: Tahoma and Segoe UI have the Arabic ones.
+    const QStringList substitutes = {"Tahoma", "Segoe UI", "Arial"};
+#else
     // Liberation Sans has Arial's widths, the closest match to both faces;
     // the Noto and DejaVu faces supply the Arabic letters Liberation lacks.
     const QStringList substitutes = {"Liberation Sans", "Noto Sans Arabic", "DejaVu Sans"};
+#endif
     QFont::insertSubstitutions(kMsSansSerif, substitutes);
     QFont::insertSubstitutions(kArabicTransparent, substitutes);
     return true;
