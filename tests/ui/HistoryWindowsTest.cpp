@@ -30,6 +30,7 @@
 #include "core/release/SaveDataFiles.h"
 #include "history/ReleaseRecording.h"
 #include "support/Fixture.h"
+#include "support/UserDataVariable.h"
 #include "support/ui/MainWindowHarness.h"
 #include "support/ui/TwoReleases.h"
 #include "ui/changes/WhatChangedWindow.h"
@@ -62,7 +63,7 @@ class HistoryWindowsTest : public QObject {
 
  private slots:
   void init() {
-    qputenv("XDG_DATA_HOME", xdg_.path().toUtf8());
+    qputenv(qv::test::kUserDataVariable.c_str(), xdg_.path().toUtf8());
     harness_ = std::make_unique<MainWindowHarness>();
     QVERIFY(qv::test::StartOnTwoReleases(*harness_));
   }
@@ -430,9 +431,7 @@ class HistoryWindowsTest : public QObject {
   }
 
  private:
-  qv::WhatChangedWindow* Window() const {
-    return harness_->Window().findChild<qv::WhatChangedWindow*>("WhatChanged");
-  }
+  qv::WhatChangedWindow* Window() const { return harness_->Window().findChild<qv::WhatChangedWindow*>("WhatChanged"); }
   void Open() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
     QVERIFY(Window() != nullptr);

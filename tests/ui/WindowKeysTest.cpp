@@ -17,6 +17,7 @@
 
 #include "core/presentation/Contrast.h"
 #include "history/ReleaseRecording.h"
+#include "support/UserDataVariable.h"
 #include "support/ui/MainWindowHarness.h"
 #include "support/ui/TwoReleases.h"
 #include "ui/widgets/CaptionButton.h"
@@ -72,7 +73,7 @@ class WindowKeysTest : public QObject {
 
  private slots:
   void init() {
-    qputenv("XDG_DATA_HOME", xdg_.path().toUtf8());
+    qputenv(qv::test::kUserDataVariable.c_str(), xdg_.path().toUtf8());
     harness_ = std::make_unique<MainWindowHarness>();
     QVERIFY(qv::test::StartOnTwoReleases(*harness_));
     // Rows in every table: the result list for the comparison, recent drugs

@@ -10,6 +10,7 @@
 
 #include "core/data/ClassTable.h"
 #include "core/data/DrugTable.h"
+#include "support/UserDataVariable.h"
 
 namespace qv::test {
 
@@ -18,17 +19,6 @@ struct CliResult {
   std::string out;
   std::string err;
 };
-
-// The variable that names the folder above the per-user data folder, and the
-// folder of the program in it: $XDG_DATA_HOME/qorvanta/Files/DBI, on Windows
-// %LOCALAPPDATA%\Qorvanta\Files\DBI.
-#ifdef _WIN32
-inline const std::string kUserDataVariable = "LOCALAPPDATA";
-inline const std::string kUserProgramFolder = "Qorvanta";
-#else
-inline const std::string kUserDataVariable = "XDG_DATA_HOME";
-inline const std::string kUserProgramFolder = "qorvanta";
-#endif
 
 // Runs qorvanta-cli (or a copy of it) with `arguments` passed as raw bytes
 // (no shell, no conversion; on Windows as UTF-16), stdin empty.

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "core/data/DataFiles.h"
+#include "support/UserDataVariable.h"
 #include "ui/widgets/CaptionButton.h"
 #include "ui/widgets/CaptionLabel.h"
 #include "ui/widgets/CaptionText.h"
@@ -15,7 +16,9 @@ namespace qv::test {
 
 MainWindowHarness::MainWindowHarness(QDate today, DialogsUsed used) : clock(today), used_(used) {
   // The release history lives in the per-user folder: never the real user's.
-  if (qEnvironmentVariableIsEmpty("XDG_DATA_HOME")) qputenv("XDG_DATA_HOME", dir_.filePath("xdg").toUtf8());
+  if (qEnvironmentVariableIsEmpty(kUserDataVariable.c_str())) {
+    qputenv(kUserDataVariable.c_str(), dir_.filePath("xdg").toUtf8());
+  }
 }
 
 MainWindowHarness::~MainWindowHarness() = default;
