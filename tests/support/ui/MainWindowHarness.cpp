@@ -13,10 +13,18 @@
 #include "ui/widgets/CaptionText.h"
 
 namespace qv::test {
+namespace {
+
+// The per-user variable as the test process found it: the real user's folder
+// (on Windows the system always sets it), which no test may write into.
+const QByteArray kUserDataAtStart = qgetenv(kUserDataVariable.c_str());
+
+}  // namespace
 
 MainWindowHarness::MainWindowHarness(QDate today, DialogsUsed used) : clock(today), used_(used) {
   // The release history lives in the per-user folder: never the real user's.
-  if (qEnvironmentVariableIsEmpty(kUserDataVariable.c_str())) {
+  // A test may have chosen a folder of its own first.
+  if (qgetenv(kUserDataVariable.c_str()) == kUserDataAtStart) {
     qputenv(kUserDataVariable.c_str(), dir_.filePath("xdg").toUtf8());
   }
 }
