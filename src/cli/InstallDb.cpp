@@ -24,7 +24,7 @@ std::filesystem::path PerUserFolder(const Invocation& call, const std::string& c
   MendPerUserDataFolder();
   std::filesystem::path folder = PerUserDataFolder();
 #ifdef _WIN32
-  if (folder.empty()) throw CliError{"there is no per-user data folder: LOCALAPPDATA is not set"};
+  if (folder.empty()) throw CliError{"there is no per-user data folder: LOCALAPPDATA is not set to an absolute folder"};
 #else
   if (folder.empty()) throw CliError{"there is no per-user data folder: neither XDG_DATA_HOME nor HOME is set"};
 #endif

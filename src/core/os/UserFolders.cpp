@@ -8,8 +8,10 @@ namespace qv {
 std::filesystem::path UserBaseFolder(UserFolder kind) {
 #ifdef _WIN32
   const wchar_t* folder = _wgetenv(kind == UserFolder::Data ? L"LOCALAPPDATA" : L"APPDATA");
-  if (folder && *folder) return std::filesystem::path(folder);
-  return {};
+  if (folder == nullptr) return {};
+  std::filesystem::path base(folder);
+  if (!base.is_absolute()) return {};  // "\\x" or "x" would name a folder of the drive or folder in use
+  return base;
 #else
   const bool data = kind == UserFolder::Data;
   const char* xdg = std::getenv(data ? "XDG_DATA_HOME" : "XDG_CONFIG_HOME");

@@ -13,7 +13,8 @@ enum class UserFolder {
 };
 
 // The folder of that kind. Only an absolute value of a variable counts (a
-// relative one is to be ignored). Empty when there is no home folder to
+// relative one is to be ignored; on Windows a path without its drive, such as
+// \x, is relative too). Empty when there is no home folder to
 // put it in.
 std::filesystem::path UserBaseFolder(UserFolder kind);
 
