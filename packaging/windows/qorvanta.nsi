@@ -6,7 +6,8 @@
 ; menu entry and an uninstaller; /S installs silently. The uninstaller removes
 ; the files it installed, by name, and keeps the user's releases, release
 ; history and settings unless the user asks it to remove them too.
-Unicode true
+; A 64-bit installer, as the programs are: it runs where they run (wine64 too).
+Target amd64-unicode
 ManifestDPIAware true
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
